@@ -1,0 +1,12 @@
+# Warnings for our own targets; third-party headers come in as SYSTEM includes.
+add_library(plumwick_warnings INTERFACE)
+target_compile_options(plumwick_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(PLUMWICK_WERROR)
+  target_compile_options(plumwick_warnings INTERFACE -Werror)
+endif()
+
+if(PLUMWICK_SANITIZE)
+  add_compile_options(-fsanitize=${PLUMWICK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${PLUMWICK_SANITIZE})
+endif()

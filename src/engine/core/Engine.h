@@ -1,0 +1,107 @@
+#pragma once
+// The world of one run: scenes, routines, the destroy queue and the frame steps. One Engine
+// exists at a time (the app, or a test); Engine::Current() reaches it.
+//
+// A frame (driven by the app loop, engine/app/AppLoop):
+//   BeginFrame(step): advance the clock -> Start of new components -> Update -> afterUpdate
+//                     hooks (tweens, audio) -> normal routine waits -> LateUpdate
+//   (the app loop renders)
+//   EndFrame():       end-of-frame routine waits -> destroy queue -> pending scene load
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class Scene;
+
+class Engine {
+ public:
+  Engine();
+  Engine(const Engine&) = delete;
+  ~Engine();
+  static Engine& Current();
+  static bool Exists();
+
+  void BeginFrame(float unscaledStep);
+  void EndFrame();
+
+  RoutineScheduler& routines() { return routines_; }
+  Scene* activeScene() const { return active_.get(); }
+  Scene* persistentScene() const { return persistent_.get(); }
+  // Every object of the active and the persistent scene, parents before children.
+  void ForEachObject(const std::function<void(Object*)>& visit) const;
+
+  Signal<> afterUpdate;   // per-frame systems (tweens, audio clean-up)
+  Signal<> lowMemory;     // the OS low-memory notice
+  Signal<> beforeSceneUnload;
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  void SendLowMemory() { lowMemory.Invoke(); }
+
+  // While one is alive, new components wait; at the end of the outermost one they get
+  // Awake and OnEnable in the order they were added.
+  class ConstructionScope {
+   public:
+    ConstructionScope();
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+  };
+
+  // Tears down every scene now (end of a run or of a test).
+  void UnloadAll();
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class SceneManager;
+
+  struct PendingDestroy {
+    Ref<Object> object;
+    Ref<Component> component;
+    double due;
+  };
+  struct PendingLoad {
+    int buildIndex = -1;
+    std::shared_ptr<AsyncOperation> operation;  // null for a plain load
+  };
+  struct Registered {
+    std::string name;
+    SceneBuilder builder;
+  };
+
+  void RefreshComponent(Component* c);
+  void RefreshSubtree(Object* o);
+  void CollectLive(std::vector<Component*>& out) const;
+  void RunStarts();
+  void RunUpdates(bool late);
+  void ProcessDestroyQueue();
+  void ProcessSceneLoads();
+  void ActivateScene(int buildIndex);
+  void NotifyDestroyed(Object* o);
+  void NotifyDestroyed(Component* c);
+  void DestroyObjectNow(Object* o);
+  void DestroyComponentNow(Component* c);
+  Scene* SceneForNewRoot() const;
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* building_ = nullptr;
+  std::vector<Registered> registry_;
+  std::vector<PendingLoad> loads_;
+  std::vector<PendingDestroy> destroys_;
+  std::vector<Ref<Component>> pendingAwake_;
+  int constructionDepth_ = 0;
+  RoutineScheduler routines_;
+  std::vector<Component*> scratch_;
+};
+
+}  // namespace engine

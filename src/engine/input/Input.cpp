@@ -1,0 +1,114 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+constexpr int KeyIndex(Key k) { return static_cast<int>(k); }
+}
+
+void InputState::BeginFrame() {
+  std::fill(std::begin(downThisFrame_), std::end(downThisFrame_), false);
+  std::fill(std::begin(upThisFrame_), std::end(upThisFrame_), false);
+  std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+  std::fill(std::begin(keysUp_), std::end(keysUp_), false);
+  wheel_ = 0;
+  previousMouse_ = mousePosition_;
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+}
+
+void InputState::MouseMove(Vec2 position) {
+  mousePosition_ = position;
+  if (simulateTouchWithMouse && buttons_[0]) TouchEvent(-1, TouchPhase::Moved, position);
+}
+
+void InputState::MouseButton(int button, bool down, Vec2 position) {
+  if (button < 0 || button > 2) return;
+  mousePosition_ = position;
+  if (down && !buttons_[button]) downThisFrame_[button] = true;
+  if (!down && buttons_[button]) upThisFrame_[button] = true;
+  buttons_[button] = down;
+  if (simulateTouchWithMouse && button == 0)
+    TouchEvent(-1, down ? TouchPhase::Began : TouchPhase::Ended, position);
+}
+
+void InputState::Wheel(float dy) { wheel_ += dy; }
+
+void InputState::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  if (phase == TouchPhase::Began) {
+    if (it != touches_.end() && it->phase != TouchPhase::Ended) return;
+    if (it != touches_.end()) touches_.erase(it);
+    touches_.push_back({fingerId, position, {}, TouchPhase::Began});
+    return;
+  }
+  if (it == touches_.end()) return;
+  it->deltaPosition += position - it->position;
+  it->position = position;
+  if (phase == TouchPhase::Moved) {
+    if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+  } else {
+    it->phase = phase;
+  }
+}
+
+void InputState::KeyEvent(Key key, bool down) {
+  int i = KeyIndex(key);
+  if (down && !keys_[i]) keysDown_[i] = true;
+  if (!down && keys_[i]) keysUp_[i] = true;
+  keys_[i] = down;
+}
+
+InputState& Input::state() {
+  static InputState state;
+  return state;
+}
+
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && state().buttons_[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && state().downThisFrame_[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && state().upThisFrame_[b]; }
+
+int Input::touchCount() {
+  int n = static_cast<int>(state().touches_.size());
+  return state().multiTouchEnabled ? n : std::min(n, 1);
+}
+
+Touch Input::GetTouch(int index) {
+  auto& touches = state().touches_;
+  if (index < 0 || index >= touchCount()) return {};
+  return touches[index];
+}
+
+float Input::GetAxis(std::string_view name) {
+  auto& s = state();
+  auto key = [&](Key k) { return s.keys_[KeyIndex(k)] ? 1.f : 0.f; };
+  if (name == "Horizontal") return key(Key::Right) - key(Key::Left);
+  if (name == "Vertical") return key(Key::Up) - key(Key::Down);
+  if (name == "Mouse X") return (s.mousePosition_.x - s.previousMouse_.x) / 10.f;
+  if (name == "Mouse Y") return (s.mousePosition_.y - s.previousMouse_.y) / 10.f;
+  if (name == "Mouse ScrollWheel") return s.wheel_;
+  return 0;
+}
+
+bool Input::GetButton(std::string_view name) {
+  auto& k = state().keys_;
+  if (name == "Submit") return k[KeyIndex(Key::Return)] || k[KeyIndex(Key::Space)];
+  if (name == "Cancel") return k[KeyIndex(Key::Escape)];
+  return false;
+}
+
+bool Input::GetButtonDown(std::string_view name) {
+  auto& k = state().keysDown_;
+  if (name == "Submit") return k[KeyIndex(Key::Return)] || k[KeyIndex(Key::Space)];
+  if (name == "Cancel") return k[KeyIndex(Key::Escape)];
+  return false;
+}
+
+bool Input::GetKeyDown(Key key) { return state().keysDown_[KeyIndex(key)]; }
+bool Input::GetKey(Key key) { return state().keys_[KeyIndex(key)]; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// File and folder operations used by the app. Every write is atomic: the bytes go to a
+// temporary file in the same folder, are flushed, then renamed over the target, so a crash
+// or a full disk leaves the old file or the new one, never a torn one.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  static bool Exists(const std::string& path);
+  static bool DirectoryExists(const std::string& path);
+  static bool CreateDirectory(const std::string& path);  // with parents; true if it exists after
+  static bool Delete(const std::string& path);
+  static bool DeleteDirectory(const std::string& path);  // recursive
+  // Files directly in a folder whose names match a glob pattern ("*.png"), sorted.
+  static std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*");
+
+  static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+  static std::optional<std::string> ReadAllText(const std::string& path);
+  // Atomic replace (see above). On failure returns false, leaves any old file intact and,
+  // when error is given, says why in a short sentence.
+  static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+  static bool WriteAllText(const std::string& path, std::string_view text, std::string* error = nullptr);
+  // Moves a file aside (e.g. "settings.json" -> "settings.json.corrupt"), replacing an older one.
+  static bool MoveAside(const std::string& path, const std::string& suffix);
+};
+
+}  // namespace engine

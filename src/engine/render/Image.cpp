@@ -1,0 +1,50 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+Image::Image(int width, int height, Color32 fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(texelCount(), fill) {}
+
+void Image::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+Color Image::GetPixelBilinear(float u, float v) const {
+  if (empty()) return Color::clear();
+  float fx = std::clamp(u * width_ - 0.5f, 0.f, static_cast<float>(width_ - 1));
+  float fy = std::clamp(v * height_ - 0.5f, 0.f, static_cast<float>(height_ - 1));
+  int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+  int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
+  float tx = fx - x0, ty = fy - y0;
+  Color a = Color::Lerp(GetPixel(x0, y0).ToColor(), GetPixel(x1, y0).ToColor(), tx);
+  Color b = Color::Lerp(GetPixel(x0, y1).ToColor(), GetPixel(x1, y1).ToColor(), tx);
+  return Color::Lerp(a, b, ty);
+}
+
+void Image::Blit(const Image& src, RectInt r, int dx, int dy) {
+  int x0 = std::max({r.x, 0, r.x - dx}), y0 = std::max({r.y, 0, r.y - dy});
+  int x1 = std::min({r.xMax(), src.width_, r.x + (width_ - dx)});
+  int y1 = std::min({r.yMax(), src.height_, r.y + (height_ - dy)});
+  if (x1 <= x0 || y1 <= y0) return;
+  for (int y = y0; y < y1; ++y)
+    std::memcpy(row(y - r.y + dy) + (x0 - r.x + dx), src.row(y) + x0, sizeof(Color32) * (x1 - x0));
+}
+
+Image Image::Resized(int width, int height) const {
+  Image out(width, height);
+  if (empty()) return out;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      out.SetPixel(x, y, Color32::From(GetPixelBilinear((x + 0.5f) / width, (y + 0.5f) / height)));
+  return out;
+}
+
+Image Image::FlippedVertically() const {
+  Image out(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(out.row(height_ - 1 - y), row(y), sizeof(Color32) * width_);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, bool renderTarget)
+    : width_(width), height_(height), renderTarget_(renderTarget),
+      image_(renderTarget ? Image() : Image(width, height)), dirty_{0, 0, width, height} {}
+
+Texture::Texture(Image image)
+    : width_(image.width()), height_(image.height()), renderTarget_(false), image_(std::move(image)),
+      dirty_{0, 0, width_, height_} {}
+
+Texture::~Texture() {
+  if (device) device->Release(*this);
+}
+
+void Texture::Apply() { dirty_ = {0, 0, width_, height_}; }
+
+void Texture::Apply(RectInt changed) {
+  RectInt clipped{std::max(0, changed.x), std::max(0, changed.y), 0, 0};
+  clipped.width = std::min(width_, changed.xMax()) - clipped.x;
+  clipped.height = std::min(height_, changed.yMax()) - clipped.y;
+  if (!clipped.empty()) dirty_ = RectInt::Union(dirty_, clipped);
+}
+
+void Texture::Resize(int width, int height) {
+  if (device) device->Release(*this);
+  width_ = width;
+  height_ = height;
+  image_ = renderTarget_ ? Image() : Image(width, height);
+  dirty_ = {0, 0, width, height};
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "platform/AppIdentity.h"
+
+namespace Plumwick {
+std::string AppIdentity::version() { return PLUMWICK_VERSION; }
+}  // namespace Plumwick

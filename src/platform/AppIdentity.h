@@ -1,0 +1,13 @@
+#pragma once
+// Who the app is to the outside world: the store identifier (rate links) and product name.
+#include <string>
+
+namespace Plumwick {
+
+struct AppIdentity {
+  static std::string identifier() { return "art.plumwick.kids"; }
+  static std::string productName() { return "Plumwick Art"; }
+  static std::string version();
+};
+
+}  // namespace Plumwick
