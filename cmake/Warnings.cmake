@@ -10,3 +10,9 @@ if(PLUMWICK_SANITIZE)
   add_compile_options(-fsanitize=${PLUMWICK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${PLUMWICK_SANITIZE})
 endif()
+
+# Fuzz builds instrument every library for coverage; the fuzz targets add the fuzzer main.
+if(PLUMWICK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,55 @@
+// The command-line contract: every option, and clear errors for bad ones.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using namespace Plumwick;
+using Action = CommandLineResult::Action;
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--window", "1080x1920", "--data-dir", "/tmp/d", "--fresh-data",
+                             "--assets", "a", "--scene", "Coloring", "--select", "full:2", "--fixed-dt", "0.02",
+                             "--seed", "7", "--script", "s.script", "--screenshot", "out.png", "--quit-after", "3",
+                             "--ads", "off", "--log-level", "debug", "--fullscreen"});
+  ASSERT_EQ(r.action, Action::Run) << r.message;
+  const AppOptions& o = r.options;
+  EXPECT_TRUE(o.headless && o.fullscreen && o.freshData);
+  EXPECT_EQ(o.width, 1080);
+  EXPECT_EQ(o.height, 1920);
+  EXPECT_EQ(o.scene, "Coloring");
+  EXPECT_EQ(o.selectKind, "full");
+  EXPECT_EQ(o.selectId, 2);
+  EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
+  EXPECT_EQ(*o.seed, 7u);
+  EXPECT_FLOAT_EQ(*o.quitAfter, 3.f);
+  EXPECT_EQ(o.ads, "off");
+  EXPECT_EQ(o.logLevel, "debug");
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
+  EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
+  for (const char* option : {"--headless", "--window", "--data-dir", "--assets", "--scene", "--select",
+                             "--fixed-dt", "--seed", "--script", "--screenshot", "--quit-after", "--ads",
+                             "--log-level", "--fullscreen", "--version"})
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, BadOptionsAreClearErrors) {
+  struct Case { std::vector<std::string> args; const char* message; };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option '--fly' (see --help)"},
+      {{"--scene"}, "--scene needs a value (see --help)"},
+      {{"--window", "big"}, "--window wants WIDTHxHEIGHT, e.g. 1080x1920"},
+      {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
+      {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
+      {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, e.g. 0.02"},
+      {{"--ads", "always"}, "--ads wants off, sim or sim-nofill"},
+      {{"--fresh-data"}, "--fresh-data needs --data-dir, so that it never empties your own data folder"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.action, Action::Error) << c.args[0];
+    EXPECT_EQ(r.message, c.message);
+  }
+}
