@@ -22,7 +22,7 @@ class Signal {
   void Remove(int id) {
     for (auto& l : listeners_)
       if (l.id == id) l.callback = nullptr;
-    if (invoking_ == 0) std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l); });
+    if (invoking_ == 0) std::erase_if(listeners_, [](const Listener& l) { return !Alive(l); });
   }
   void RemoveAll() {
     for (auto& l : listeners_) l.callback = nullptr;
@@ -37,7 +37,7 @@ class Signal {
       if (!Alive(listeners_[i])) continue;
       listeners_[i].callback(args...);  // a deque: growing keeps this element in place
     }
-    if (--invoking_ == 0) std::erase_if(listeners_, [this](const Listener& l) { return !Alive(l); });
+    if (--invoking_ == 0) std::erase_if(listeners_, [](const Listener& l) { return !Alive(l); });
   }
   size_t Count() const { return listeners_.size(); }
 

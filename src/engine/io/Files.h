@@ -13,12 +13,14 @@ namespace engine {
 
 class Files {
  public:
+  // Exists is for files; DirectoryExists for folders.
   static bool Exists(const std::string& path);
   static bool DirectoryExists(const std::string& path);
   static bool CreateDirectory(const std::string& path);  // with parents; true if it exists after
   static bool Delete(const std::string& path);
   static bool DeleteDirectory(const std::string& path);  // recursive
-  // Files directly in a folder whose names match a glob pattern ("*.png"), sorted.
+  // Files directly in a folder whose names match a glob pattern ("*.png"), sorted. Hidden
+  // files (a leading dot, as the temporary files of a write in progress) are not listed.
   static std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*");
 
   static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);

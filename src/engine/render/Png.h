@@ -15,9 +15,11 @@ struct PngEncodeOptions {
   bool fastFilters = false;  // true: only the Sub/Up filters (much faster, slightly larger)
 };
 
-// Returns false (with a reason) for bytes that are not a readable PNG; never reads outside
-// the given bytes.
+// Any PNG (palette, grey, 16-bit, with or without alpha, interlaced) comes out as 8-bit
+// RGBA. Returns false (with a reason) for bytes that are not a readable PNG or whose sides
+// exceed 16384 pixels; never reads outside the given bytes.
 bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error = nullptr);
+// An empty image (or running out of memory) gives no bytes.
 std::vector<uint8_t> EncodePng(const Image& image, const PngEncodeOptions& options = {});
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+# Catalog pictures: finished (coloured) and blank outline renders of the same line art,
+# neon guides for glow tracing, the promotion card and the benchmark outline.
+include(${CMAKE_CURRENT_LIST_DIR}/cmake/ContentRules.cmake)
+
+set(_pictures ${CMAKE_CURRENT_LIST_DIR}/pictures)
+
+# Order = catalog order (picture id). The blank list shows the same drawings in another order.
+set(PLUMWICK_FULL_PICTURES
+  cat rocket unicorn dino fish car castle robot house flowers turtle train)
+set(PLUMWICK_EMPTY_PICTURES
+  house fish robot cat castle train flowers dino car unicorn rocket turtle)
+set(PLUMWICK_GLOW_PICTURES
+  star heart butterfly fish rocket flower cat rainbow)
+
+plumwick_render_numbered(${_pictures}/line pictures/full/full_ 1024 1024
+  ${PLUMWICK_FULL_PICTURES} BACKGROUND white)
+plumwick_render_numbered(${_pictures}/line pictures/empty/empty_ 1024 1024
+  ${PLUMWICK_EMPTY_PICTURES} BACKGROUND white STYLESHEET ${_pictures}/empty.css)
+plumwick_render_numbered(${_pictures}/glow pictures/glow/glow_ 1024 1024
+  ${PLUMWICK_GLOW_PICTURES})
+plumwick_render_svg(${_pictures}/promo/promo_00.svg pictures/promo/promo_00.png 1024 1024
+  BACKGROUND white)
+plumwick_render_svg(${CMAKE_CURRENT_LIST_DIR}/bench/outline_2048x1536.svg
+  bench/outline_2048x1536.png 2048 1536 BACKGROUND white)

@@ -1,0 +1,36 @@
+#pragma once
+// One run of Plumwick Art: the command line applied (data folder, settings store, seed,
+// log level), the scenes registered, the chosen picture handed over, the first scene loaded.
+// main() runs it in a loop; the test harness drives it frame by frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class AppHost;
+}
+
+namespace Plumwick {
+
+class App {
+ public:
+  // Exit status: 0 fine, 1 a script expectation failed, 2 bad options, bad script, no display.
+  static int Main(const std::vector<std::string>& args);
+
+  // Null (with a reason) when the run cannot start.
+  static std::unique_ptr<App> Start(const AppOptions& options, std::string& error, bool recordAudio = false);
+  App(const App&) = delete;
+  ~App();
+
+  engine::AppHost& host() { return *host_; }
+  const AppOptions& options() const { return options_; }
+
+ private:
+  App() = default;
+  AppOptions options_;
+  std::unique_ptr<engine::AppHost> host_;
+};
+
+}  // namespace Plumwick

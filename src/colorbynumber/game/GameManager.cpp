@@ -1,0 +1,215 @@
+#include "colorbynumber/game/GameManager.h"
+
+#include "colorbynumber/framework/JsonReader.h"
+#include "colorbynumber/framework/TextList.h"
+#include "colorbynumber/game/ColoringWallet.h"
+#include "colorbynumber/game/GameEventManager.h"
+#include "colorbynumber/levels/LoadManager.h"
+#include "engine/input/Input.h"
+
+namespace Plumwick::PictureColoring {
+namespace {
+std::string JoinIds(const InsertionOrderedSet<std::string>& ids) {
+  return TextList::Join(ids, [](const std::string& id) { return id; });
+}
+
+void AddIds(InsertionOrderedSet<std::string>& ids, const std::string& text) {
+  for (std::string_view part : TextList::Split(text)) ids.Add(std::string(part));
+}
+}  // namespace
+
+void GameManager::Awake() {
+  engine::Input::SetMultiTouchEnabled(true);
+  SaveableManager::Awake();
+  InitSave();
+}
+
+void GameManager::Send(const char* eventId, ObjectList data) {
+  if (GameEventManager* events = GameEventManager::Instance()) events->SendEvent(eventId, std::move(data));
+}
+
+const std::vector<LevelDataPtr>& GameManager::AllLevels() {
+  if (!allLevelsBuilt) {
+    for (const CategoryData& category : categories)
+      allLevels.insert(allLevels.end(), category.levels.begin(), category.levels.end());
+    allLevelsBuilt = true;
+  }
+  return allLevels;
+}
+
+void GameManager::LevelSelected(const LevelDataPtr& levelData) {
+  const bool locked = levelData->locked && !levelData->LevelSaveData()->isUnlocked;
+  if (!locked && !IsLevelPlaying(levelData->Id())) {
+    StartLevel(levelData);
+    return;
+  }
+  if (!navigation) return;
+  engine::Ref<GameManager> self(this);
+  navigation->ShowPopup("level_selected", {levelData, locked},
+                        [self, levelData](bool cancelled, const ObjectList& outData) {
+                          if (self) self->OnLevelSelectedPopupClosed(levelData, cancelled, outData);
+                        });
+}
+
+void GameManager::OnLevelSelectedPopupClosed(const LevelDataPtr& levelData, bool cancelled,
+                                             const ObjectList& outData) {
+  const std::string* action = cancelled || outData.empty() ? nullptr : std::any_cast<std::string>(&outData[0]);
+  if (!action) return;
+  if (*action == "continue") {
+    StartLevel(levelData);
+  } else if (*action == "restart") {
+    DeleteLevelSaveData(levelData);
+    StartLevel(levelData);
+  } else if (*action == "delete") {
+    DeleteLevelSaveData(levelData);
+  } else if (*action == "unlock" && ColoringWallet::CoinCount() >= UnlockPrice) {
+    UnlockLevel(levelData);
+    StartLevel(levelData);
+    ColoringWallet::AddCoin(-UnlockPrice);
+  }
+}
+
+void GameManager::StartLevel(const LevelDataPtr& levelData) {
+  if (navigation) navigation->ShowInterstitial();
+  CancelActiveLoad();
+  activeLevelData = levelData;
+  loadId = 0;
+  if (LoadManager* loads = LoadManager::Instance()) {
+    engine::Ref<GameManager> self(this);
+    loadId = loads->LoadLevel(levelData, [self](const LevelDataPtr& level, bool success) {
+      if (self) self->OnLevelLoaded(level, success);
+    });
+  }
+  if (loadId != 0) {
+    isLevelLoading = true;
+    Send(GameEventManager::LevelLoading);
+  } else {
+    OnLevelLoaded(levelData, levelData->LevelFileData() != nullptr);
+  }
+  if (navigation) navigation->ShowScreen("game");
+}
+
+void GameManager::CancelActiveLoad() {
+  if (!isLevelLoading || !activeLevelData) return;
+  if (LoadManager* loads = LoadManager::Instance()) loads->Cancel(activeLevelData->Id(), loadId);
+  isLevelLoading = false;
+}
+
+void GameManager::OnLevelLoaded(const LevelDataPtr&, bool success) {
+  isLevelLoading = false;
+  Send(GameEventManager::LevelLoadFinished, {success});
+}
+
+void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::string&) {
+  if (fromScreen != "game" || !activeLevelData) return;
+  CancelActiveLoad();
+  activeLevelData = nullptr;
+}
+
+bool GameManager::TryColorRegion(int32_t x, int32_t y, int32_t colorIndex, bool& levelCompleted,
+                                 bool& hintAwarded, bool& coinsAwarded) {
+  levelCompleted = hintAwarded = coinsAwarded = false;
+  if (!activeLevelData) return false;
+  const LevelDataPtr level = activeLevelData;
+  const Region* region = GetRegionAt(x, y);
+  if (!region || region->colorIndex < 0 || region->colorIndex != colorIndex) return false;
+  const auto record = level->LevelSaveData();
+  if (!record->coloredRegions.Add(region->id)) return false;
+  if (playedLevelSaveDatas.Insert(level->Id(), record)) Send(GameEventManager::LevelPlayed, {level});
+  levelCompleted = level->AllRegionsColored();
+  if (levelCompleted) {
+    AwardCompletion(level, hintAwarded, coinsAwarded);
+    record->isCompleted = true;
+    Send(GameEventManager::LevelCompleted, {level});
+  }
+  return true;
+}
+
+void GameManager::AwardCompletion(const LevelDataPtr& level, bool& hintAwarded, bool& coinsAwarded) {
+  if (!awardedLevels.Add(level->Id())) return;
+  if (awardHints) {
+    ColoringWallet::AddHint(1);
+    hintAwarded = true;
+  }
+  if (level->coinsToAward >= 1) {
+    ColoringWallet::AddCoin(level->coinsToAward);
+    coinsAwarded = true;
+  }
+}
+
+const Region* GameManager::GetRegionAt(int32_t x, int32_t y) const {
+  if (!activeLevelData || !activeLevelData->LevelFileData()) return nullptr;
+  for (const Region& region : activeLevelData->LevelFileData()->regions)
+    if (IsPixelInRegion(region, x, y)) return &region;
+  return nullptr;
+}
+
+bool GameManager::IsPixelInRegion(const Region& region, int32_t pixelX, int32_t pixelY) const {
+  return region.ContainsPixel(pixelX, pixelY);
+}
+
+std::shared_ptr<LevelSaveData> GameManager::GetLevelSaveData(const std::string& levelId) const {
+  const auto* found = playedLevelSaveDatas.Find(levelId);
+  auto record = found ? *found : std::make_shared<LevelSaveData>();
+  if (unlockedLevels.Contains(levelId)) record->isUnlocked = true;
+  return record;
+}
+
+bool GameManager::IsLevelPlaying(const std::string& levelId) const { return playedLevelSaveDatas.Contains(levelId); }
+
+void GameManager::GetMyWorksLevelDatas(std::vector<LevelDataPtr>& out) {
+  out.clear();
+  size_t completed = 0;
+  for (const CategoryData& category : categories) {
+    for (const LevelDataPtr& level : category.levels) {
+      if (!IsLevelPlaying(level->Id())) continue;
+      if (level->LevelSaveData()->isCompleted)
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(completed++), level);
+      else
+        out.push_back(level);
+    }
+  }
+}
+
+void GameManager::DeleteLevelSaveData(const LevelDataPtr& levelData) {
+  const auto record = levelData->LevelSaveData();
+  record->coloredRegions.Clear();
+  record->isCompleted = false;
+  playedLevelSaveDatas.Erase(levelData->Id());
+  if (LoadManager* loads = LoadManager::Instance()) loads->Cancel(levelData->Id(), -1);
+  Send(GameEventManager::LevelProgressDeleted, {levelData});
+}
+
+void GameManager::UnlockLevel(const LevelDataPtr& levelData) {
+  unlockedLevels.Add(levelData->Id());
+  levelData->LevelSaveData()->isUnlocked = true;
+  Send(GameEventManager::LevelUnlocked, {levelData});
+}
+
+nlohmann::ordered_json GameManager::Save() {
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+  for (const auto& [id, record] : playedLevelSaveDatas) {
+    nlohmann::ordered_json element = nlohmann::ordered_json::object();
+    element["key"] = id;
+    element["data"] = record->ToJson();
+    levels.push_back(std::move(element));
+  }
+  nlohmann::ordered_json document = nlohmann::ordered_json::object();
+  document["levels"] = std::move(levels);
+  document["awarded"] = JoinIds(awardedLevels);
+  document["unlocked"] = JoinIds(unlockedLevels);
+  return document;
+}
+
+void GameManager::LoadSaveData(bool exists, const nlohmann::json& saveData) {
+  if (!exists) return;
+  for (const nlohmann::json& element : JsonReader::Items(saveData, "levels")) {
+    auto record = std::make_shared<LevelSaveData>();
+    record->FromJson(JsonReader::Member(element, "data"));
+    playedLevelSaveDatas.Insert(JsonReader::Text(element, "key"), std::move(record));
+  }
+  AddIds(awardedLevels, JsonReader::Text(saveData, "awarded"));
+  AddIds(unlockedLevels, JsonReader::Text(saveData, "unlocked"));
+}
+
+}  // namespace Plumwick::PictureColoring

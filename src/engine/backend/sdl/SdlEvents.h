@@ -1,0 +1,24 @@
+#pragma once
+// Pumps SDL's events into the engine's input state and app notifications.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class InputState;
+
+struct AppEvents {
+  bool quit = false;
+  bool paused = false;    // the app went to the background this frame
+  bool resumed = false;
+  bool lowMemory = false;
+  bool resized = false;
+};
+
+class SdlEvents {
+ public:
+  // screenHeight converts SDL's top-left y to the engine's bottom-left y; touch events
+  // arrive normalised and are scaled by the screen size.
+  static AppEvents Pump(InputState& input, Vec2Int screenSize);
+};
+
+}  // namespace engine

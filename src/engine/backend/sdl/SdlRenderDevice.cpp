@@ -1,0 +1,353 @@
+#include "engine/backend/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/RepeatWrap.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+static_assert(sizeof(SDL_Color) == sizeof(Color32));
+
+struct SdlRenderDevice::GpuTexture {
+  SDL_Texture* texture = nullptr;
+  size_t slot = 0;  // index in textures_
+  FilterMode filter = FilterMode::Point;
+};
+
+namespace {
+
+// Far beyond any screen, small enough for the software rasteriser's fixed-point maths.
+constexpr float kMaxCoordinate = 1 << 24;
+
+// NaN-safe clamps: SDL refuses uv outside 0..1, and its rasteriser needs finite positions.
+float ClampUnit(float v) { return v >= 0 ? (v <= 1 ? v : 1) : 0; }
+float ClampCoordinate(float v) {
+  return v >= -kMaxCoordinate ? (v <= kMaxCoordinate ? v : kMaxCoordinate) : -kMaxCoordinate;
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+SDL_ScaleMode ToSdl(FilterMode filter) {
+  return filter == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
+void LogSdlError(const char* what) { Log::Tagged(LogLevel::Warn, "Render", std::string(what) + ": " + SDL_GetError()); }
+
+bool Fail(std::string* error, const char* what) {
+  if (error) *error = std::string(what) + " (" + SDL_GetError() + ")";
+  return false;
+}
+
+// A surface and its software renderer, or neither.
+bool NewOffscreen(int width, int height, SDL_Surface*& surface, SDL_Renderer*& renderer, std::string* error) {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return Fail(error, "cannot create the off-screen surface");
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) return true;
+  SDL_FreeSurface(surface);
+  surface = nullptr;
+  return Fail(error, "cannot create the software renderer");
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool screenTopFirst)
+    : renderer_(renderer), screenTopFirst_(screenTopFirst) {
+  ReadRendererKind();
+  batchVertices_.reserve(4096);
+  batchIndices_.reserve(6144);
+}
+
+void SdlRenderDevice::ReadRendererKind() {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height, bool screenTopFirst,
+                                                                  std::string* error) {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!NewOffscreen(width, height, surface, renderer, error)) return nullptr;
+  auto device = std::make_unique<SdlRenderDevice>(renderer, screenTopFirst);
+  device->surface_ = surface;
+  return device;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  while (!textures_.empty()) Forget(*textures_.back());
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool SdlRenderDevice::ResizeOffscreen(int width, int height, std::string* error) {
+  if (!surface_) return false;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!NewOffscreen(width, height, surface, renderer, error)) return false;
+  ReplaceRenderer(renderer);
+  SDL_FreeSurface(surface_);
+  surface_ = surface;
+  return true;
+}
+
+Vec2Int SdlRenderDevice::screenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+Vec2Int SdlRenderDevice::targetSize() const {
+  return target_ ? Vec2Int{target_->width(), target_->height()} : screenSize();
+}
+
+// --- Textures ---------------------------------------------------------------------------
+
+SdlRenderDevice::GpuTexture* SdlRenderDevice::Create(Texture& texture) {
+  if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+  int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, texture.width(), texture.height());
+  if (!sdl) {
+    LogSdlError("cannot create texture");
+    return nullptr;
+  }
+  auto* gpu = new GpuTexture{sdl, textures_.size(), texture.filterMode};
+  SDL_SetTextureScaleMode(sdl, ToSdl(gpu->filter));
+  textures_.push_back(&texture);
+  texture.gpuHandle = gpu;
+  texture.device = this;
+  if (texture.isRenderTarget()) ClearNewTarget(*gpu);
+  return gpu;
+}
+
+// A new render target starts clear, whatever the driver left in its memory.
+void SdlRenderDevice::ClearNewTarget(GpuTexture& gpu) {
+  Flush();
+  SDL_SetRenderTarget(renderer_, gpu.texture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, target_ ? static_cast<GpuTexture*>(target_->gpuHandle)->texture : nullptr);
+  ApplyClip();
+}
+
+void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
+  RectInt dirty = texture.dirty();
+  texture.ClearDirty();
+  if (texture.isRenderTarget() || dirty.empty()) return;
+  const Image& image = texture.image();
+  if (image.width() != texture.width() || image.height() != texture.height()) {
+    Log::Tagged(LogLevel::Warn, "Render", "texture image does not match the texture's size; not uploaded");
+    return;
+  }
+  if (batchTexture_ == &texture) Flush();
+  SDL_Rect rect{dirty.x, dirty.y, dirty.width, dirty.height};
+  if (SDL_UpdateTexture(gpu.texture, &rect, image.row(dirty.y) + dirty.x, image.width() * 4) != 0)
+    LogSdlError("cannot upload texture");
+}
+
+SdlRenderDevice::GpuTexture* SdlRenderDevice::Prepare(Texture& texture) {
+  if (texture.device && texture.device != this) texture.device->Release(texture);
+  auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle);
+  if (!gpu) gpu = Create(texture);
+  if (!gpu) return nullptr;
+  if (!texture.dirty().empty()) Upload(texture, *gpu);
+  if (gpu->filter != texture.filterMode) {
+    if (batchTexture_ == &texture) Flush();
+    gpu->filter = texture.filterMode;
+    SDL_SetTextureScaleMode(gpu->texture, ToSdl(gpu->filter));
+  }
+  return gpu;
+}
+
+// Drops the GPU copy; CPU pixels are marked to upload again should the texture come back.
+void SdlRenderDevice::Forget(Texture& texture) {
+  auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle);
+  Texture* moved = textures_.back();
+  textures_[gpu->slot] = moved;
+  static_cast<GpuTexture*>(moved->gpuHandle)->slot = gpu->slot;
+  textures_.pop_back();
+  SDL_DestroyTexture(gpu->texture);
+  delete gpu;
+  texture.gpuHandle = nullptr;
+  texture.device = nullptr;
+  texture.Apply();
+}
+
+void SdlRenderDevice::Release(Texture& texture) {
+  if (texture.device != this || !texture.gpuHandle) return;
+  if (batchTexture_ == &texture) Flush();
+  if (target_ == &texture) SetTarget(nullptr);
+  Forget(texture);
+}
+
+void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
+  Flush();
+  SetTarget(nullptr);
+  std::vector<std::pair<Texture*, Image>> kept;
+  for (Texture* t : textures_)
+    if (t->isRenderTarget()) {
+      SetTarget(t);
+      kept.emplace_back(t, ReadPixels({0, 0, t->width(), t->height()}));
+    }
+  SetTarget(nullptr);
+  while (!textures_.empty()) Forget(*textures_.back());
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = renderer;
+  ReadRendererKind();
+  for (auto& [texture, pixels] : kept)
+    if (GpuTexture* gpu = Prepare(*texture))
+      SDL_UpdateTexture(gpu->texture, nullptr, pixels.pixels().data(), pixels.width() * 4);
+}
+
+// --- Targets, clip, clear ---------------------------------------------------------------
+
+void SdlRenderDevice::SetTarget(Texture* target) {
+  if (target == target_) return;
+  if (target && !target->isRenderTarget()) {
+    Log::Tagged(LogLevel::Warn, "Render", "only render target textures can be drawn into");
+    return;
+  }
+  Flush();
+  GpuTexture* gpu = target ? Prepare(*target) : nullptr;
+  if (target && !gpu) return;
+  SDL_SetRenderTarget(renderer_, gpu ? gpu->texture : nullptr);
+  target_ = target;
+  hasClip_ = false;
+  ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip() {
+  if (!hasClip_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int y = flipped() ? targetSize().y - clip_.yMax() : clip_.y;
+  SDL_Rect rect{clip_.x, y, clip_.width, clip_.height};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderDevice::SetClip(const RectInt* clip) {
+  if (!clip && !hasClip_) return;
+  if (clip && hasClip_ && *clip == clip_) return;
+  Flush();
+  hasClip_ = clip != nullptr;
+  if (clip) clip_ = {clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+  ApplyClip();
+}
+
+void SdlRenderDevice::Clear(Color color) {
+  Flush();
+  Color32 c = Color32::From(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+// --- Drawing ----------------------------------------------------------------------------
+
+void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                   BlendMode blend) {
+  if (vertices.empty() || indices.size() < 3) return;
+  if (hasClip_ && clip_.empty()) return;
+  if (!texture && blend != BlendMode::Alpha) texture = &white_;
+  if (texture && (texture == target_ || !Prepare(*texture))) return;
+  if (texture != batchTexture_ || blend != batchBlend_) {
+    Flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+  }
+  if (texture && texture->wrapMode == WrapMode::Repeat) {
+    wrapVertices_.clear();
+    wrapIndices_.clear();
+    WrapRepeatingUv(vertices, indices, wrapVertices_, wrapIndices_);
+    AppendToBatch(wrapVertices_, wrapIndices_);
+  } else {
+    AppendToBatch(vertices, indices);
+  }
+}
+
+void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices) {
+  const int base = static_cast<int>(batchVertices_.size());
+  const int count = static_cast<int>(vertices.size());
+  const float height = static_cast<float>(targetSize().y);
+  const bool flip = flipped();
+  for (const Vertex& v : vertices) {
+    float x = ClampCoordinate(v.position.x), y = ClampCoordinate(v.position.y);
+    if (flip) y = height - y;
+    // An edge at x covers the pixels whose centres (i + 0.5) are at or right of it.
+    if (software_) {
+      x = std::ceil(x - 0.5f);
+      y = std::ceil(y - 0.5f);
+    }
+    batchVertices_.push_back({{x, y}, v.color, {ClampUnit(v.uv.x), ClampUnit(v.uv.y)}});
+  }
+  size_t before = batchIndices_.size();
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+    batchIndices_.insert(batchIndices_.end(), {base + a, base + b, base + c});
+  }
+  trianglesDrawn += static_cast<long>((batchIndices_.size() - before) / 3);
+}
+
+void SdlRenderDevice::Flush() {
+  if (batchIndices_.empty()) {
+    batchVertices_.clear();
+    return;
+  }
+  SDL_Texture* sdl = batchTexture_ ? static_cast<GpuTexture*>(batchTexture_->gpuHandle)->texture : nullptr;
+  SDL_BlendMode mode = ToSdl(batchBlend_);
+  if (sdl) SDL_SetTextureBlendMode(sdl, mode);
+  else SDL_SetRenderDrawBlendMode(renderer_, mode);
+  const Vertex* v = batchVertices_.data();
+  constexpr int stride = sizeof(Vertex);
+  int rc = SDL_RenderGeometryRaw(renderer_, sdl, &v->position.x, stride, reinterpret_cast<const SDL_Color*>(&v->color),
+                                 stride, &v->uv.x, stride, static_cast<int>(batchVertices_.size()),
+                                 batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+  if (rc != 0) LogSdlError("draw failed");
+  ++drawCalls;
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+// --- Read-back and present --------------------------------------------------------------
+
+Image SdlRenderDevice::ReadPixels(RectInt rect) {
+  Flush();
+  Image out(rect.width, rect.height);
+  Vec2Int size = targetSize();
+  int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+  int x1 = std::min(rect.xMax(), size.x), y1 = std::min(rect.yMax(), size.y);
+  if (x1 <= x0 || y1 <= y0) return out;
+  Image read(x1 - x0, y1 - y0);
+  SDL_Rect area{x0, flipped() ? size.y - y1 : y0, read.width(), read.height()};
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, read.pixels().data(), read.width() * 4) != 0) {
+    LogSdlError("cannot read pixels");
+    return out;
+  }
+  if (flipped()) read = read.FlippedVertically();
+  if (read.width() == out.width() && read.height() == out.height()) return read;
+  out.Blit(read, {0, 0, read.width(), read.height()}, x0 - rect.x, y0 - rect.y);
+  return out;
+}
+
+void SdlRenderDevice::Present() {
+  SetTarget(nullptr);
+  Flush();
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

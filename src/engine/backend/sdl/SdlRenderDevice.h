@@ -1,0 +1,99 @@
+#pragma once
+// RenderDevice over an SDL_Renderer: the accelerated renderer of a window, or the software
+// renderer of an off-screen surface when headless. Every draw goes through
+// SDL_RenderGeometryRaw, so both show the same pixels.
+//
+// Batching: consecutive draws with the same texture and blend mode (and the same target and
+// clip) become one SDL call; the batch is sent when that state changes, before a clear, a
+// read-back or a present. Steady frames allocate nothing: the batch buffers keep their size.
+//
+// Textures: the device uploads a texture's dirty rectangle before the first draw that uses
+// it. GPU copies hold rows bottom-first like Image, so engine uv map to SDL uv unchanged and
+// render targets are drawn without flipping. A window's screen must show its top row first,
+// so there y is flipped; the headless surface is kept bottom-first like a target, which also
+// keeps upright textured rectangles on the software renderer's exact copy path (its
+// triangle path maps uv 0..1 onto texel 0..w-1, up to a texel off). The device keeps
+// every texture it has a GPU copy of; when the device goes first, those textures lose
+// their copy and their device pointer, so a texture may safely outlive the device.
+// SetTarget resets the clip to none. A target must be a render target texture.
+// Untextured geometry that is not alpha-blended is drawn with a white texture: the software
+// renderer alpha-blends untextured rectangles whatever the blend mode, but not textured ones.
+// The software renderer truncates positions to whole pixels; the device rounds them the way
+// a GPU samples pixel centres, so edges land on the same pixels in a window and headless.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  // Takes ownership of the renderer. screenTopFirst: the renderer's screen is a window.
+  SdlRenderDevice(SDL_Renderer* renderer, bool screenTopFirst);
+  // The software renderer drawing into an off-screen surface it owns (headless). Null, with
+  // a reason, when SDL cannot make one. screenTopFirst stores the screen as a window would.
+  static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height, bool screenTopFirst,
+                                                          std::string* error = nullptr);
+  ~SdlRenderDevice() override;
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+  Vec2Int screenSize() const override;
+  void SetTarget(Texture* target) override;
+  Texture* target() const override { return target_; }
+  Vec2Int targetSize() const override;
+  void Clear(Color color) override;
+  void SetClip(const RectInt* clip) override;
+  void DrawGeometry(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                    BlendMode blend) override;
+  Image ReadPixels(RectInt rect) override;
+  void Present() override;
+  void Release(Texture& texture) override;
+
+  // A new size for the off-screen surface. Every texture moves to the new renderer: render
+  // targets keep their pixels, other textures upload again from their images.
+  bool ResizeOffscreen(int width, int height, std::string* error = nullptr);
+  SDL_Renderer* renderer() const { return renderer_; }
+  int textureCount() const { return static_cast<int>(textures_.size()); }
+
+ private:
+  struct GpuTexture;
+  GpuTexture* Prepare(Texture& texture);
+  GpuTexture* Create(Texture& texture);
+  void Upload(Texture& texture, GpuTexture& gpu);
+  void ClearNewTarget(GpuTexture& gpu);
+  void Forget(Texture& texture);
+  void Flush();
+  void ApplyClip();
+  void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
+  void ReplaceRenderer(SDL_Renderer* renderer);
+  void ReadRendererKind();
+  // Whether engine y (up) must be flipped to the current target's rows.
+  bool flipped() const { return screenTopFirst_ && target_ == nullptr; }
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_ = nullptr;  // off-screen only
+  bool screenTopFirst_;
+  bool software_ = false;
+  // Big enough that a clipped, stretched piece of it still covers whole texels.
+  Texture white_{Image(64, 64, {255, 255, 255, 255})};
+  Texture* target_ = nullptr;
+  bool hasClip_ = false;
+  RectInt clip_;
+  std::vector<Texture*> textures_;
+  // The batch: geometry in SDL's top-left target space, with one texture and blend mode.
+  Texture* batchTexture_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Alpha;
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  std::vector<Vertex> wrapVertices_;
+  std::vector<int> wrapIndices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+namespace {
+
+bool Fail(std::string* error, const std::string& reason) {
+  if (error) *error = reason + " (" + SDL_GetError() + ")";
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
+  // The driver hint must be set before the video subsystem starts; the dummy driver needs no
+  // display, any other one needs a real one.
+  if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail(error, options.headless ? "cannot start SDL video" : "no display available; try --headless");
+    return nullptr;
+  }
+  w->videoHeld_ = true;
+  // Without a display SDL falls back to drivers that show nothing; a window there would be
+  // a run nobody can see.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.headless && (driver == "offscreen" || driver == "dummy")) {
+    if (error) *error = "no display available; try --headless";
+    return nullptr;
+  }
+  bool opened = options.headless ? OpenHeadless(*w, options, error) : OpenWindowed(*w, options, error);
+  if (!opened) return nullptr;
+  Graphics::SetDevice(w->device_.get());
+  return w;
+}
+
+bool SdlWindow::OpenHeadless(SdlWindow& w, const WindowOptions& options, std::string* error) {
+  w.device_ = SdlRenderDevice::CreateOffscreen(options.width, options.height, false, error);
+  return w.device_ != nullptr;
+}
+
+bool SdlWindow::OpenWindowed(SdlWindow& w, const WindowOptions& options, std::string* error) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  w.window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, options.width), std::max(1, options.height), flags);
+  if (!w.window_) return Fail(error, "cannot open a window");
+  Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(w.window_, -1, accelerated);
+  if (!renderer) renderer = SDL_CreateRenderer(w.window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) return Fail(error, "cannot create a renderer for the window");
+  w.device_ = std::make_unique<SdlRenderDevice>(renderer, true);
+  return true;
+}
+
+SdlWindow::~SdlWindow() {
+  if (device_ && Graphics::device() == device_.get()) Graphics::SetDevice(nullptr);
+  device_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoHeld_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderDevice& SdlWindow::device() { return *device_; }
+
+bool SdlWindow::vsync() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(device_->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+Vec2Int SdlWindow::size() const { return device_->screenSize(); }
+
+bool SdlWindow::Resize(int width, int height, std::string* error) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (!window_) return device_->ResizeOffscreen(width, height, error);
+  SDL_SetWindowSize(window_, width, height);
+  return true;
+}
+
+}  // namespace engine

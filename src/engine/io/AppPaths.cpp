@@ -1,0 +1,61 @@
+#include "engine/io/AppPaths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+namespace {
+
+std::optional<std::string>& DataFolder() {
+  static std::optional<std::string> folder;
+  return folder;
+}
+
+std::optional<std::string>& AssetsFolder() {
+  static std::optional<std::string> folder;
+  return folder;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string NonEmptyEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+void AppPaths::SetDataFolder(std::string path) { DataFolder() = WithoutTrailingSlash(std::move(path)); }
+
+const std::string& AppPaths::persistentDataPath() {
+  if (!DataFolder()) DataFolder() = DefaultDataFolder();
+  return *DataFolder();
+}
+
+void AppPaths::SetAssetsFolder(std::string path) { AssetsFolder() = WithoutTrailingSlash(std::move(path)); }
+
+const std::string& AppPaths::assetsPath() {
+  if (!AssetsFolder()) AssetsFolder() = DefaultAssetsFolder();
+  return *AssetsFolder();
+}
+
+std::string AppPaths::DefaultDataFolder() {
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  const std::string xdg = NonEmptyEnv("XDG_DATA_HOME");
+  if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/plumwick";
+  const std::string home = NonEmptyEnv("HOME");
+  return (home.empty() ? std::string(".") : WithoutTrailingSlash(home)) + "/.local/share/plumwick";
+}
+
+std::string AppPaths::DefaultAssetsFolder() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "assets";
+  return (program.parent_path() / "assets").string();
+}
+
+}  // namespace engine

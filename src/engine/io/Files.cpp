@@ -1,0 +1,161 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fnmatch.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+std::string ErrnoText(const char* what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Hidden (leading dot) and unique per process and call, so List() never shows it and two
+// writers never share one.
+std::string TempPathFor(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                           std::to_string(counter.fetch_add(1));
+  return (target.parent_path() / name).string();
+}
+
+bool WriteFully(int fd, std::span<const uint8_t> bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectory(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return DirectoryExists(path);
+}
+
+bool Files::Delete(const std::string& path) {
+  std::error_code ec;
+  return Exists(path) && fs::remove(path, ec);
+}
+
+bool Files::DeleteDirectory(const std::string& path) {
+  std::error_code ec;
+  if (!DirectoryExists(path)) return false;
+  fs::remove_all(path, ec);
+  return !ec;
+}
+
+std::vector<std::string> Files::List(const std::string& folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  const std::string glob(pattern);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string name = it->path().filename().string();
+    if (::fnmatch(glob.c_str(), name.c_str(), FNM_PERIOD) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
+  if (!Exists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size > 0) bytes.reserve(static_cast<size_t>(size));
+  in.seekg(0, std::ios::beg);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  auto bytes = ReadAllBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+  const fs::path target(path);
+  if (DirectoryExists(path)) {
+    SetError(error, "Cannot write " + path + ": it is a folder");
+    return false;
+  }
+  const std::string temp = TempPathFor(target);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetError(error, ErrnoText("Cannot create a file next to", path));
+    return false;
+  }
+  bool ok = WriteFully(fd, bytes);
+  std::string reason = ok ? "" : ErrnoText("Cannot write", path);
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    reason = ErrnoText("Cannot flush", path);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    reason = ErrnoText("Cannot close", path);
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    reason = ErrnoText("Cannot replace", path);
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    SetError(error, reason);
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text, std::string* error) {
+  return WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
+}
+
+bool Files::MoveAside(const std::string& path, const std::string& suffix) {
+  if (!Exists(path)) return false;
+  return ::rename(path.c_str(), (path + suffix).c_str()) == 0;
+}
+
+}  // namespace engine

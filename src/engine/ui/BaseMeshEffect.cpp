@@ -1,0 +1,14 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+
+void BaseMeshEffect::MarkGraphicDirty() const {
+  if (Graphic* g = graphic()) g->SetVerticesDirty();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,97 @@
+#pragma once
+// Base of everything a canvas draws: a mesh built in local units by PopulateMesh, a colour,
+// an optional material and a texture. Subclasses (Image, RawImage, Text, or an app's custom
+// mesh) override PopulateMesh and call SetVerticesDirty() when what it reads changes; the
+// mesh is rebuilt before the next draw, and also when the rectangle's size changed.
+//
+// The renderer colour (rendererColor) multiplies the mesh colours at draw time; Selectable
+// transitions cross-fade it, so they never touch the graphic's own colour. A canvas group's
+// alpha multiplies in as well.
+//
+// Hit tests: a graphic with raycastTarget is hit inside its rectangle (Raycast may narrow
+// that), unless a canvas group above blocks raycasts or a mask above clips the point away.
+#include <memory>
+#include <span>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color value);
+  bool raycastTarget = true;
+  // Null: the default UI material (alpha blending, texture times vertex colour).
+  std::shared_ptr<Material> material;
+
+  virtual Texture* mainTexture() const { return nullptr; }
+  BlendMode blendMode() const;
+  RectTransform* rectTransform() const;
+  // The nearest enabled canvas above (or on) this object.
+  Canvas* canvas() const;
+
+  void SetVerticesDirty() { verticesDirty_ = true; }
+  // Tells the layout above that this graphic's preferred size changed.
+  void SetLayoutDirty();
+  void SetAllDirty() { SetVerticesDirty(); SetLayoutDirty(); }
+
+  Color rendererColor() const { return rendererColor_; }
+  void SetRendererColor(Color value) { rendererColor_ = value; fadeRemaining_ = 0; }
+  // Fades the renderer colour to target over duration (0: at once). Without useAlpha the
+  // alpha stays.
+  void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true, bool useAlpha = true);
+  void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale = true);
+
+  virtual bool Raycast(Vec2 screenPoint) const;
+
+  // The local mesh, rebuilt first if anything it depends on changed.
+  const VertexHelper& mesh();
+  // The mesh in canvas world units with colours multiplied by tint; cached until the
+  // world matrix, the tint or the local mesh change.
+  std::span<const Vertex> WorldVertices(const Affine2& world, Color32 tint);
+  // Bounds of the last WorldVertices, and whether any of them is not fully transparent.
+  Rect worldBounds() const { return worldBounds_; }
+  bool worldVisible() const { return worldVisible_; }
+  // Bumped on every rebuild of the local mesh (for tests and caches).
+  long meshVersion() const { return meshVersion_; }
+
+ protected:
+  virtual void PopulateMesh(VertexHelper& vh);
+  // True when the mesh must be rebuilt although nothing was marked dirty (a text whose
+  // canvas scale changed).
+  virtual bool MeshOutdated() const { return false; }
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color color_ = Color::white();
+  Color rendererColor_ = Color::white();
+  Color fadeFrom_, fadeTo_;
+  float fadeDuration_ = 0, fadeRemaining_ = 0;
+  bool fadeUnscaled_ = true;
+  bool verticesDirty_ = true;
+  Rect builtRect_;
+  VertexHelper mesh_;
+  long meshVersion_ = 0;
+  std::vector<Vertex> world_;
+  long worldVersion_ = -1;
+  Affine2 worldMatrix_;
+  Color32 worldTint_;
+  Rect worldBounds_;
+  bool worldVisible_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,15 @@
+#pragma once
+// Where content sits inside a rectangle: text alignment and layout child alignment.
+namespace engine::ui {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+// 0, 0.5 or 1 across (left to right) and down (top to bottom).
+inline float AnchorAcross(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
+inline float AnchorDown(TextAnchor a) { return static_cast<int>(a) / 3 * 0.5f; }
+
+}  // namespace engine::ui

@@ -1,0 +1,168 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int kBatchLookBack = 32;
+
+struct DrawItem {
+  Graphic* graphic;
+  std::span<const Vertex> vertices;
+  Texture* texture;
+  BlendMode blend;
+  bool clipped;
+  RectInt clip;
+  Rect bounds;
+};
+
+struct Batch {
+  Texture* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+  bool clipped = false;
+  RectInt clip;
+  Rect bounds;
+  std::vector<int> items;
+  bool Accepts(const DrawItem& d) const {
+    return d.texture == texture && d.blend == blend && d.clipped == clipped && (!clipped || d.clip == clip);
+  }
+};
+
+struct FrameLists {
+  std::vector<DrawItem> items;
+  std::vector<Batch> batches;
+  int batchCount = 0;
+  std::vector<Canvas*> layers;
+};
+
+FrameLists& Lists() {
+  static FrameLists lists;
+  return lists;
+}
+
+RectInt ToPixels(const Rect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+class DrawCollector final : public GraphicVisitor {
+ public:
+  DrawCollector(std::vector<DrawItem>& items, Rect target) : items_(items), target_(target) {}
+  void Visit(const GraphicVisit& v) override {
+    if (v.hiddenMaskGraphic) return;
+    Graphic* g = v.graphic;
+    Color tint = g->rendererColor();
+    tint.a *= v.alpha;
+    if (tint.a <= 0) return;
+    if (g->mesh().indices().empty()) return;
+    const auto vertices = g->WorldVertices(g->gameObject()->WorldMatrix(), Color32::From(tint));
+    const Rect bounds = g->worldBounds();
+    if (!g->worldVisible() || !bounds.Overlaps(target_)) return;
+    if (v.clipped && !bounds.Overlaps(v.clip)) return;
+    items_.push_back({g, vertices, g->mainTexture(), g->blendMode(), v.clipped, v.clipped ? ToPixels(v.clip) : RectInt{}, bounds});
+  }
+
+ private:
+  std::vector<DrawItem>& items_;
+  Rect target_;
+};
+
+void MakeBatches(FrameLists& f) {
+  f.batchCount = 0;
+  for (int i = 0; i < static_cast<int>(f.items.size()); ++i) {
+    const DrawItem& item = f.items[i];
+    int target = -1;
+    for (int b = f.batchCount - 1; b >= 0 && b >= f.batchCount - kBatchLookBack; --b) {
+      if (f.batches[b].Accepts(item)) {
+        target = b;
+        break;
+      }
+      if (f.batches[b].bounds.Overlaps(item.bounds)) break;
+    }
+    if (target < 0) {
+      target = f.batchCount++;
+      if (static_cast<int>(f.batches.size()) < f.batchCount) f.batches.emplace_back();
+      Batch& fresh = f.batches[target];
+      fresh.texture = item.texture;
+      fresh.blend = item.blend;
+      fresh.clipped = item.clipped;
+      fresh.clip = item.clip;
+      fresh.bounds = item.bounds;
+      fresh.items.clear();
+    } else {
+      Batch& b = f.batches[target];
+      b.bounds = Rect::MinMax({std::min(b.bounds.x, item.bounds.x), std::min(b.bounds.y, item.bounds.y)},
+                              {std::max(b.bounds.xMax(), item.bounds.xMax()), std::max(b.bounds.yMax(), item.bounds.yMax())});
+    }
+    f.batches[target].items.push_back(i);
+  }
+}
+
+void Emit(FrameLists& f, RenderDevice& device) {
+  for (int b = 0; b < f.batchCount; ++b) {
+    const Batch& batch = f.batches[b];
+    device.SetClip(batch.clipped ? &batch.clip : nullptr);
+    for (int i : batch.items) {
+      const DrawItem& item = f.items[i];
+      device.DrawGeometry(item.texture, item.vertices, item.graphic->mesh().indices(), item.blend);
+    }
+  }
+  device.SetClip(nullptr);
+}
+
+}  // namespace
+
+void UiRenderer::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  FrameRenderer::overlay = [](RenderDevice& device) { RenderOverlay(device); };
+  FrameRenderer::afterCamera = [](Camera& camera, RenderDevice& device) { RenderForCamera(camera, device); };
+}
+
+void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
+  FrameLists& f = Lists();
+  f.items.clear();
+  const Vec2Int size = device.targetSize();
+  DrawCollector collector(f.items, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+  WalkCanvas(layer, collector);
+  MakeBatches(f);
+  Emit(f, device);
+}
+
+void UiRenderer::RenderOverlay(RenderDevice& device) {
+  Canvas::ForceUpdateCanvases();
+  FrameLists& f = Lists();
+  Canvas::SortedLayers(f.layers);
+  for (Canvas* layer : f.layers) {
+    const Canvas* root = layer->rootCanvas();
+    const bool overlay = root->renderMode == RenderMode::ScreenSpaceOverlay || !root->worldCamera;
+    if (overlay && layer->isActiveAndEnabled()) RenderLayer(*layer, device);
+  }
+}
+
+void UiRenderer::RenderForCamera(Camera& camera, RenderDevice& device) {
+  Canvas::ForceUpdateCanvases();
+  FrameLists& f = Lists();
+  Canvas::SortedLayers(f.layers);
+  for (Canvas* layer : f.layers) {
+    const Canvas* root = layer->rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && root->worldCamera.get() == &camera &&
+        layer->isActiveAndEnabled())
+      RenderLayer(*layer, device);
+  }
+}
+
+}  // namespace engine::ui

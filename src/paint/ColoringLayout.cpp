@@ -1,0 +1,47 @@
+#include "paint/ColoringLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Plumwick {
+namespace {
+
+// Canvas sides are whole units, so the paint layer (W x H) is the canvas at 1:1.
+float Side(float available) { return std::floor(std::max(available, 64.f)); }
+
+ColoringLayout Portrait(engine::Vec2 u) {
+  constexpr float m = ColoringLayout::kMargin;
+  ColoringLayout l;
+  l.topBar = {0, u.y - ColoringLayout::kTopBarHeight, u.x, ColoringLayout::kTopBarHeight};
+  l.tools = {0, m, u.x, ColoringLayout::kToolsHeight};
+  l.palette = {0, l.tools.yMax() + m / 2, u.x, ColoringLayout::kPaletteHeight};
+  const float bottom = l.palette.yMax() + m, top = l.topBar.y - m / 2;
+  const float side = Side(std::min(u.x - 2 * m, top - bottom));
+  l.canvas = {std::floor((u.x - side) / 2), std::floor(bottom + (top - bottom - side) / 2), side, side};
+  return l;
+}
+
+ColoringLayout Landscape(engine::Vec2 u) {
+  constexpr float m = ColoringLayout::kMargin;
+  ColoringLayout l;
+  l.landscape = true;
+  const float side = Side(std::min(u.y - 2 * m, u.x - ColoringLayout::kColumnMinWidth - 3 * m));
+  l.canvas = {m, std::floor((u.y - side) / 2), side, side};
+  const float x = l.canvas.xMax() + m, width = u.x - x - m;
+  l.topBar = {x, u.y - ColoringLayout::kTopBarHeight, width, ColoringLayout::kTopBarHeight};
+  l.tools = {x, m, width, ColoringLayout::kToolsHeight};
+  l.palette = {x, l.tools.yMax() + m, width, ColoringLayout::kPaletteHeight};
+  return l;
+}
+
+}  // namespace
+
+ColoringLayout ColoringLayout::For(engine::Vec2 units) {
+  return units.x > units.y ? Landscape(units) : Portrait(units);
+}
+
+engine::Vec2 ColoringLayout::ReferenceFor(engine::Vec2Int screen) {
+  return screen.x > screen.y ? engine::Vec2{1920, 1080} : engine::Vec2{1080, 1920};
+}
+
+}  // namespace Plumwick

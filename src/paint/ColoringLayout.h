@@ -1,0 +1,27 @@
+#pragma once
+// Where the parts of the paint screen go, in canvas units of the root canvas (origin
+// bottom-left). Portrait (the 1080 x 1920 reference): the top bar, the square canvas in the
+// middle, the palette row and the tool row at the bottom, where a thumb reaches. Landscape:
+// the canvas on the left, filling the height; the bars stacked in a column on the right.
+#include "engine/core/Math.h"
+
+namespace Plumwick {
+
+struct ColoringLayout {
+  static constexpr float kMargin = 24;
+  static constexpr float kTopBarHeight = 170;
+  static constexpr float kPaletteHeight = 190;
+  static constexpr float kToolsHeight = 230;
+  static constexpr float kColumnMinWidth = 780;
+
+  bool landscape = false;
+  engine::Rect topBar, canvas, palette, tools;
+
+  // units: the root canvas size; landscape when it is wider than tall.
+  static ColoringLayout For(engine::Vec2 units);
+  // The canvas scaler's reference for a screen: 1080 x 1920 in portrait, 1920 x 1080 in
+  // landscape, matched on the shorter side so that buttons keep their size.
+  static engine::Vec2 ReferenceFor(engine::Vec2Int screen);
+};
+
+}  // namespace Plumwick

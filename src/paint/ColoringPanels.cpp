@@ -1,0 +1,274 @@
+#include "paint/ColoringPanels.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "paint/ColoringLayout.h"
+#include "paint/DrawManager.h"
+#include "paint/PaintSprites.h"
+#include "paint/PaintTheme.h"
+#include "paint/StorePopup.h"
+#include "paint/UiBuild.h"
+#include "shell/HomeBack.h"
+
+namespace Plumwick {
+namespace {
+
+constexpr float kRound = 140;      // round buttons of the top bar
+constexpr float kShadowDrop = 7;   // how far shadows fall below their card
+constexpr float kRaise = 14;       // the chosen tool tile stands this much higher
+constexpr float kTweenSeconds = 0.18f;
+
+struct ToolEntry {
+  const char* name;
+  void (DrawManager::*operation)();
+  std::shared_ptr<engine::Sprite> PaintIcons::*icon;
+};
+
+constexpr std::array<ToolEntry, 6> kTools = {{
+    {"Fill", &DrawManager::Fill, &PaintIcons::bucket},
+    {"Futre", &DrawManager::Futre, &PaintIcons::marker},
+    {"Brush", &DrawManager::Brush, &PaintIcons::brush},
+    {"GlitterMode", &DrawManager::GlitterMode, &PaintIcons::glitter},
+    {"PatternMode", &DrawManager::PatternMode, &PaintIcons::pattern},
+    {"StickerMode", &DrawManager::StickerMode, &PaintIcons::sticker},
+}};
+
+struct SizeEntry {
+  const char* name;
+  int radius;
+  std::shared_ptr<engine::Sprite> PaintIcons::*icon;
+};
+
+constexpr std::array<SizeEntry, 3> kSizes = {{
+    {"SizeLarge", 32, &PaintIcons::sizeLarge},
+    {"SizeMedium", 15, &PaintIcons::sizeMedium},
+    {"SizeSmall", 7, &PaintIcons::sizeSmall},
+}};
+
+// A white card with a soft shadow under it; returns the card.
+engine::Object* Card(engine::Object* parent, const char* name, engine::Rect area, const PaintSprites& sprites,
+                     engine::Color colour = PaintTheme::Card) {
+  UiBuild::Image(parent, std::string(name) + "Shadow", {area.x, area.y - kShadowDrop, area.width, area.height},
+                 sprites.roundedRect, PaintTheme::Shadow);
+  return UiBuild::Image(parent, name, area, sprites.roundedRect, colour, true)->gameObject();
+}
+
+engine::ui::Text* Label(engine::Object* parent, const char* name, engine::Rect area, int size) {
+  engine::Object* o = UiBuild::Rect(parent, name, area)->gameObject();
+  auto* text = o->AddComponent<engine::ui::Text>();
+  text->SetFont(engine::ui::Font::DefaultBold());
+  text->SetFontSize(size);
+  text->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+  text->SetColor(PaintTheme::Ink);
+  text->raycastTarget = false;
+  return text;
+}
+
+// Raises the face of a chosen toggle and lowers it again when another is chosen.
+void RaiseWhenOn(engine::ui::Toggle* toggle, engine::Object* face) {
+  toggle->onValueChanged.AddListener([face](bool on) {
+    engine::Tweens::Kill(face);
+    engine::Tweens::LocalMove(face, {0, on ? kRaise : 0.f, 0}, kTweenSeconds)->SetEase(engine::Ease::OutBack);
+  }, toggle);
+}
+
+}  // namespace
+
+PaintIcons PaintIcons::Load() {
+  auto icon = [](const char* name) { return UiBuild::LoadSprite(std::string("ui/icons/") + name + ".png"); };
+  return {icon("bucket"), icon("marker"),     icon("brush"), icon("glitter"),     icon("pattern"),
+          icon("sticker"), icon("back"),      icon("zoom"),  icon("undo"),        icon("coin"),
+          icon("lock"),    icon("ad"),        icon("done"),  icon("size_small"),  icon("size_medium"),
+          icon("size_large")};
+}
+
+engine::Object* ColoringPanels::RoundButton(engine::Object* parent, const char* name, engine::Rect area,
+                                            const std::shared_ptr<engine::Sprite>& icon) {
+  UiBuild::Image(parent, std::string(name) + "Shadow", {area.x, area.y - kShadowDrop, area.width, area.height},
+                 sprites_.disc, PaintTheme::Shadow);
+  engine::Object* button = UiBuild::Image(parent, name, area, sprites_.disc, PaintTheme::Card, true)->gameObject();
+  UiBuild::Icon(button, "Icon", icon, area.width * 0.62f);
+  return button;
+}
+
+engine::ui::Text* ColoringPanels::TopBar() {
+  const engine::Rect bar = layout_.topBar;
+  engine::Object* top = UiBuild::Rect(&canvas_, "TopBar", bar)->gameObject();
+  const float y = (bar.height - kRound) / 2, m = ColoringLayout::kMargin;
+
+  engine::Object* back = RoundButton(top, "Back", {m, y, kRound, kRound}, icons_.back);
+  auto* home = back->AddComponent<HomeBack>();
+  UiBuild::Button(back, [home] { home->HomeBackButton(); });
+
+  engine::Object* pill = Card(top, "Coins", {m + kRound + m, y + 10, 290, kRound - 20}, sprites_);
+  UiBuild::Icon(pill, "Coin", icons_.coin, 96, {-82, 0});
+  engine::ui::Text* count = Label(pill, "CoinText", {120, 0, 160, kRound - 20}, 64);
+
+  engine::Object* undo = RoundButton(top, "Undo", {bar.width - m - kRound, y, kRound, kRound}, icons_.undo);
+  UiBuild::Button(undo, [] {})->SetInteractable(false);
+  engine::Object* zoom = RoundButton(top, "ActiverZoom", {bar.width - 2 * (m + kRound), y, kRound, kRound}, icons_.zoom);
+  DrawManager* draw = &draw_;
+  UiBuild::Button(zoom, [draw] { draw->ActiverZoom(); });
+  return count;
+}
+
+void ColoringPanels::Dock() {
+  const engine::Rect p = layout_.palette, t = layout_.tools;
+  const float m = ColoringLayout::kMargin;
+  const engine::Rect dockArea{p.x + m, t.y, p.width - 2 * m, p.yMax() - t.y};
+  engine::Object* dock = Card(&canvas_, "Dock", dockArea, sprites_);
+  PaletteStrip(dock, {0, p.y - t.y, dockArea.width, p.height});
+  ToolRow(dock, {0, 0, dockArea.width, t.height});
+}
+
+void ColoringPanels::PaletteStrip(engine::Object* dock, engine::Rect area) {
+  const float button = area.height - 44;
+  const engine::Rect at{area.x + 20, area.y + 22, button, button};
+  engine::ui::RectTransform* dockRect = dock->GetComponent<engine::ui::RectTransform>();
+  const engine::Vec2 dockCorner = dockRect->anchoredPosition() - dockRect->sizeDelta() / 2;
+  sizeButtonArea_ = {dockCorner.x + at.x, dockCorner.y + at.y, at.width, at.height};
+  engine::Object* sizeButton =
+      UiBuild::Image(dock, "ShowBrushSizePanel", at, sprites_.roundedRect, PaintTheme::SizeTile, true)->gameObject();
+  UiBuild::Icon(sizeButton, "Icon", icons_.sizeLarge, button * 0.7f);
+  DrawManager* draw = &draw_;
+  UiBuild::Button(sizeButton, [draw] { draw->ShowBrushSizePanel(); });
+
+  const float left = 20 + button + 12;
+  auto* scrollRect = UiBuild::Rect(dock, "ToolsScrollRect", {left, area.y, area.width - left - 12, area.height});
+  auto* scroll = scrollRect->gameObject()->AddComponent<engine::ui::ScrollRect>();
+  scroll->vertical = false;
+  engine::ui::RectTransform* viewport = UiBuild::Fill(scrollRect->gameObject(), "Viewport");
+  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
+  // A clear hit target, so drags between items still scroll the strip.
+  viewport->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color::clear());
+  scroll->viewport = viewport;
+  draw_.ToolsScrollRect = scroll;
+  draw_.ColorsParent = Palette(viewport->gameObject(), "ColorsParent")->GetComponent<engine::ui::RectTransform>();
+  draw_.GlitterParent = Palette(viewport->gameObject(), "GlitterParent")->GetComponent<engine::ui::RectTransform>();
+  draw_.PatternParent = Palette(viewport->gameObject(), "PatternParent")->GetComponent<engine::ui::RectTransform>();
+  draw_.StickerParent = Palette(viewport->gameObject(), "StickerParent")->GetComponent<engine::ui::RectTransform>();
+}
+
+// A palette: a row that grows with its items, anchored to the viewport's left edge.
+engine::Object* ColoringPanels::Palette(engine::Object* viewport, const char* name) {
+  engine::Object* o = engine::Object::Create(name, viewport);
+  auto* rect = o->AddComponent<engine::ui::RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 1});
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta({0, 0});
+  rect->SetAnchoredPosition({0, 0});
+  auto* row = o->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->spacing = 8;
+  row->padding = {8, 8, 0, 0};
+  row->childAlignment = engine::ui::TextAnchor::MiddleLeft;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  o->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  o->AddComponent<engine::ui::ToggleGroup>();
+  return o;
+}
+
+void ColoringPanels::ToolRow(engine::Object* dock, engine::Rect area) {
+  constexpr float pad = 18, gap = 14;
+  const float width = std::floor((area.width - 2 * pad - 5 * gap) / 6), height = area.height - 2 * pad - kRaise;
+  engine::Object* row = UiBuild::Rect(dock, "ToolBar", area)->gameObject();
+  auto* group = row->AddComponent<engine::ui::ToggleGroup>();
+  DrawManager* draw = &draw_;
+  for (size_t i = 0; i < kTools.size(); ++i) {
+    const ToolEntry& tool = kTools[i];
+    const engine::Rect cell{pad + i * (width + gap), pad, width, height};
+    engine::Object* root = UiBuild::Rect(row, tool.name, cell)->gameObject();
+    engine::ui::Image* glow = UiBuild::Image(root, "Selected", {-8, -8, width + 16, height + 16 + kRaise},
+                                             sprites_.roundedRect, PaintTheme::Ink);
+    engine::Object* face = UiBuild::Fill(root, "Face")->gameObject();
+    UiBuild::Image(face, "TileShadow", {0, -kShadowDrop, width, height}, sprites_.roundedRect, PaintTheme::Shadow);
+    UiBuild::Image(face, "Tile", {0, 0, width, height}, sprites_.roundedRect, PaintTheme::Tools[i], true);
+    UiBuild::Icon(face, "Icon", icons_.*tool.icon, std::min(width, height) * 0.78f);
+    auto* toggle = root->AddComponent<engine::ui::Toggle>();
+    toggle->graphic = glow;
+    toggle->transition = engine::ui::Selectable::Transition::None;
+    toggle->SetGroup(group);
+    RaiseWhenOn(toggle, face);
+    auto operation = tool.operation;
+    UiBuild::Button(root, [draw, operation] { (draw->*operation)(); })->transition =
+        engine::ui::Selectable::Transition::None;
+    if (tool.operation == &DrawManager::Futre) toggle->SetIsOn(true);
+  }
+}
+
+void ColoringPanels::BrushSizePanel() {
+  const float m = ColoringLayout::kMargin, button = 130, pad = 20;
+  const engine::Rect at = sizeButtonArea_;
+  const float width = button + 2 * pad, height = 3 * button + 4 * pad;
+  engine::Object* holder = UiBuild::Rect(&canvas_, "BrushSizePanel",
+                                         {at.center().x - width / 2, at.yMax() + m, width, height})->gameObject();
+  engine::Object* panel = Card(holder, "Card", {0, 0, width, height}, sprites_);
+  auto* group = panel->AddComponent<engine::ui::ToggleGroup>();
+  DrawManager* draw = &draw_;
+  for (size_t i = 0; i < kSizes.size(); ++i) {
+    const SizeEntry& size = kSizes[i];
+    engine::Object* b = RoundButton(panel, size.name, {pad, pad + i * (button + pad), button, button}, icons_.*size.icon);
+    engine::ui::Image* ring = UiBuild::Image(b, "Selected", {-6, -6, button + 12, button + 12}, sprites_.ring,
+                                             PaintTheme::Ink);
+    auto* toggle = b->AddComponent<engine::ui::Toggle>();
+    toggle->graphic = ring;
+    toggle->transition = engine::ui::Selectable::Transition::None;
+    toggle->SetGroup(group);
+    if (size.radius == draw_._OldBrushSize) toggle->SetIsOnWithoutNotify(true);
+    engine::Object* panelObject = holder;
+    const int radius = size.radius;
+    UiBuild::Button(b, [draw, panelObject, radius] {
+      draw->SizeValue(radius);
+      panelObject->SetActive(false);
+    });
+  }
+  holder->SetActive(false);
+  draw_.BrushSizePanel = holder;
+}
+
+void ColoringPanels::StorePopup() {
+  engine::Object* popup = UiBuild::Fill(&canvas_, "StorePopup")->gameObject();
+  popup->AddComponent<engine::ui::Image>()->SetColor(PaintTheme::Popup);
+  auto* store = popup->AddComponent<Plumwick::StorePopup>();
+  UiBuild::Button(popup, [store] { store->Close(); })->transition = engine::ui::Selectable::Transition::None;
+
+  engine::Object* card = engine::Object::Create("Card", popup);
+  auto* cardRect = card->AddComponent<engine::ui::RectTransform>();
+  cardRect->SetSizeDelta({760, 620});
+  auto* face = card->AddComponent<engine::ui::Image>();
+  face->SetSprite(sprites_.roundedRect);
+  face->SetType(engine::ui::Image::Type::Sliced);
+  UiBuild::Icon(card, "Lock", icons_.lock, 150, {0, 170});
+  UiBuild::Icon(card, "Coin", icons_.coin, 200, {-120, 0});
+  engine::ui::Text* price = Label(card, "Price", {380, 210, 260, 200}, 120);
+  price->SetText("100");
+  engine::Object* ok = RoundButton(card, "Close", {380 - 90, 40, 180, 180}, icons_.done);
+  UiBuild::Button(ok, [store] { store->Close(); });
+  store->card = card;
+  popup->SetActive(false);
+  draw_.StorePopup = popup;
+}
+
+void ColoringPanels::CanvasFrame() {
+  const engine::Rect c = layout_.canvas;
+  auto* frame = UiBuild::Image(&canvas_, "CanvasFrame", {c.x - 2, c.y - 2, c.width + 4, c.height + 4}, sprites_.frame,
+                               PaintTheme::Background);
+  frame->SetPixelsPerUnitMultiplier(1.5f);
+}
+
+}  // namespace Plumwick

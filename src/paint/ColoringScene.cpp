@@ -1,0 +1,209 @@
+#include "paint/ColoringScene.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "paint/ColoringLayout.h"
+#include "paint/ColoringPanels.h"
+#include "paint/DrawManager.h"
+#include "paint/PaintSprites.h"
+#include "paint/PaintTheme.h"
+#include "paint/PaletteTemplates.h"
+#include "paint/SPManager.h"
+#include "paint/UiBuild.h"
+#include "shell/CoinManager.h"
+
+namespace Plumwick {
+namespace {
+
+constexpr int kCanvasLayer = 8;
+constexpr float kCameraSize = 5;
+constexpr float kOutlineTolerance = 100;
+
+// Shipped locks of the strip's catalog: a few of each kind cost coins, a few need an ad.
+bool PatternCostsCoins(int i) { return i % 5 == 4; }
+bool PatternNeedsAd(int i) { return i % 5 == 2; }
+bool StickerCostsCoins(int i) { return i % 4 == 3; }
+bool StickerNeedsAd(int i) { return i % 6 == 5; }
+
+const std::vector<uint32_t> kFallbackColors = {
+    0xE53935, 0xFF7043, 0xFFA726, 0xFFD54F, 0xFFF176, 0xC0CA33, 0x66BB6A, 0x26A69A, 0x4DD0E1, 0x42A5F5,
+    0x3949AB, 0x7E57C2, 0xBA68C8, 0xF06292, 0xF8BBD0, 0x8D6E63, 0xBCAAA4, 0x9E9E9E, 0x37474F, 0xFFFFFF,
+};
+
+engine::Color32 FromHex(uint32_t rgb) {
+  return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), 255};
+}
+
+// The palette colours of "paint/colors.json" ({"colors": ["#RRGGBB", ...]}); the built-in
+// colours, with a log line, when the file is missing or broken.
+std::vector<engine::Color32> LoadColors() {
+  std::vector<engine::Color32> colours;
+  auto text = engine::Resources::LoadText("paint/colors.json");
+  auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (json.is_object() && json.contains("colors") && json["colors"].is_array()) {
+    for (const auto& hex : json["colors"]) {
+      if (!hex.is_string()) continue;
+      std::string digits = hex.get<std::string>();
+      if (!digits.empty() && digits[0] == '#') digits.erase(0, 1);
+      if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) continue;
+      colours.push_back(FromHex(static_cast<uint32_t>(std::stoul(digits, nullptr, 16))));
+    }
+  }
+  if (colours.empty()) {
+    engine::Log::Warn("Coloring: paint/colors.json is missing or has no colours; using the built-in palette");
+    for (uint32_t rgb : kFallbackColors) colours.push_back(FromHex(rgb));
+  }
+  return colours;
+}
+
+// Every "<prefix>*.png" of an asset folder, in name order, with its shipped locks.
+std::vector<SPManager::Entry> LoadEntries(const std::string& folder, const std::string& prefix,
+                                          bool (*coins)(int), bool (*ads)(int)) {
+  std::vector<SPManager::Entry> entries;
+  for (const std::string& file : engine::Files::List(engine::Resources::PathOf(folder), prefix + "*.png")) {
+    auto sprite = UiBuild::LoadSprite(folder + "/" + file);
+    if (!sprite) continue;
+    const int i = static_cast<int>(entries.size());
+    entries.push_back({sprite, coins(i), ads(i)});
+  }
+  return entries;
+}
+
+engine::Camera* MainCamera() {
+  engine::Object* o = engine::Object::Create("Main Camera");
+  o->tag = "MainCamera";
+  o->localPosition = {0, 0, -10};
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->orthographicSize = kCameraSize;
+  camera->backgroundColor = PaintTheme::Background;
+  return camera;
+}
+
+// ImageCamera draws only its own canvas, which shows the selected picture over white, into
+// `_MaskrenderTexture`; it renders on demand (set-up), never by itself.
+void ImageCapture(DrawManager& draw) {
+  engine::Object* o = engine::Object::Create("ImageCamera");
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->cullingMask = engine::LayerMask::Nothing;
+  camera->backgroundColor = engine::Color::white();
+  camera->targetTexture = std::make_shared<engine::Texture>(1, 1, true);
+  camera->SetEnabled(false);
+  draw.ImageCamera = camera;
+  draw._MaskrenderTexture = camera->targetTexture;
+
+  engine::Object* canvasObject = engine::Object::Create("ImageCanvas");
+  auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+  canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  engine::ui::RectTransform* image = UiBuild::Fill(canvasObject, "_image");
+  auto* picture = image->gameObject()->AddComponent<engine::ui::Image>();
+  picture->SetPreserveAspect(true);
+  picture->raycastTarget = false;
+  draw._image = picture;
+}
+
+void CanvasQuad(DrawManager& draw) {
+  engine::Object* o = engine::Object::Create("RenderMesh");
+  o->layer = kCanvasLayer;
+  o->AddComponent<engine::MeshFilter>();
+  draw._renderTexture = std::make_shared<engine::Texture>(1, 1);
+  o->AddComponent<engine::MeshRenderer>()->texture = draw._renderTexture;
+  draw.RenderMesh = o;
+  draw.layerMask = engine::LayerMask::Of(kCanvasLayer);
+}
+
+// A burst of sparkles where a stroke ends.
+engine::Prefab StrokeSparkles(std::shared_ptr<engine::Sprite> spark) {
+  return {"Effect", [spark](engine::Object* parent) {
+            engine::Object* o = engine::Object::Create("Effect", parent);
+            auto* burst = o->AddComponent<engine::ParticleSystem>();
+            burst->burstCount = 14;
+            burst->startLifetime = {0.5f, 0.9f};
+            burst->startSpeed = {1.2f, 2.6f};
+            burst->startSize = {0.12f, 0.26f};
+            burst->startColor = {engine::Color{1.f, 0.85f, 0.3f, 1.f}, engine::Color{1.f, 0.5f, 0.8f, 1.f}};
+            burst->gravityModifier = 0.25f;
+            burst->endSizeMultiplier = 0.3f;
+            burst->texture = spark->texture;
+            burst->sortingOrder = 10;
+            return o;
+          }};
+}
+
+engine::ui::Canvas* RootCanvas(engine::Vec2Int screen, engine::Vec2& units) {
+  engine::Object* o = engine::Object::Create("Canvas");
+  o->AddComponent<engine::ui::RectTransform>();
+  auto* canvas = o->AddComponent<engine::ui::Canvas>();
+  auto* scaler = o->AddComponent<engine::ui::CanvasScaler>();
+  scaler->referenceResolution = ColoringLayout::ReferenceFor(screen);
+  // Match the shorter side, so that buttons keep their size on long and wide screens.
+  scaler->matchWidthOrHeight = screen.x > screen.y ? 1.f : 0.f;
+  const engine::Vec2 pixels{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+  units = pixels / scaler->ScaleFor(pixels);
+  return canvas;
+}
+
+void Catalogs(engine::Object* owner) {
+  auto* catalog = owner->AddComponent<SPManager>();
+  catalog->patterns = LoadEntries("paint/patterns", "pattern_", PatternCostsCoins, PatternNeedsAd);
+  catalog->stickers = LoadEntries("paint/stickers", "sticker_", StickerCostsCoins, StickerNeedsAd);
+}
+
+}  // namespace
+
+void BuildColoringScene(engine::Scene&) {
+  const PaintSprites sprites;
+  const PaintIcons icons = PaintIcons::Load();
+  engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  MainCamera();
+
+  engine::Object* controller = engine::Object::Create("DrawManager");
+  auto* draw = controller->AddComponent<DrawManager>();
+  Catalogs(controller);
+  draw->_Tollerance = kOutlineTolerance;
+  draw->m_Colors = LoadColors();
+  draw->GlitterSwatch = sprites.glitterDisc;
+  draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
+  draw->Effect = StrokeSparkles(sprites.spark);
+  const PaletteIcons badges{icons.coin, icons.lock, icons.ad};
+  draw->ColorPrefab = PaletteTemplates::Swatch(sprites, badges);
+  draw->PatternPrefab = PaletteTemplates::Pattern(sprites, badges);
+  draw->StickerPrefab = PaletteTemplates::Sticker(sprites, badges);
+  ImageCapture(*draw);
+  CanvasQuad(*draw);
+
+  engine::Vec2 units;
+  engine::ui::Canvas* canvas = RootCanvas(engine::Screen::size(), units);
+  const ColoringLayout layout = ColoringLayout::For(units);
+  draw->_CustomSize = UiBuild::Rect(canvas->gameObject(), "_CustomSize", layout.canvas);
+
+  ColoringPanels panels(*canvas->gameObject(), *draw, layout, sprites, icons);
+  panels.CanvasFrame();
+  engine::ui::Text* coins = panels.TopBar();
+  panels.Dock();
+  panels.BrushSizePanel();
+  panels.StorePopup();
+  engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,167 @@
+#pragma once
+// The controller of the paint scene ("Coloring"): the canvas on the chosen picture, the region
+// mask of every press, the tools and their strokes, and the palettes of the tool strip. One per
+// scene; the builder (ColoringScene) sets every scene-data field before Awake.
+//
+// Lifecycle:
+//   Awake    `instance` = this.
+//   Start    registers the low-memory notice, enables multi-touch and starts Setup:
+//            frame 1  shows the selected picture, sizes the canvas (W x H = the truncated size
+//                     of `_CustomSize`) and renders ImageCamera into `_MaskrenderTexture`;
+//            end of that frame: captures the outline picture, starts the paint layer from it,
+//                     builds the canvas quad and the colour palettes, selects the marker,
+//                     `Drawing` = true and opens the curtain.
+//   Update   the pointer loop, only while `Drawing` and `mode` is Draw: a press on the canvas
+//            chooses the region mask (FillArea) and draws a dot (the fill tool: the region;
+//            the sticker tool: the stamp); moves draw segments back to the previous sample;
+//            the release plays FinishDrawing and spawns `Effect`. A press that begins on a UI
+//            control is ignored until its release.
+// The paint layer `_renderTexture` is a CPU image whose display copy is refreshed by the
+// dirty rectangle of each segment; the region masks are bit sets (RegionMask).
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
+#include "paint/OutlinePicture.h"
+#include "paint/PaintData.h"
+#include "paint/RegionFill.h"
+#include "paint/RegionMask.h"
+#include "paint/StrokeCover.h"
+#include "paint/StrokeMaterial.h"
+
+namespace engine {
+class Camera;
+class Sprite;
+class Object;
+class Texture;
+namespace ui {
+class Image;
+class RectTransform;
+class ScrollRect;
+}  // namespace ui
+}  // namespace engine
+
+namespace Plumwick {
+
+class DrawManager : public engine::Component {
+ public:
+  enum class PlayMode : int32_t { Paint = 0, Pattern = 1, Sticker = 2 };
+  enum class DrawMode : int32_t { Brush = 0, Futre = 1, Fill = 2 };
+  enum class Mode : int32_t { Draw = 0, Zoom = 1 };
+  enum class ColorsMode : int32_t { Glitter = 0, Colors = 1 };
+
+  static inline engine::Ref<DrawManager> instance;
+
+  // Tool state.
+  DrawMode drawMode = DrawMode::Futre;
+  PlayMode playMode = PlayMode::Paint;
+  Mode mode = Mode::Draw;
+  ColorsMode colorsMode = ColorsMode::Colors;
+
+  // Canvas (scene data unless said otherwise).
+  uint32_t layerMask = 0;                       // layers the pointer ray may hit
+  bool Drawing = false;                         // input accepted; false until set-up ends
+  engine::Ref<engine::ui::Image> _image;        // shows the selected picture to ImageCamera
+  std::shared_ptr<engine::Texture> _MaskTex;    // the outline picture as captured
+  std::optional<RegionMask> BackgroundArea;     // the remembered background mask
+  StrokeMaterial _blitMaterial;
+  std::shared_ptr<engine::Texture> _renderTexture;      // the paint layer
+  std::shared_ptr<engine::Texture> _MaskrenderTexture;  // ImageCamera's target
+  engine::Ref<engine::ui::RectTransform> _CustomSize;   // the canvas on screen
+  engine::Ref<engine::Object> RenderMesh;               // the canvas quad
+  float _Tollerance = 100;                      // outline threshold, 0..255
+  engine::Vec2Int TextureDimensions;
+  engine::Ref<engine::Camera> ImageCamera;
+  PaintData data;
+  engine::RaycastHit hit;
+
+  // Strokes.
+  int _BrushSize = 15;
+  int _OldBrushSize = 15;
+  engine::Color _color = engine::Color::white();
+  engine::Vec2 _lastMPos;
+  engine::Color SelectedGlitterColor = engine::Color::white();
+  engine::Color SelectedNormalColor = engine::Color::white();
+  std::shared_ptr<engine::Texture> BrushTexture;
+  engine::Prefab Effect;                        // spawned where a stroke ends
+  engine::Ref<engine::Object> BrushSizePanel;
+  bool isOverUIObject = false;
+
+  // Palettes.
+  engine::Ref<engine::ui::ScrollRect> ToolsScrollRect;
+  engine::Ref<engine::ui::RectTransform> ColorsParent, GlitterParent, PatternParent, StickerParent;
+  engine::Prefab ColorPrefab, PatternPrefab, StickerPrefab;
+  std::vector<engine::Color32> m_Colors;
+  std::shared_ptr<engine::Sprite> GlitterSwatch;  // the look of glitter swatches
+  engine::Ref<engine::Object> StorePopup;      // shown when coins are lacking
+
+  // The region mask for a press at a texel position: the cached region, the background, or a
+  // new fill; bound to the stroke material as "_MaskTex".
+  void FillArea(engine::Vec2 position);
+  void FillMask(engine::Vec2 from, engine::Vec2 to);
+  // (Re)builds the canvas quad in go: a quad over the canvas rectangle, textured 0..1.
+  void CreateQuad(engine::Object& go);
+  bool IsPointerOverUIObject() const;
+  // One segment of the current stroke into the paint layer.
+  void Line(engine::Vec2 from, engine::Vec2 to);
+  // The last new region (`_FinalTex`); empty before the first press.
+  const RegionMask* finalMask() const { return regionFill_ ? &regionFill_->mask() : nullptr; }
+  const OutlinePicture* outline() const { return outline_.get(); }
+
+  // Tools (bound to the tool buttons).
+  void Fill();
+  void Futre();
+  void Brush();
+  void GlitterMode();
+  void PatternMode();
+  void StickerMode();
+  // Choices of the palette items; _To is the chosen item's rectangle.
+  void SetColor(engine::Color cc, engine::ui::RectTransform* _To);
+  void SetGlitter(engine::Color cc, engine::ui::RectTransform* _To);
+  void SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To);
+  void SetSticker(engine::ui::RectTransform* _To);
+  // Size and zoom buttons.
+  void SizeValue(int value);
+  void ShowBrushSizePanel();
+  void ActiverZoom();
+  void DisableAllColorParent();
+
+  // Builds the plain and glitter colour palettes once (set-up calls it).
+  void CreateColors();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine Setup();
+  void CaptureOutline();
+  // The texel position under the pointer; false when the ray misses the canvas.
+  bool PointerTexel(engine::Vec2& position);
+  void OnPress();
+  void OnHold();
+  void OnRelease();
+  void PlayPressSound() const;
+  void SpawnEffect();
+
+  // What every tool operation shares: the size, the state, the shown palette.
+  void ShowPalette(engine::ui::RectTransform* palette);
+  void BringIntoView(engine::ui::RectTransform* child);
+  void BuildPatternPalette();
+  void BuildStickerPalette();
+  void ApplyColor(engine::Color cc);
+
+  std::unique_ptr<OutlinePicture> outline_;
+  std::unique_ptr<RegionFill> regionFill_;
+  std::unique_ptr<StrokeCover> cover_;
+  int lowMemoryListener_ = 0;
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,125 @@
+// DrawManager: building the palettes of the tool strip and their locks.
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "paint/DrawManager.h"
+#include "paint/SPManager.h"
+#include "paint/SelectColor.h"
+#include "paint/SelectPattern.h"
+#include "paint/SelectSticker.h"
+#include "shell/JsonHelper.h"
+#include "shell/SettingsKeys.h"
+
+namespace Plumwick {
+namespace {
+
+constexpr int kStickerSize = 50;  // radius: a stamp 100 texels across
+
+engine::ui::ToggleGroup* GroupOf(engine::ui::RectTransform* parent) {
+  engine::Object* o = parent->gameObject();
+  auto* group = o->GetComponent<engine::ui::ToggleGroup>();
+  return group ? group : o->AddComponent<engine::ui::ToggleGroup>();
+}
+
+// The swatch of a copy of ColorPrefab is its first child.
+SelectColor* MakeSwatch(const engine::Prefab& prefab, engine::ui::RectTransform* parent, engine::Color32 colour,
+                        bool glitter, int index) {
+  engine::Object* copy = engine::Object::Instantiate(prefab, parent->gameObject());
+  auto* swatch = copy->GetChild(0)->GetComponent<SelectColor>();
+  swatch->_image->SetColor(colour.ToColor());
+  swatch->isGlitter = glitter;
+  swatch->Index = index;
+  swatch->toggle->SetGroup(GroupOf(parent));
+  return swatch;
+}
+
+// An ad lock stays in the catalog only while an ad manager could lift it; none exists yet.
+void DropAdLock(SPManager::Entry& entry) { entry.LockedByAds = false; }
+
+}  // namespace
+
+void DrawManager::CreateColors() {
+  if (ColorsParent->gameObject()->childCount() > 0) return;
+  const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedColors);
+  int n = 0;
+  for (int i = 0; i < static_cast<int>(m_Colors.size()); ++i) {
+    SelectColor* glitter = MakeSwatch(ColorPrefab, GlitterParent.get(), m_Colors[i], true, 2 * i);
+    if (GlitterSwatch) glitter->_image->SetSprite(GlitterSwatch);
+    SelectColor* plain = MakeSwatch(ColorPrefab, ColorsParent.get(), m_Colors[i], false, 2 * i + 1);
+    if (i == 0) {
+      glitter->toggle->SetIsOnWithoutNotify(true);
+      plain->toggle->SetIsOnWithoutNotify(true);
+      SelectedGlitterColor = SelectedNormalColor = m_Colors[0].ToColor();
+    }
+    const bool coinLock = n == 5, adLock = n == 2;
+    if (coinLock || adLock)
+      for (SelectColor* swatch : {glitter, plain})
+        if (!StoredIdList::Contains(unlocked, swatch->Index)) swatch->LockColor(coinLock, adLock);
+    if (coinLock) n = 0;
+    n += 1;
+  }
+}
+
+void DrawManager::BuildPatternPalette() {
+  const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedPattern);
+  engine::Object* parent = PatternParent->gameObject();
+  if (parent->childCount() > 0 || !SPManager::instance) return;
+  auto& patterns = SPManager::instance->patterns;
+  for (int i = 0; i < static_cast<int>(patterns.size()); ++i) {
+    auto* item = engine::Object::Instantiate(PatternPrefab, parent)->GetComponent<SelectPattern>();
+    item->Index = i;
+    if (StoredIdList::Contains(unlocked, i)) {
+      item->SetImage(patterns[i].Icon, false, false);
+    } else {
+      DropAdLock(patterns[i]);
+      item->SetImage(patterns[i].Icon, patterns[i].LockedByCoins, patterns[i].LockedByAds);
+    }
+    item->toggle->SetGroup(GroupOf(PatternParent.get()));
+  }
+  // The first pattern is switched on and, so that the first stroke already shows it, bound.
+  if (parent->childCount() == 0) return;
+  auto* first = parent->GetChild(0)->GetComponent<SelectPattern>();
+  first->toggle->SetIsOnWithoutNotify(true);
+  _blitMaterial.SetTexture("_PatterneTex", first->PatternTex ? &first->PatternTex->image() : nullptr);
+}
+
+void DrawManager::BuildStickerPalette() {
+  const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedSticker);
+  engine::Object* parent = StickerParent->gameObject();
+  if (parent->childCount() > 0) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+      auto* item = parent->GetChild(i)->GetComponent<SelectSticker>();
+      if (!item || !item->Selected) continue;
+      engine::ui::Canvas::ForceUpdateCanvases();
+      item->Chose();
+      break;
+    }
+  } else if (SPManager::instance) {
+    auto& stickers = SPManager::instance->stickers;
+    for (int i = 0; i < static_cast<int>(stickers.size()); ++i) {
+      auto* item = engine::Object::Instantiate(StickerPrefab, parent)->GetComponent<SelectSticker>();
+      item->Index = i;
+      if (StoredIdList::Contains(unlocked, i)) {
+        item->SetImage(stickers[i].Icon, &_blitMaterial, false, false);
+      } else {
+        DropAdLock(stickers[i]);
+        item->SetImage(stickers[i].Icon, &_blitMaterial, stickers[i].LockedByCoins, stickers[i].LockedByAds);
+      }
+      item->toggle->SetGroup(GroupOf(StickerParent.get()));
+      if (i == 0) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        item->Chose();
+        item->toggle->SetIsOnWithoutNotify(true);
+      }
+    }
+  }
+  _blitMaterial.SetFloat("_PlayMode", static_cast<float>(StrokeKind::Sticker));
+  _BrushSize = kStickerSize;
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,155 @@
+// DrawManager: the tool operations, the palette choices, the size and zoom buttons.
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "paint/DrawManager.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+namespace {
+
+constexpr float kBringIntoViewSeconds = 0.2f;
+
+void PlaySfx(SoundManager::Sound sound) {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
+}
+
+float PlayModeOf(StrokeKind kind) { return static_cast<float>(kind); }
+
+}  // namespace
+
+void DrawManager::Fill() {
+  PlaySfx(SoundManager::Sound::FillMode);
+  mode = Mode::Draw, drawMode = DrawMode::Fill, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
+  _BrushSize = TextureDimensions.x * TextureDimensions.y;
+  ShowPalette(ColorsParent.get());
+  ApplyColor(SelectedNormalColor);
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
+}
+
+void DrawManager::Futre() {
+  if (Drawing) PlaySfx(SoundManager::Sound::MarkerMode);
+  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
+  _BrushSize = _OldBrushSize;
+  ShowPalette(ColorsParent.get());
+  ApplyColor(SelectedNormalColor);
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
+}
+
+void DrawManager::Brush() {
+  PlaySfx(SoundManager::Sound::BrushMode);
+  mode = Mode::Draw, drawMode = DrawMode::Brush, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
+  _BrushSize = _OldBrushSize;
+  ShowPalette(ColorsParent.get());
+  ApplyColor(SelectedNormalColor);
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Brush));
+  _blitMaterial.SetTexture("_BrushTex", BrushTexture ? &BrushTexture->image() : nullptr);
+}
+
+void DrawManager::GlitterMode() {
+  PlaySfx(SoundManager::Sound::GlitterMode);
+  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Glitter;
+  _BrushSize = _OldBrushSize;
+  ShowPalette(GlitterParent.get());
+  ApplyColor(SelectedGlitterColor);
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Glitter));
+}
+
+void DrawManager::PatternMode() {
+  PlaySfx(SoundManager::Sound::PatternMode);
+  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Pattern;
+  _BrushSize = _OldBrushSize;
+  ShowPalette(PatternParent.get());
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Pattern));
+  BuildPatternPalette();
+}
+
+void DrawManager::StickerMode() {
+  PlaySfx(SoundManager::Sound::StickerMode);
+  mode = Mode::Draw, playMode = PlayMode::Sticker;
+  ShowPalette(StickerParent.get());
+  BuildStickerPalette();
+}
+
+void DrawManager::ApplyColor(engine::Color cc) {
+  _blitMaterial.SetColor("_Color", cc);
+  _color = cc;
+}
+
+void DrawManager::SetColor(engine::Color cc, engine::ui::RectTransform* _To) {
+  if (drawMode == DrawMode::Brush) _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Brush));
+  else if (drawMode == DrawMode::Futre) _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
+  SelectedNormalColor = cc;
+  ApplyColor(cc);
+  BringIntoView(_To);
+}
+
+void DrawManager::SetGlitter(engine::Color cc, engine::ui::RectTransform* _To) {
+  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Glitter));
+  SelectedGlitterColor = cc;
+  ApplyColor(cc);
+  BringIntoView(_To);
+}
+
+void DrawManager::SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To) {
+  _blitMaterial.SetTexture("_PatterneTex", texture ? &texture->image() : nullptr);
+  BringIntoView(_To);
+}
+
+void DrawManager::SetSticker(engine::ui::RectTransform* _To) { BringIntoView(_To); }
+
+void DrawManager::SizeValue(int value) {
+  if (playMode == PlayMode::Sticker || drawMode == DrawMode::Fill) return;
+  _BrushSize = _OldBrushSize = value;
+  mode = Mode::Draw;
+  PlaySfx(SoundManager::Sound::Click);
+}
+
+void DrawManager::ShowBrushSizePanel() {
+  if (playMode == PlayMode::Sticker || drawMode == DrawMode::Fill) return;
+  if (BrushSizePanel) BrushSizePanel->SetActive(true);
+  PlaySfx(SoundManager::Sound::PaintSize);
+}
+
+void DrawManager::ActiverZoom() {
+  PlaySfx(SoundManager::Sound::zoom);
+  mode = Mode::Zoom;
+  if (BrushSizePanel) BrushSizePanel->SetActive(false);
+}
+
+void DrawManager::DisableAllColorParent() {
+  engine::ui::RectTransform* viewport = ToolsScrollRect ? ToolsScrollRect->viewport.get() : nullptr;
+  if (!viewport) return;
+  engine::Object* view = viewport->gameObject();
+  for (int i = 0; i < view->childCount(); ++i) view->GetChild(i)->SetActive(false);
+}
+
+void DrawManager::ShowPalette(engine::ui::RectTransform* palette) {
+  DisableAllColorParent();
+  if (!palette || !ToolsScrollRect) return;
+  palette->gameObject()->SetActive(true);
+  ToolsScrollRect->content = palette;
+}
+
+// Scrolls the strip so that the chosen item sits in the middle of the viewport, as far as the
+// content allows (the content is anchored and pivoted at the viewport's left edge).
+void DrawManager::BringIntoView(engine::ui::RectTransform* child) {
+  if (!child || !ToolsScrollRect || !ToolsScrollRect->content || !ToolsScrollRect->viewport) return;
+  engine::ui::Canvas::ForceUpdateCanvases();
+  engine::ui::RectTransform* content = ToolsScrollRect->content.get();
+  const float viewWidth = ToolsScrollRect->viewport->rect().width;
+  const float childCentre = child->gameObject()->localPosition.x - content->rect().x;
+  const float lowest = std::min(0.f, viewWidth - content->rect().width);
+  const float target = std::clamp(viewWidth / 2 - childCentre, lowest, 0.f);
+  engine::Tweens::Kill(content);
+  engine::Tweens::To<float>(
+      content, [content] { return content->anchoredPosition().x; },
+      [content](float x) { content->SetAnchoredPositionX(x); }, target, kBringIntoViewSeconds);
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,45 @@
+#include "paint/PaletteItem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Toggle.h"
+#include "paint/DrawManager.h"
+#include "shell/CoinManager.h"
+#include "shell/JsonHelper.h"
+
+namespace Plumwick {
+
+void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
+  if (!CanTap()) return;
+  if (LockedByAds) {
+    engine::Log::Debug("Pattern Locked By Ads");
+    return;
+  }
+  if (LockedByCoins) {
+    CoinManager* wallet = CoinManager::instance.get();
+    if (!wallet || wallet->CoinCount() < kUnlockPrice) {
+      if (DrawManager::instance && DrawManager::instance->StorePopup) DrawManager::instance->StorePopup->SetActive(true);
+    } else {
+      wallet->AddCoin(-kUnlockPrice);
+      Unlock();
+    }
+    engine::Log::Debug("Pattern Locked By Coins");
+    return;
+  }
+  Choose();
+}
+
+void PaletteItem::Unlock() {
+  StoredIdList::Add(UnlockKey(), Index);
+  SetLocks(false, false);
+}
+
+void PaletteItem::SetLocks(bool coins, bool ads) {
+  LockedByCoins = coins;
+  LockedByAds = ads;
+  if (AdsLockedIcon) AdsLockedIcon->SetActive(ads);
+  if (CoinsLockedIcon) CoinsLockedIcon->SetActive(coins);
+  if (toggle) toggle->SetInteractable(!coins && !ads);
+}
+
+}  // namespace Plumwick

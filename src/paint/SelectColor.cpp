@@ -1,0 +1,37 @@
+#include "paint/SelectColor.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "paint/DrawManager.h"
+#include "shell/SettingsKeys.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+
+void SelectColor::LockColor(bool _LockedByCoins, bool /*_LockedByAds*/) { SetLocks(_LockedByCoins, false); }
+
+const char* SelectColor::UnlockKey() const { return SettingsKeys::UnlockedColors; }
+
+bool SelectColor::CanTap() {
+  if (!DrawManager::instance) return false;
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::SelectColor);
+  return true;
+}
+
+void SelectColor::Choose() {
+  DrawManager& draw = *DrawManager::instance;
+  const engine::Color colour = _image->color();
+  auto* item = gameObject()->parent()->GetComponent<engine::ui::RectTransform>();
+  draw.mode = DrawManager::Mode::Draw;
+  if (isGlitter) {
+    draw.colorsMode = DrawManager::ColorsMode::Glitter;
+    draw.SetGlitter(colour, item);
+  } else {
+    draw.colorsMode = DrawManager::ColorsMode::Colors;
+    draw.SetColor(colour, item);
+  }
+  draw._color = colour;
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,25 @@
+#include "paint/StorePopup.h"
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+namespace {
+constexpr float kPopSeconds = 0.35f;
+constexpr float kStartScale = 0.6f;
+}  // namespace
+
+void StorePopup::OnEnable() {
+  if (!card) return;
+  card->localScale = {kStartScale, kStartScale, 1};
+  engine::Tweens::Scale(card.get(), 1.f, kPopSeconds)->SetEase(engine::Ease::OutBack);
+}
+
+void StorePopup::Close() {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  gameObject()->SetActive(false);
+}
+
+}  // namespace Plumwick

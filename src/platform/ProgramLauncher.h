@@ -1,0 +1,19 @@
+#pragma once
+// Starts a desktop program with separate arguments: fork and exec, never a shell, so no
+// character of an argument (spaces, quotes, ";", "$(...)") is ever read as a command. The
+// program runs in its own session and is never waited for; the app leaves no zombie.
+#include <string>
+#include <vector>
+
+namespace Plumwick {
+
+class ProgramLauncher {
+ public:
+  // command: the program (a name looked up in PATH, or a path with a slash), then its
+  // arguments. False when the program is not installed or cannot be started.
+  static bool Launch(const std::vector<std::string>& command);
+  // The executable a program name stands for, or empty when there is none.
+  static std::string Resolve(const std::string& program);
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,19 @@
+#include "platform/SharePlatform.h"
+
+#include "platform/DesktopMediaGallery.h"
+
+namespace Plumwick::SharePlatform {
+
+std::shared_ptr<MediaGallery> Gallery() {
+  return std::make_shared<DesktopMediaGallery>(DesktopMediaGallery::PicturesFolder());
+}
+
+std::shared_ptr<NativeShare> Share(ShareChoicePresenter chooser) {
+  return std::make_shared<DesktopNativeShare>(std::move(chooser));
+}
+
+std::unique_ptr<Shinecraft> Bridge(ToastPresenter toast, std::shared_ptr<MediaGallery> gallery) {
+  return std::make_unique<DesktopShinecraft>(std::move(toast), std::move(gallery));
+}
+
+}  // namespace Plumwick::SharePlatform

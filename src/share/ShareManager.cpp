@@ -1,0 +1,158 @@
+#include "share/ShareManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/AppPaths.h"
+#include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
+#include "engine/render/Texture.h"
+#include "platform/MediaGallery.h"
+#include "platform/NativeShare.h"
+#include "platform/SharePlatform.h"
+#include "platform/Shinecraft.h"
+#include "share/ShareChooser.h"
+#include "share/Toast.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+namespace {
+
+void PlaySfx(SoundManager::Sound sound) {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
+}
+
+std::string Format(const std::tm& time, const char* format) {
+  char text[64];
+  const size_t length = std::strftime(text, sizeof text, format, &time);
+  return {text, length};
+}
+
+// The PNG of a texture's CPU pixels. None (with the reason) for a render target, whose
+// pixels live on the GPU, or a texture whose CPU copy was not kept.
+std::vector<uint8_t> EncodePicture(const engine::Texture* texture, std::string& error) {
+  const engine::Image* image = texture && !texture->isRenderTarget() ? &texture->image() : nullptr;
+  if (!image || image->empty() || image->width() != texture->width() || image->height() != texture->height()) {
+    error = "the picture's pixels cannot be read";
+    return {};
+  }
+  std::vector<uint8_t> png = engine::EncodePng(*image);
+  if (png.empty()) error = "the picture cannot be encoded";
+  return png;
+}
+
+}  // namespace
+
+void ShareManager::Awake() {
+  instance = this;
+  if (!gallery) gallery = SharePlatform::Gallery();
+  if (!nativeShare) nativeShare = SharePlatform::Share(ShareChooser::Show);
+}
+
+void ShareManager::Start() { SetContext(); }
+
+std::tm ShareManager::LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+std::string ShareManager::GalleryName(const std::tm& now) {
+  return std::string(Album) + " " + Format(now, "%I-%M-%S_%d-%m-%y");
+}
+
+std::string ShareManager::ShareFileName(const std::tm& now) {
+  return Format(now, "%d-%m-%Y_%H:%M:%S") + "_My Shared Art.png";
+}
+
+void ShareManager::SetContext() {
+  if (!obj) {
+    auto showToast = [](const std::string& message, float seconds) { Toast::Show(message, seconds); };
+    obj = SharePlatform::Bridge(showToast, gallery);
+  }
+  obj->setContext();
+}
+
+Shinecraft& ShareManager::bridge() {
+  if (!obj) SetContext();
+  return *obj;
+}
+
+int ShareManager::MSaveImage(const std::string& path) { return bridge().addImageToGallery(path); }
+
+void ShareManager::ImageSaved() { bridge().callToast(SavedMessage, Shinecraft::LENGTH_SHORT); }
+
+void ShareManager::TellParent(const std::string& message) { bridge().callToast(message, Shinecraft::LENGTH_LONG); }
+
+void ShareManager::SaveToGallery(std::shared_ptr<engine::Texture> texture2D) {
+  const std::string name = GalleryName(localTime());
+  SharedTexture = std::move(texture2D);
+  std::string error;
+  bool saved = SaveImage(SharedTexture.get(), name, error);
+  if (!saved && SharedTexture) {
+    if (auto copy = DeCompress(*SharedTexture)) {
+      SharedTexture = std::move(copy);
+      saved = SaveImage(SharedTexture.get(), name, error);
+    }
+  }
+  if (!saved) {
+    engine::Log::Warn("Gallery save failed: " + error);
+    TellParent(NotSavedMessage);
+    return;
+  }
+  PlaySfx(SoundManager::Sound::ScreenshotSaved);
+  ImageSaved();
+}
+
+bool ShareManager::SaveImage(const engine::Texture* texture, const std::string& fileName, std::string& error) {
+  const std::vector<uint8_t> png = EncodePicture(texture, error);
+  if (png.empty()) return false;
+  if (!gallery) {
+    error = "there is no gallery";
+    return false;
+  }
+  const auto path = gallery->SaveImage(png, Album, fileName, &error);
+  if (path) engine::Log::Info("Saved to the gallery: " + *path);
+  return path.has_value();
+}
+
+std::shared_ptr<engine::Texture> ShareManager::DeCompress(engine::Texture& source) {
+  auto copy = std::make_shared<engine::Texture>(source.width(), source.height());
+  if (!engine::Graphics::CopyTexture(source, *copy)) return nullptr;
+  return copy;
+}
+
+void ShareManager::ShareYourArt(std::shared_ptr<engine::Texture> texture2D) {
+  PlaySfx(SoundManager::Sound::Click);
+  SharedTexture = std::move(texture2D);
+  Save_Temporarily();
+}
+
+void ShareManager::Save_Temporarily() {
+  Clear_SavedScreenShots();
+  const std::string& folder = engine::AppPaths::persistentDataPath();
+  const std::string path = folder + "/" + ShareFileName(localTime());
+  std::string error;
+  const std::vector<uint8_t> png = EncodePicture(SharedTexture.get(), error);
+  if (!png.empty() && !engine::Files::CreateDirectory(folder)) error = "cannot create " + folder;
+  if (error.empty()) engine::Files::WriteAllBytes(path, png, &error);
+  if (!error.empty()) {
+    engine::Log::Warn("Share file not written: " + error);
+    TellParent(NotSharedMessage);
+    return;
+  }
+  // The write is complete when it returns (atomic), so the sheet opens at once.
+  OpenShareSheet(path);
+}
+
+void ShareManager::Clear_SavedScreenShots() {
+  const std::string& folder = engine::AppPaths::persistentDataPath();
+  for (const std::string& name : engine::Files::List(folder, "*.png")) engine::Files::Delete(folder + "/" + name);
+}
+
+void ShareManager::OpenShareSheet(const std::string& screenShotPath) {
+  if (nativeShare) nativeShare->Share(screenShotPath, ChooserTitle);
+  else engine::Log::Warn("No handler for sharing " + screenShotPath);
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,87 @@
+#pragma once
+// Saves a finished picture to the device gallery or shares it through the share sheet. The
+// paint mode, the glow canvas and the color-by-number game screen hand it a texture and get
+// nothing back; what happened is told to the child's parent in a toast.
+//
+// Lifecycle (one per scene that saves or shares; the scene builder may set the scene-data
+// fields before Awake):
+//   Awake   `instance` = this; a gallery or share plugin the scene did not give is this
+//           build's own (SharePlatform: on desktop the pictures folder, and the in-app
+//           chooser "Select sharing app" over the desktop targets).
+//   Start   SetContext: the bridge `obj` (on desktop its toasts show in the app).
+//
+// Files: a gallery picture "My Art <hh-mm-ss_dd-MM-yy>" (12-hour clock, no day period) in
+// the album "My Art"; one share file "<dd-MM-yyyy_HH:mm:ss>_My Shared Art.png" at the top of
+// the persistent data folder, which every share first clears of PNG files (never its
+// subfolders). Every write is atomic. A save or share that fails is logged and told in a
+// friendly toast; nothing is thrown.
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace Plumwick {
+
+class MediaGallery;
+class NativeShare;
+class Shinecraft;
+
+class ShareManager : public engine::Component {
+ public:
+  static constexpr const char* Album = "My Art";
+  static constexpr const char* ChooserTitle = "Select sharing app";
+  static constexpr const char* SavedMessage = "Image Saved";
+  static constexpr const char* NotSavedMessage = "Sorry, the picture could not be saved. Please try again.";
+  static constexpr const char* NotSharedMessage = "Sorry, the picture could not be shared. Please try again.";
+
+  static inline engine::Ref<ShareManager> instance;
+
+  std::shared_ptr<engine::Texture> SharedTexture;  // the picture last saved or shared
+  std::unique_ptr<Shinecraft> obj;                 // the bridge
+  // Scene data.
+  std::shared_ptr<MediaGallery> gallery;
+  std::shared_ptr<NativeShare> nativeShare;
+  std::function<std::tm()> localTime = LocalTimeNow;  // the clock the file names are read from
+
+  // A new gallery picture, with the sound ScreenshotSaved and the toast "Image Saved". A
+  // texture whose pixels cannot be read is saved through a readable copy (DeCompress).
+  void SaveToGallery(std::shared_ptr<engine::Texture> texture2D);
+  // Plays Click, writes the share file and opens the share sheet on it.
+  void ShareYourArt(std::shared_ptr<engine::Texture> texture2D);
+
+  // Makes the bridge (unless the scene gave one) and hands it its context.
+  void SetContext();
+  // The bridge's "addImageToGallery" for the file at path: 1 added, 0 not.
+  int MSaveImage(const std::string& path);
+  void ImageSaved();
+  // The gallery plugin's save of the texture under fileName; false (with the reason) when
+  // its pixels cannot be read or the gallery refuses it.
+  bool SaveImage(const engine::Texture* texture, const std::string& fileName, std::string& error);
+  // A readable copy of any texture (a render target read back); null when it cannot be made.
+  static std::shared_ptr<engine::Texture> DeCompress(engine::Texture& source);
+  // Writes the share file of SharedTexture and opens the share sheet on it.
+  void Save_Temporarily();
+  void Clear_SavedScreenShots();
+  void OpenShareSheet(const std::string& screenShotPath);
+
+  static std::string GalleryName(const std::tm& now);
+  static std::string ShareFileName(const std::tm& now);
+  static std::tm LocalTimeNow();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Shinecraft& bridge();
+  void TellParent(const std::string& message);
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,39 @@
+#pragma once
+// A short message shown over the whole app, the way a phone shows a toast: it fades in at
+// the bottom of the screen, stays, fades out and removes itself, `seconds` after it was
+// shown. It runs on unscaled time, so a paused game still shows it to its end. Only one
+// shows at a time: a new toast replaces the one showing. It never takes a tap.
+//
+// Objects: "Toast" (its own overlay canvas) / "Panel" / "Message".
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class CanvasGroup;
+}
+
+namespace Plumwick {
+
+class Toast : public engine::Component {
+ public:
+  static Toast* Show(const std::string& message, float seconds);
+  // The toast showing now, or null.
+  static Toast* current() { return current_.get(); }
+
+  const std::string& message() const { return message_; }
+  float seconds() const { return seconds_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  static inline engine::Ref<Toast> current_;
+  std::string message_;
+  float seconds_ = 2;
+  float age_ = 0;
+  engine::Ref<engine::ui::CanvasGroup> group_;
+};
+
+}  // namespace Plumwick

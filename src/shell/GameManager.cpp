@@ -1,0 +1,374 @@
+#include "shell/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/AppPaths.h"
+#include "engine/io/Files.h"
+#include "engine/io/TextureRequest.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/settings/Settings.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiTweens.h"
+#include "platform/AppIdentity.h"
+#include "platform/LinkOpener.h"
+#include "shell/ImageManager.h"
+#include "shell/JsonHelper.h"
+#include "shell/SetDisablePanel.h"
+#include "shell/SetImage.h"
+#include "shell/SettingsKeys.h"
+#include "shell/SoundManager.h"
+#include "shell/Thumbnail.h"
+
+namespace Plumwick {
+namespace {
+
+using engine::ui::RectTransform;
+using engine::ui::UiTweens;
+
+// The anchored x positions of the main page's side pieces: home, and slid out of sight.
+constexpr float kLogoHomeX = 125, kRateHomeX = 50, kMoreGameHomeX = -20, kSettingsHomeX = 20;
+constexpr float kMoreGameOutX = 200;
+
+RectTransform* RectOf(engine::Component* c) { return c ? c->GetComponent<RectTransform>() : nullptr; }
+float WidthOf(RectTransform* rt) { return rt ? rt->rect().width : 0; }
+
+engine::TweenHandle SlideX(RectTransform* rt, float x, float seconds, engine::Ease ease) {
+  if (!rt) return nullptr;
+  if (seconds <= 0) {
+    rt->SetAnchoredPositionX(x);
+    return nullptr;
+  }
+  auto tween = UiTweens::AnchorPosX(rt, x, seconds);
+  tween->SetEase(ease);
+  return tween;
+}
+
+void SetVisible(engine::Object* o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+}  // namespace
+
+std::string GameManager::SavedPaintingPath(TypeOfImage type, int id) {
+  const char* kind = type == TypeOfImage::Full ? "full" : type == TypeOfImage::Empty ? "empty" : nullptr;
+  if (!kind) return "";
+  return engine::AppPaths::persistentDataPath() + "/MyCreation/image_" + kind + "_" + std::to_string(id) + ".png";
+}
+
+void GameManager::Awake() { instance = this; }
+
+void GameManager::Start() {
+  if (!ImageManager::instance) {
+    engine::SceneManager::LoadScene(0);
+    return;
+  }
+  InitialImage();
+  if (SetDisablePanel::instance && SetDisablePanel::instance->typeOfImage != TypeOfImage::Default) {
+    typeOfImage = SetDisablePanel::instance->typeOfImage;
+    Return_From_Coloring();
+  }
+  if (SoundManager::instance && SoundButton) SoundManager::instance->Setup(*SoundButton);
+  if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
+  ResizeAreas();
+}
+
+// A window that changes size (desktop, or a phone turned) gets its safe areas fitted again.
+void GameManager::Update() {
+  if (engine::Screen::size() == screenSeen_) return;
+  screenSeen_ = engine::Screen::size();
+  ResizeAreas();
+}
+
+void GameManager::InitialImage() {
+  auto& catalog = *ImageManager::instance;
+  if (engine::Settings::HasKey(SettingsKeys::LockedImage)) {
+    LockedImageId = StoredIdList::Read(SettingsKeys::LockedImage);
+    for (int id : LockedImageId)
+      if (id < static_cast<int>(catalog.coloringImage.size()))
+        catalog.coloringImage[static_cast<size_t>(id)].LockedAds = catalog.coloringImage[static_cast<size_t>(id)].LockedCoin = false;
+  }
+  if (engine::Settings::HasKey(SettingsKeys::GlowLockedImage)) {
+    GlowLockedImageId = StoredIdList::Read(SettingsKeys::GlowLockedImage);
+    for (int id : GlowLockedImageId)
+      if (id < static_cast<int>(catalog.glowImages.size()))
+        catalog.glowImages[static_cast<size_t>(id)].LockedAds = catalog.glowImages[static_cast<size_t>(id)].LockedCoin = false;
+  }
+}
+
+engine::ui::ScrollRect* GameManager::ListOf(TypeOfImage type) const {
+  switch (type) {
+    case TypeOfImage::Full: return ScrollRectImage.get();
+    case TypeOfImage::Empty: return EmptyScrollRectImage.get();
+    case TypeOfImage::Glow: return GlowScroll.get();
+    default: return nullptr;
+  }
+}
+
+void GameManager::LoadImage(TypeOfImage type) {
+  engine::ui::ScrollRect* list = ListOf(type);
+  if (!list || !list->content || list->content->gameObject()->childCount() > 0 || !ImageManager::instance) return;
+  BuildEntries(type);
+}
+
+SetImage* GameManager::MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id) {
+  engine::Object* object = engine::Object::Instantiate(entryTemplate, list->content->gameObject());
+  if (!object) return nullptr;
+  object->name = "Image " + std::to_string(id);
+  return object->GetComponent<SetImage>();
+}
+
+void GameManager::BuildEntries(TypeOfImage type) {
+  auto& catalog = *ImageManager::instance;
+  engine::ui::ScrollRect* list = ListOf(type);
+  if (type == TypeOfImage::Glow) {
+    for (size_t i = 0; i < catalog.glowImages.size(); ++i) {
+      const auto& glow = catalog.glowImages[i];
+      SetImage* entry = MakeEntry(GlowImageTemplate, list, static_cast<int>(i));
+      if (!entry) continue;
+      entry->LoadImage(glow.GlowImage.thumbnail(), false, glow.LockedAds, glow.LockedCoin, "", true);
+      entry->ID = static_cast<int>(i);
+    }
+    return;
+  }
+  const auto& pictures = type == TypeOfImage::Full ? catalog.coloringImage : catalog.emptyImage;
+  const engine::Prefab& entryTemplate = type == TypeOfImage::Full ? ImageTemplate : EmptyImageTemplate;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const int id = static_cast<int>(i);
+    SetImage* entry = MakeEntry(entryTemplate, list, id);
+    if (!entry) continue;
+    entry->ID = id;
+    entry->path = SavedPaintingPath(type, id);
+    if (engine::Files::Exists(entry->path)) {
+      savedImages.push_back(entry);
+      continue;
+    }
+    const auto& picture = pictures[i];
+    entry->LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL,
+                     false);
+  }
+  StartRoutine(LoadSavedImage());
+}
+
+engine::Routine GameManager::LoadSavedImage() {
+  for (size_t i = 0; i < savedImages.size(); ++i) {
+    SetImage* entry = savedImages[i].get();
+    if (!entry) continue;
+    if (entry->Loaded) {
+      engine::Log::Debug(entry->path + " Loaded ");
+      continue;
+    }
+    auto request = engine::TextureRequest::Get("file://" + entry->path);
+    co_await request;
+    entry = savedImages[i].get();
+    if (!entry || !request->succeeded() || !request->texture()) continue;
+    auto thumbnail = std::make_shared<engine::Texture>(MakeThumbnail(request->texture()->image(), 512));
+    entry->LoadImage(thumbnail, false, false, false, "", false);
+  }
+}
+
+void GameManager::FullColoring() { OpenList(TypeOfImage::Full); }
+void GameManager::EmptyColoring() { OpenList(TypeOfImage::Empty); }
+void GameManager::GlowColoring() { OpenList(TypeOfImage::Glow); }
+
+void GameManager::OpenList(TypeOfImage type) {
+  Click();
+  BlockInput(true);
+  typeOfImage = type;
+  if (SetDisablePanel::instance) SetDisablePanel::instance->typeOfImage = type;
+  LoadImage(type);
+  StartRoutine(Go_To_ListOfImage());
+}
+
+void GameManager::MoveSideButtonsOut(float seconds) {
+  RectTransform* logo = Logo.get();
+  SlideX(logo, -100 - WidthOf(logo), seconds, engine::Ease::InBack);
+  SlideX(RectOf(RateUsButton.get()), -WidthOf(RectOf(RateUsButton.get())), seconds, engine::Ease::InBack);
+  SlideX(RectOf(SettingsButton.get()), -WidthOf(RectOf(SettingsButton.get())), seconds, engine::Ease::InBack);
+}
+
+engine::Routine GameManager::Go_To_ListOfImage() {
+  BlockInput(true);
+  if (ModeGameParent) {
+    auto shrink = engine::Tweens::Scale(ModeGameParent.get(), 0.f, SlideSeconds);
+    shrink->SetEase(engine::Ease::InBack);
+    co_await shrink;
+  }
+  MoveSideButtonsOut(SlideSeconds);
+  if (auto moreGames = SlideX(RectOf(MoreGameButton.get()), kMoreGameOutX, SlideSeconds, engine::Ease::InBack))
+    co_await moreGames;
+  ShowList(typeOfImage);
+  BlockInput(false);
+}
+
+void GameManager::Return_From_Coloring() {
+  BlockInput(true);
+  LoadImage(typeOfImage);
+  if (ModeGameParent) ModeGameParent->localScale = {0, 0, 0};
+  MoveSideButtonsOut(0);
+  SlideX(RectOf(MoreGameButton.get()), kMoreGameOutX, 0, engine::Ease::Linear);
+  ShowList(typeOfImage);
+  BlockInput(false);
+}
+
+void GameManager::ShowList(TypeOfImage type) {
+  for (TypeOfImage t : {TypeOfImage::Full, TypeOfImage::Empty, TypeOfImage::Glow})
+    if (auto* list = ListOf(t)) SetVisible(list->gameObject(), t == type);
+  SetVisible(HomePage.get(), false);
+}
+
+void GameManager::BackToMain() {
+  Click();
+  BlockInput(true);
+  SetVisible(HomePage.get(), true);
+  for (TypeOfImage t : {TypeOfImage::Full, TypeOfImage::Empty, TypeOfImage::Glow})
+    if (auto* list = ListOf(t)) SetVisible(list->gameObject(), false);
+  StartRoutine(SlideBack());
+}
+
+engine::Routine GameManager::SlideBack() {
+  std::vector<engine::TweenHandle> moves = {
+      SlideX(Logo.get(), kLogoHomeX, SlideSeconds, engine::Ease::OutBack),
+      SlideX(RectOf(RateUsButton.get()), kRateHomeX, SlideSeconds, engine::Ease::OutBack),
+      SlideX(RectOf(MoreGameButton.get()), kMoreGameHomeX, SlideSeconds, engine::Ease::OutBack),
+      SlideX(RectOf(SettingsButton.get()), kSettingsHomeX, SlideSeconds, engine::Ease::OutBack),
+  };
+  if (ModeGameParent) {
+    moves.push_back(engine::Tweens::Scale(ModeGameParent.get(), 1.f, SlideSeconds));
+    moves.back()->SetEase(engine::Ease::OutBack);
+  }
+  for (auto& move : moves)
+    if (move) co_await move;
+  BlockInput(false);
+}
+
+SetImage* GameManager::SelectedEntry() const {
+  engine::Object* thumb = SelectedImage ? SelectedImage->gameObject() : nullptr;
+  engine::Object* entry = thumb && thumb->parent() ? thumb->parent()->parent() : nullptr;
+  return entry ? entry->GetComponent<SetImage>() : nullptr;
+}
+
+// showAds asks for an interstitial first, which needs an ad manager; the run has none.
+void GameManager::Play(bool /*showAds*/) {
+  BlockInput(true);
+  Click();
+  auto* panel = SetDisablePanel::instance.get();
+  auto* catalog = ImageManager::instance.get();
+  if (!panel || !catalog) return;
+  const char* scene = typeOfImage == TypeOfImage::Glow ? "Glow" : "Coloring";
+  if (typeOfImage == TypeOfImage::Glow) {
+    const auto* glow = catalog->GlowImage(SelectedImageID);
+    panel->SelectedImage = glow ? glow->GlowImage.texture() : nullptr;
+  } else {
+    const auto* picture =
+        typeOfImage == TypeOfImage::Full ? catalog->FullImage(SelectedImageID) : catalog->EmptyImage(SelectedImageID);
+    panel->SelectedImage = picture ? picture->OriginImage.texture() : nullptr;
+  }
+  if (SetImage* entry = SelectedEntry()) engine::Tweens::ShakeScale(entry->gameObject(), 0.3f, 0.6f, 10, 90, true);
+  panel->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
+}
+
+void GameManager::FireWorks() { LeaveFor("FireWorks"); }
+void GameManager::ColorByNumber() { LeaveFor("ColorByNumber"); }
+void GameManager::MemoryGame() { LeaveFor("MemoryGame"); }
+
+void GameManager::LeaveFor(const std::string& scene) {
+  Click();
+  if (!SetDisablePanel::instance) return;
+  SetDisablePanel::instance->typeOfImage = TypeOfImage::Default;
+  BlockInput(true);
+  SetDisablePanel::instance->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
+}
+
+void GameManager::UnlockImage() {
+  LockedImageId.push_back(SelectedImageID);
+  if (auto* catalog = ImageManager::instance.get()) {
+    if (SelectedImageID >= 0 && SelectedImageID < static_cast<int>(catalog->coloringImage.size())) {
+      auto& picture = catalog->coloringImage[static_cast<size_t>(SelectedImageID)];
+      picture.LockedAds = picture.LockedCoin = false;
+    }
+  }
+  if (SetImage* entry = SelectedEntry()) entry->Unlock();
+  StoredIdList::Write(SettingsKeys::LockedImage, LockedImageId);
+}
+
+void GameManager::UnlockGlowImage() {
+  GlowLockedImageId.push_back(SelectedImageID);
+  if (auto* catalog = ImageManager::instance.get()) {
+    if (SelectedImageID >= 0 && SelectedImageID < static_cast<int>(catalog->glowImages.size())) {
+      auto& picture = catalog->glowImages[static_cast<size_t>(SelectedImageID)];
+      picture.LockedAds = picture.LockedCoin = false;
+    }
+  }
+  if (SetImage* entry = SelectedEntry()) entry->Unlock();
+  StoredIdList::Write(SettingsKeys::GlowLockedImage, GlowLockedImageId);
+}
+
+void GameManager::ResizeAreas() {
+  const float bannerHeight = engine::Settings::GetFloat(SettingsKeys::BannerHeight, 0);
+  const engine::Vec2Int screen = engine::Screen::size();
+  const float canvasHeight = canvas ? canvas->rect().height : 0;
+  if (screen.x <= 0 || screen.y <= 0 || canvasHeight <= 0) return;
+  const float ratio = static_cast<float>(screen.y) / canvasHeight;
+  const engine::Rect safe = engine::Screen::safeArea();
+  const engine::Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+  for (auto& area : SafeAreas) {
+    if (!area) continue;
+    area->SetAnchors({safe.x / size.x, safe.y / size.y}, {safe.xMax() / size.x, safe.yMax() / size.y});
+    area->SetOffsetMin({area->offsetMin().x, bannerHeight / ratio});
+  }
+}
+
+void GameManager::_PrivacyPolicy() {
+  Click();
+  if (!UrlPrivacyPolicy.empty()) LinkOpener::Current().Open(UrlPrivacyPolicy);
+}
+
+void GameManager::RateUS() {
+  Click();
+  LinkOpener::Current().Open("market://details?id=" + AppIdentity::identifier());
+}
+
+void GameManager::ShowRateUsPanel(bool State) { ShowPanel(RateUsPanel.get(), State); }
+void GameManager::ShowOption(bool State) { ShowPanel(OptionsPanel.get(), State); }
+void GameManager::ShowMoreGame(bool State) { ShowPanel(MoreGamePanel.get(), State); }
+void GameManager::ShowNotEnoughCoins() { ShowPanel(NotEnoughCoinsPopup.get(), true); }
+
+// Panels pop in with a little bounce; the click comes first, as for every button.
+void GameManager::ShowPanel(engine::Object* panel, bool State) {
+  Click();
+  if (!panel) return;
+  panel->SetActive(State);
+  if (!State) return;
+  engine::Object* card = panel->FindDescendant("Card");
+  if (!card) return;
+  card->localScale = {0.7f, 0.7f, 1};
+  engine::Tweens::Scale(card, 1.f, 0.3f)->SetEase(engine::Ease::OutBack);
+}
+
+void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }
+void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
+
+void GameManager::SetEffectState(bool State) {
+  if (SoundManager::instance) SoundManager::instance->SetEffectState(State);
+}
+
+void GameManager::Make_Effect() { Click(); }
+
+void GameManager::Click() {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+}
+
+void GameManager::BlockInput(bool State) {
+  if (SetDisablePanel::instance) SetDisablePanel::instance->blocksRaycasts(State);
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,122 @@
+#pragma once
+// The home menu (scene "New"): the main page with the activity and side buttons, and the
+// three picture lists (full, empty, glow) built from the catalog out of SetImage entries.
+//
+// Start, in this order: (1) no catalog -> load scene 0 (the splash) and stop; (2)
+// InitialImage; (3) a handover list type other than Default reopens that list at once
+// (Return_From_Coloring); (4) the sound toggle is set up; (5) the curtain opens; (6) the run
+// has no ad manager, so no advert requests; (7) ResizeAreas.
+//
+// A list's entries are built the first time it is opened in this scene and kept while the
+// scene lives. Every transition blocks input with the curtain from its first step to its end.
+// The newest GameManager becomes `instance` when it wakes; it ends with its scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "shell/TypeOfImage.h"
+
+namespace engine {
+class Object;
+class Texture;
+namespace ui {
+class Button;
+class RawImage;
+class RectTransform;
+class ScrollRect;
+class Toggle;
+}  // namespace ui
+}  // namespace engine
+
+namespace Plumwick {
+
+class SetImage;
+
+class GameManager : public engine::Component {
+ public:
+  using TypeOfImage = Plumwick::TypeOfImage;
+  static constexpr float SlideSeconds = 0.3f;
+
+  static inline engine::Ref<GameManager> instance;
+
+  engine::Ref<engine::ui::RawImage> SelectedImage;
+  int SelectedImageID = 0;
+  engine::Prefab ImageTemplate, EmptyImageTemplate, GlowImageTemplate;
+  engine::Ref<engine::ui::Button> MoreGameButton, SettingsButton, RateUsButton;
+  engine::Ref<engine::ui::RectTransform> Logo;
+  engine::Ref<engine::ui::Toggle> SoundButton;
+  engine::Ref<engine::Object> RateUsPanel, OptionsPanel, MoreGamePanel;
+  engine::Ref<engine::Object> ModeGameParent;
+  engine::Ref<engine::ui::ScrollRect> ScrollRectImage, EmptyScrollRectImage, GlowScroll;
+  engine::Ref<engine::Object> NotEnoughCoinsPopup;
+  std::string UrlPrivacyPolicy;
+  std::vector<int> LockedImageId;
+  std::vector<int> GlowLockedImageId;
+  std::vector<engine::Ref<SetImage>> savedImages;
+  TypeOfImage typeOfImage = TypeOfImage::Default;
+  engine::Ref<engine::Object> HomePage;
+  std::vector<engine::Ref<engine::ui::RectTransform>> SafeAreas;
+  engine::Ref<engine::ui::RectTransform> canvas;
+
+  // The saved painting of a full or empty picture (Default and Glow have none).
+  static std::string SavedPaintingPath(TypeOfImage type, int id);
+
+  void InitialImage();
+  void LoadImage(TypeOfImage type);
+  void FullColoring();
+  void EmptyColoring();
+  void GlowColoring();
+  void Return_From_Coloring();
+  void BackToMain();
+  void Play(bool showAds);
+  void FireWorks();
+  void ColorByNumber();
+  void MemoryGame();
+  void UnlockImage();
+  void UnlockGlowImage();
+  void ResizeAreas();
+  void _PrivacyPolicy();
+  void RateUS();
+  void ShowRateUsPanel(bool State);
+  void ShowOption(bool State);
+  void ShowMoreGame(bool State);
+  void ShowNotEnoughCoins();
+  void HideObject(engine::Object* target);
+  void OpenURL(const std::string& link);
+  void SetEffectState(bool State);
+  void Make_Effect();
+
+  // The scroll view of a list type (null for Default).
+  engine::ui::ScrollRect* ListOf(TypeOfImage type) const;
+  // The entry that holds SelectedImage (its grandparent), or null.
+  SetImage* SelectedEntry() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void OpenList(TypeOfImage type);
+  void BuildEntries(TypeOfImage type);
+  SetImage* MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id);
+  engine::Routine LoadSavedImage();
+  engine::Routine Go_To_ListOfImage();
+  engine::Routine SlideBack();
+  void MoveSideButtonsOut(float seconds);
+  void ShowList(TypeOfImage type);
+  void ShowPanel(engine::Object* panel, bool State);
+  void LeaveFor(const std::string& scene);
+  void Click();
+  void BlockInput(bool State);
+
+  engine::Vec2Int screenSeen_;
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,160 @@
+// The home scene's three picture lists and the templates of their entries.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "shell/GameManager.h"
+#include "shell/HomeSceneBuilder.h"
+#include "shell/ResponsiveLayout.h"
+#include "shell/SceneManagers.h"
+#include "shell/SetImage.h"
+#include "shell/ShellArt.h"
+#include "shell/ShellTheme.h"
+#include "shell/UiFactory.h"
+
+namespace Plumwick {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kHeader = 220;       // back button, title and coin counter
+constexpr float kFreeDrawing = 210;  // the glow list's free-drawing banner
+constexpr float kGap = 40;
+
+engine::Object* Spinner(engine::Object* parent) {
+  auto* ring = UiFactory::Image(parent, "LoadingIcon", Place::Centered({130, 130}), ShellArt::Ring(),
+                                engine::Color{0.55f, 0.5f, 0.75f, 0.6f});
+  engine::Tweens::Rotate(ring->gameObject(), -360, 1.2f)->SetLoops(-1).SetEase(engine::Ease::Linear);
+  UiFactory::Image(ring->gameObject(), "Dot", Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -8}, {34, 34}), ShellArt::Disc(),
+                   ShellTheme::Pink);
+  return ring->gameObject();
+}
+
+engine::ui::Button* CoinLock(engine::Object* entry) {
+  auto* button = UiFactory::ChunkyButton(entry, "unlockCoinsButton", Place::At({0.5f, 0}, {0.5f, 0}, {0, 24}, {330, 124}),
+                                         ShellTheme::Gold, 62, nullptr, nullptr);
+  engine::Object* face = button->gameObject()->Find("Face");
+  UiFactory::Icon(face, "Lock", "lock", Place::At({0, 0.5f}, {0, 0.5f}, {16, 0}, {92, 92}));
+  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}), "100", 62, ShellTheme::Ink);
+  UiFactory::Icon(face, "Coin", "coin", Place::At({1, 0.5f}, {1, 0.5f}, {-14, 0}, {92, 92}));
+  button->gameObject()->SetActive(false);
+  return button;
+}
+
+engine::ui::Button* AdLock(engine::Object* entry) {
+  auto* button = UiFactory::ChunkyButton(entry, "unlockAds", Place::At({0.5f, 0}, {0.5f, 0}, {0, 24}, {220, 124}),
+                                         ShellTheme::Sky, 62, nullptr, nullptr);
+  UiFactory::Icon(button->gameObject()->Find("Face"), "Icon", "ad", Place::Fill(16));
+  button->gameObject()->SetActive(false);
+  return button;
+}
+
+engine::ui::Image* PromotionBadge(engine::Object* entry) {
+  auto* badge = UiFactory::Image(entry, "AdIcon", Place::At({1, 1}, {0.5f, 0.5f}, {-30, -30}, {130, 130}), ShellArt::Disc(),
+                                 ShellTheme::Sunflower);
+  UiFactory::Icon(badge->gameObject(), "Icon", "ad", Place::Fill(22));
+  badge->gameObject()->SetActive(false);
+  return badge;
+}
+
+engine::Object* BuildEntry(engine::Object* parent, bool glow) {
+  engine::Object* root = UiFactory::Rect(parent, "Image", Place::Centered({480, 480}))->gameObject();
+  auto* entry = root->AddComponent<SetImage>();
+  UiFactory::Shadow(root, Place::Fill(), ShellTheme::CardRadius, 0.22f);
+  auto* card = UiFactory::Image(root, "playButton", Place::Fill(), ShellArt::RoundedRect(),
+                                glow ? ShellTheme::Night : ShellTheme::White, ShellTheme::CardRadius);
+  entry->playButton = UiFactory::Button(card->gameObject(), nullptr, nullptr);
+  auto* thumbnail = UiFactory::Rect(card->gameObject(), "image", Place::Fill(22))->gameObject()->AddComponent<engine::ui::RawImage>();
+  thumbnail->raycastTarget = false;
+  entry->image = thumbnail;
+  entry->LoadingIcon = Spinner(card->gameObject());
+  entry->AdIcon = PromotionBadge(root);
+  entry->unlockAds = AdLock(root);
+  entry->unlockCoinsButton = CoinLock(root);
+  return root;
+}
+
+}  // namespace
+
+engine::Prefab HomeSceneBuilder::EntryTemplate(bool glow) {
+  return engine::Prefab{glow ? "GlowImageTemplate" : "ImageTemplate",
+                        [glow](engine::Object* parent) { return BuildEntry(parent, glow); }};
+}
+
+void HomeSceneBuilder::Lists() {
+  game_.ScrollRectImage = List("ScrollRectImage", "Color", "coloring", ShellTheme::Coral);
+  game_.EmptyScrollRectImage = List("EmptyScrollRectImage", "Outlines", "outline", ShellTheme::Sunflower);
+  game_.GlowScroll = List("GlowScroll", "Glow", "glow", ShellTheme::Violet);
+  FreeDrawingButton(*game_.GlowScroll->gameObject());
+}
+
+engine::ui::ScrollRect* HomeSceneBuilder::List(const std::string& name, const std::string& title,
+                                               const std::string& icon, engine::Color colour) {
+  engine::Object* view = UiFactory::Rect(safeArea_.gameObject(), name, Place::Fill())->gameObject();
+  GameManager* game = &game_;
+  UiFactory::RoundButton(view, "BackToMain", Place::At({0, 1}, {0, 1}, {ShellTheme::Margin, -25}, {170, 170}),
+                         ShellTheme::White, "back", [game] { game->BackToMain(); }, game);
+  // Between the back button and the coin counter, so that both stay clear on a phone.
+  auto* pill = UiFactory::Image(view, "Title", Place::At({0, 1}, {0, 1}, {250, -40}, {430, 130}), ShellArt::RoundedRect(),
+                                colour, 65);
+  UiFactory::Icon(pill->gameObject(), "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {14, 0}, {110, 110}));
+  UiFactory::Label(pill->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-150, -20}}, title, 68,
+                   ShellTheme::White);
+
+  auto* viewport = UiFactory::Image(view, "Viewport", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kHeader / 2}, {0, -kHeader}},
+                                    nullptr, engine::Color::clear());
+  viewport->raycastTarget = true;
+  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
+  auto* content = UiFactory::Rect(viewport->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
+  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+  grid->spacing = {kGap, kGap};
+  grid->padding = {kGap, kGap, 24, 260};
+  grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
+  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  scroll->content = content;
+  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
+  scroll->horizontal = false;
+  scroll->scrollSensitivity = 120;
+  view->SetActive(false);
+  return scroll;
+}
+
+// Free neon drawing has no picture list of its own: a banner above the glow pictures.
+void HomeSceneBuilder::FreeDrawingButton(engine::Object& list) {
+  auto* switcher = list.AddComponent<SceneManagers>();
+  auto* button = UiFactory::ChunkyButton(&list, "Neon", Place::At({0.5f, 1}, {0.5f, 1}, {0, -kHeader - 10}, {900, 180}),
+                                         ShellTheme::Night, 60, [switcher] { switcher->Neon(); }, switcher);
+  engine::Object* face = button->gameObject()->Find("Face");
+  UiFactory::Icon(face, "Icon", "glow", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {140, 140}));
+  UiFactory::Label(face, "Text", {{0.25f, 0.1f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Draw freely", 72,
+                   ShellTheme::White);
+  if (auto* viewport = list.Find("Viewport")->GetComponent<engine::ui::RectTransform>()) {
+    viewport->SetOffsetMax({0, -kHeader - kFreeDrawing});
+  }
+}
+
+void HomeSceneBuilder::LayoutList(engine::ui::ScrollRect& list, Vec2 size) {
+  const bool landscape = ResponsiveLayout::IsLandscape(size);
+  const int columns = landscape ? std::max(3, static_cast<int>((size.x - kGap) / 600)) : 2;
+  const float cell = std::min(560.f, (size.x - 2 * kGap - kGap * (columns - 1)) / columns);
+  if (auto* grid = list.content ? list.content->GetComponent<engine::ui::GridLayoutGroup>() : nullptr) {
+    grid->constraintCount = columns;
+    grid->cellSize = {cell, cell};
+  }
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,61 @@
+#include "shell/HomeScene.h"
+
+#include <filesystem>
+
+#include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/LinkPolicy.h"
+#include "shell/CoinManager.h"
+#include "shell/GameManager.h"
+#include "shell/HomeSceneBuilder.h"
+#include "shell/MenuScenery.h"
+#include "shell/ResponsiveLayout.h"
+#include "shell/ShellArt.h"
+#include "shell/ShellTheme.h"
+#include "shell/UiFactory.h"
+
+namespace Plumwick {
+namespace {
+
+std::string PrivacyPageLink() {
+  std::error_code ec;
+  const auto page = std::filesystem::absolute(engine::Resources::PathOf("privacy/privacy.html"), ec);
+  return ec ? std::string() : LinkPolicy::FileLink(page.lexically_normal().string());
+}
+
+}  // namespace
+
+void BuildHomeScene(engine::Scene&) {
+  MenuScenery::Camera(ShellTheme::SkyBottom);
+  engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
+  auto* layout = canvas->AddComponent<ResponsiveLayout>();
+  UiFactory::Image(canvas, "Background", Place::Fill(), ShellArt::Gradient(ShellTheme::SkyBottom, ShellTheme::SkyTop),
+                   ShellTheme::White);
+  MenuScenery::Sparkles(canvas, 9, engine::Color{1, 1, 1, 0.85f});
+  auto* safeArea = UiFactory::Rect(canvas, "SafeArea", Place::Fill());
+
+  engine::Object* controller = engine::Object::Create("GameManager");
+  auto* game = controller->AddComponent<GameManager>();
+  game->canvas = canvas->GetComponent<engine::ui::RectTransform>();
+  game->SafeAreas = {safeArea};
+  game->UrlPrivacyPolicy = PrivacyPageLink();
+  game->ImageTemplate = HomeSceneBuilder::EntryTemplate(false);
+  game->EmptyImageTemplate = HomeSceneBuilder::EntryTemplate(false);
+  game->GlowImageTemplate = HomeSceneBuilder::EntryTemplate(true);
+
+  auto builder = std::make_shared<HomeSceneBuilder>(*canvas, *safeArea, *game);
+  builder->MainPage();
+  builder->Lists();
+  engine::ui::Text* coins = builder->CoinCounter();
+  builder->Panels();
+  controller->AddComponent<CoinManager>()->CoinTexts = {coins};
+
+  layout->canvas = safeArea;
+  layout->layout = [builder](engine::Vec2 size) { builder->Layout(size); };
+}
+
+}  // namespace Plumwick

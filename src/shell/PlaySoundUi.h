@@ -1,0 +1,18 @@
+#pragma once
+// Plays its effect when the pointer clicks its object.
+#include "engine/core/Component.h"
+#include "engine/ui/EventInterfaces.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+
+class PlaySoundUi : public engine::Component, public engine::ui::IPointerClickHandler {
+ public:
+  SoundManager::Sound sound = SoundManager::Sound::Click;
+
+  void OnPointerClick(engine::ui::PointerEventData&) override {
+    if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
+  }
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,37 @@
+#pragma once
+// A set of mode buttons in a menu ("Neon", "ColorByNumber", "MemoryGame"). Each handler plays
+// the click, sets the handover's list type to Default (a later return to the home menu opens
+// its main page), closes the curtain while it waits 0.5 s so the click is heard, then loads
+// the scene.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace Plumwick {
+
+class SceneManagers : public engine::Component {
+ public:
+  static constexpr float ClickWait = 0.5f;
+
+  std::string Scene;
+  engine::TweenHandle myTween;
+  engine::Ref<engine::ui::Button> Memory;
+  engine::Ref<engine::ui::Button> ColorBynumber;
+
+  void Neon();
+  void ColorByNumber();
+  void MemoryGame();
+
+ private:
+  void Shake(engine::ui::Button* button);
+  engine::Routine Switch();
+};
+
+}  // namespace Plumwick

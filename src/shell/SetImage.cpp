@@ -1,0 +1,120 @@
+#include "shell/SetImage.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "platform/LinkOpener.h"
+#include "shell/CoinManager.h"
+#include "shell/GameManager.h"
+#include "shell/SetDisablePanel.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+namespace {
+
+void Show(engine::Component* c, bool visible) {
+  if (c) c->gameObject()->SetActive(visible);
+}
+
+}  // namespace
+
+void SetImage::LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bool /*isLockedAds*/, bool isLockedCoin,
+                         const std::string& URlGame, bool isglow) {
+  if (image) image->SetTexture(std::move(_sprite));
+  Show(AdIcon.get(), false);
+  isGlowImage = isglow;
+  PersonalAd = isAd;
+  // An advert lock counts only when the run has an ad manager, and this build has none.
+  LockedAds = false;
+  LockedCoin = isLockedCoin;
+  ShowAds = !LockedAds && !LockedCoin;
+  if (isAd) {
+    PersonalAd = true;
+    Show(AdIcon.get(), true);
+    URL = URlGame;
+    ShowAds = false;
+  }
+  Show(unlockCoinsButton.get(), LockedCoin);
+  Show(unlockAds.get(), LockedAds);
+  if (locked()) {
+    if (playButton) playButton->onClick.RemoveAllListeners();
+    if (LockedCoin && unlockCoinsButton) {
+      unlockCoinsButton->onClick.RemoveAllListeners();
+      unlockCoinsButton->onClick.AddListener([this] { UnlockWithCoins(); }, this);
+    }
+  } else {
+    SetPlayButton();
+  }
+  if (LoadingIcon) LoadingIcon->SetActive(false);
+  Loaded = true;
+}
+
+void SetImage::SetPlayButton() { AttachPlay(false); }
+void SetImage::SetPlayButtonAds() { AttachPlay(true); }
+
+// The play button carries only the play handler, so attaching replaces what it had.
+void SetImage::AttachPlay(bool afterUnlock) {
+  if (!playButton) return;
+  playButton->onClick.RemoveAllListeners();
+  playButton->onClick.AddListener([this, afterUnlock] { Play(afterUnlock); }, this);
+}
+
+void SetImage::Unlock() {
+  Show(AdIcon.get(), false);
+  PersonalAd = LockedAds = LockedCoin = false;
+  Show(unlockCoinsButton.get(), false);
+  Show(unlockAds.get(), false);
+  SetPlayButtonAds();
+  engine::Object* entry = gameObject();
+  engine::Tweens::ShakeScale(entry, 0.3f, 0.4f, 10, 90, true)
+      ->SetDelay(0.2f)
+      .OnComplete([entry] { entry->localScale = engine::Vec3::one(); });
+}
+
+void SetImage::WriteSelection() {
+  GameManager::instance->SelectedImage = image;
+  GameManager::instance->SelectedImageID = ID;
+  SetDisablePanel::instance->SelectedImageID = ID;
+}
+
+void SetImage::Play(bool afterUnlock) {
+  if (PersonalAd) {
+    if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+    LinkOpener::Current().Open(URL);
+    return;
+  }
+  if (!GameManager::instance || !SetDisablePanel::instance) return;
+  WriteSelection();
+  switch (GameManager::instance->typeOfImage) {
+    case TypeOfImage::Full: SetDisablePanel::instance->ImageType = "full"; break;
+    case TypeOfImage::Empty: SetDisablePanel::instance->ImageType = "empty"; break;
+    case TypeOfImage::Glow:
+      engine::Log::Debug(std::to_string(static_cast<int>(GameManager::instance->typeOfImage)));
+      engine::Log::Debug(afterUnlock ? "loadedwithAds" : "loadedwithoutAds");
+      break;
+    default: engine::Log::Error("Type Undifined"); return;
+  }
+  GameManager::instance->Play(ShowAds);
+}
+
+void SetImage::UnlockWithCoins() {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  if (!GameManager::instance || !SetDisablePanel::instance || !CoinManager::instance) return;
+  if (CoinManager::CoinCount() < CoinManager::UnlockPrice) {
+    GameManager::instance->ShowNotEnoughCoins();
+    return;
+  }
+  WriteSelection();
+  if (isGlowImage)
+    GameManager::instance->UnlockGlowImage();
+  else
+    GameManager::instance->UnlockImage();
+  CoinManager::instance->AddCoin(-CoinManager::UnlockPrice);
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,67 @@
+#pragma once
+// One entry of a picture list of the home menu: thumbnail, coin-lock button, promotion badge
+// and the play button that writes the selection into the handover object and starts the
+// mode. The home menu makes entries from its templates and fills them (LoadImage).
+//
+// States: unfilled (the template's loading icon) -> filled unlocked, or filled locked (its
+// play button does nothing until an unlock succeeds) -> unlocked (Unlock). An advert lock
+// needs an ad manager in the run; without one (this build) it is ignored and the advert
+// unlock button stays hidden. A promotion entry's play button opens its link and never
+// changes the selection.
+//
+// Layout contract: `image` sits two levels below the entry's root object (root ->
+// playButton -> image); the home menu finds the entry from the thumbnail by going up twice.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Object;
+class Texture;
+namespace ui {
+class Button;
+class Image;
+class RawImage;
+}  // namespace ui
+}  // namespace engine
+
+namespace Plumwick {
+
+class SetImage : public engine::Component {
+ public:
+  int ID = 0;
+  engine::Ref<engine::ui::RawImage> image;
+  bool LockedAds = false;
+  bool LockedCoin = false;
+  engine::Ref<engine::Object> LoadingIcon;
+  bool PersonalAd = false;
+  engine::Ref<engine::ui::Image> AdIcon;
+  std::string URL;
+  engine::Ref<engine::ui::Button> unlockAds;
+  engine::Ref<engine::ui::Button> unlockCoinsButton;
+  engine::Ref<engine::ui::Button> playButton;
+  std::string path;
+  bool Loaded = false;
+  bool ShowAds = false;
+  bool isGlowImage = false;
+
+  bool locked() const { return LockedAds || LockedCoin; }
+
+  void LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bool isLockedAds, bool isLockedCoin,
+                 const std::string& URlGame, bool isglow);
+  void SetPlayButton();
+  void SetPlayButtonAds();
+  void Unlock();
+
+  // The handlers the buttons call (public for the scene tests).
+  void Play(bool afterUnlock);
+  void UnlockWithCoins();
+
+ private:
+  void WriteSelection();
+  void AttachPlay(bool afterUnlock);
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,103 @@
+#include "shell/ShellArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace Plumwick {
+namespace {
+
+using engine::Color32;
+constexpr int R = ShellArt::SourceRadius;
+
+// Signed distance from a point to a rounded rectangle centred on (cx, cy) with half extents
+// (hx, hy) and corner radius r; negative inside.
+float RoundedBoxDistance(float x, float y, float cx, float cy, float hx, float hy, float r) {
+  const float qx = std::abs(x - cx) - (hx - r), qy = std::abs(y - cy) - (hy - r);
+  const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+// A white texture whose alpha at each texel centre is coverage(x, y) in 0..1.
+std::shared_ptr<engine::Texture> AlphaTexture(int w, int h, const std::function<float(float, float)>& coverage) {
+  engine::Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float a = std::clamp(coverage(x + 0.5f, y + 0.5f), 0.f, 1.f);
+      image.SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))});
+    }
+  return std::make_shared<engine::Texture>(std::move(image));
+}
+
+std::shared_ptr<engine::Sprite> Sliced(std::shared_ptr<engine::Texture> texture, float border) {
+  const engine::Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  return std::make_shared<engine::Sprite>(std::move(texture), rect, engine::Vec2{0.5f, 0.5f}, 100.f,
+                                          engine::Vec4{border, border, border, border});
+}
+
+float Smooth(float d) { return std::clamp(0.5f - d, 0.f, 1.f); }
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> ShellArt::RoundedRect() {
+  static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
+    return Smooth(RoundedBoxDistance(x, y, R + 1, R + 1, R + 1, R + 1, R));
+  }), R);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Shadow() {
+  static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
+    const float d = RoundedBoxDistance(x, y, R + 1, R + 1, R / 2.f + 1, R / 2.f + 1, R / 2.f);
+    const float t = std::clamp(1.f - (d + R / 2.f) / R, 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+  }), R);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Frame() {
+  static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
+    return 1 - Smooth(RoundedBoxDistance(x, y, R + 1, R + 1, R + 1 - R / 4.f, R + 1 - R / 4.f, R * 0.75f));
+  }), R);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Disc() {
+  static auto sprite = engine::Sprite::Create(AlphaTexture(4 * R, 4 * R, [](float x, float y) {
+    return Smooth(std::hypot(x - 2 * R, y - 2 * R) - (2 * R - 1));
+  }));
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Ring() {
+  static auto sprite = engine::Sprite::Create(AlphaTexture(4 * R, 4 * R, [](float x, float y) {
+    const float d = std::hypot(x - 2 * R, y - 2 * R);
+    return Smooth(d - (2 * R - 1)) * (1 - Smooth(d - 1.5f * R));
+  }));
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Gradient(engine::Color bottom, engine::Color top) {
+  engine::Image image(2, 256);
+  for (int y = 0; y < 256; ++y) {
+    const Color32 c = Color32::From(engine::Color::Lerp(bottom, top, y / 255.f));
+    image.SetPixel(0, y, c);
+    image.SetPixel(1, y, c);
+  }
+  return engine::Sprite::Create(std::make_shared<engine::Texture>(std::move(image)));
+}
+
+std::shared_ptr<engine::Sprite> ShellArt::Sparkle() {
+  static auto sprite = engine::Sprite::Create(AlphaTexture(2 * R, 2 * R, [](float x, float y) {
+    const float dx = std::abs(x - R) / R, dy = std::abs(y - R) / R;
+    // A four-pointed star: |x|^0.5 + |y|^0.5 <= 1, with a soft glow.
+    const float star = std::sqrt(dx) + std::sqrt(dy);
+    return std::clamp((1.f - star) * 6.f, 0.f, 1.f) + std::clamp(0.35f - std::hypot(dx, dy), 0.f, 1.f);
+  }));
+  return sprite;
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,99 @@
+#pragma once
+// The one sound manager of a run: every short effect of the app is asked for by its number
+// (SoundManager::Sound) and played here, unless the child has muted effects.
+//
+// Lifecycle: the first SoundManager to wake becomes `instance` and survives scene loads; a
+// later one destroys its own object. `EffectMuet` starts false in every run and takes the
+// stored choice ("SoundStatut") when the home menu calls Setup. The two channel objects
+// ("Sound1") belong to the scene that was active when they were made and are made again
+// after it is gone. Firework sounds get an object ("Sound") of their own: an explosion
+// removes itself when its clip ends, a rising sound loops on the given parent.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Toggle;
+}
+}  // namespace engine
+
+namespace Plumwick {
+
+class SoundManager : public engine::Component {
+ public:
+  // The numbers are fixed; any other value plays nothing.
+  enum class Sound : int32_t {
+    Click = 0, Slash = 1, ScreenShots = 2, SelectColor = 3, soundSelect = 4, soundCorrect = 5,
+    soundWrong = 6, soundTimeUp = 7, soundLevelUp = 8, soundGameOver = 9, soundVictory = 10,
+    ScreenshotSaved = 11, ScreenshotShared = 12, FinishDrawing = 13, OnFill = 14, OnBrush = 15,
+    SaveDraw = 16, TrashBin = 17, Undo = 18, PenMode = 19, FillMode = 20, BrushMode = 21,
+    PatternMode = 22, GlitterMode = 23, StickerMode = 24, MarkerMode = 25, Explosion = 26,
+    Mecha = 27, PaintSize = 28, askyourparent = 29, zoom = 30,
+  };
+  static constexpr int SoundCount = 31;
+  // "Click", "Slash", ...: the clip file of each effect is sounds/<name>.wav.
+  static const char* SoundName(Sound sound);
+
+  using Clip = engine::AudioClipHandle;
+  struct GlobalSound {
+    Clip ClickSound, SlashSound, Screenshots, soundSelect, soundCorrect, soundWrong, soundTimeUp, soundLevelUp,
+        soundGameOver, soundVictory, ScreenshotSaved, ScreenshotShared, askyourparent;
+  };
+  struct ToolSound {
+    Clip PenMode, FillMode, BrushMode, PatternMode, GlitterMode, AnimationGlitterMode, MarkerMode;
+  };
+  struct FireWorksSound {
+    std::vector<Clip> Explosion, Mecha;
+    // A random element, or none for an empty array.
+    Clip DoExplosion() const;
+    Clip DoMecha() const;
+  };
+  struct PaintSound {
+    std::vector<Clip> FinishDrawing;
+    Clip OnFill, OnBrush, PaintSize, SaveDraw, SelectColor, TrashBin, Undo, zoom;
+  };
+
+  static inline engine::Ref<SoundManager> instance;
+
+  bool EffectMuet = false;
+  GlobalSound globalSound;
+  ToolSound toolSound;
+  FireWorksSound fireWorksSound;
+  PaintSound paintSound;
+  engine::Ref<engine::Object> EffectSoundObject;
+  engine::Ref<engine::Object> EffectSoundObject2;
+
+  // Fills the four clip groups from a folder of <name>.wav files; an effect with several
+  // clips (FinishDrawing, Explosion, Mecha) also takes <name>_1.wav, <name>_2.wav, ... in
+  // order. A missing file leaves its clip empty.
+  void LoadClips(const std::string& soundsFolder);
+
+  // Plays the effect on its channel (see the table in SoundManager.cpp); Parent is the
+  // object a looping Mecha sound is attached to, ignored by the other effects.
+  void PlaySfx(Sound audioIndex, engine::Object* Parent = nullptr);
+  // Shows the stored choice on the home menu's toggle (on = muted), then listens to it.
+  void Setup(engine::ui::Toggle& SoundButton);
+  // true mutes effects; writes "SoundStatut" ("True" / "False"), without a flush.
+  void SetEffectState(bool State);
+  // Destroys the current scene's "BackgroundMusic" object, if it has one.
+  void DestroyMusic();
+
+ protected:
+  void Awake() override;
+
+ private:
+  const Clip* FirstChannelClip(Sound sound) const;
+  void PlayFinishDrawing();
+  void CreatGameSound(const Clip& clip);
+  void CreatGameSound2(const Clip& clip);
+  void PlayOnChannel(engine::Ref<engine::Object>& channel, const Clip& clip);
+  void CreatFireWorksSound(const Clip& clip, bool explosion, engine::Object* parent);
+};
+
+}  // namespace Plumwick

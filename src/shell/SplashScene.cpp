@@ -1,0 +1,56 @@
+#include "shell/SplashScene.h"
+
+#include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "shell/MenuScenery.h"
+#include "shell/ShellArt.h"
+#include "shell/ShellTheme.h"
+#include "shell/SplashManager.h"
+#include "shell/UiFactory.h"
+
+namespace Plumwick {
+namespace {
+
+using engine::Vec2;
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+  auto texture = engine::Resources::LoadTexture(path);
+  return texture ? engine::Sprite::Create(texture) : nullptr;
+}
+
+// A pill-shaped bar: a white track, the fill (a plain filled image), and a white frame over
+// the fill's square ends so that the bar reads as one rounded shape.
+engine::ui::Image* ProgressBar(engine::Object* parent) {
+  constexpr Vec2 size{720, 76};
+  constexpr float inset = 14;
+  auto* track = UiFactory::Image(parent, "ProgressBar", Place::At({0.5f, 0.22f}, {0.5f, 0.5f}, {}, size),
+                                 ShellArt::RoundedRect(), ShellTheme::White, size.y / 2);
+  UiFactory::Shadow(parent, Place::At({0.5f, 0.22f}, {0.5f, 0.5f}, {}, size), size.y / 2, 0.18f);
+  track->gameObject()->SetAsLastSibling();
+  auto* fill = UiFactory::Image(track->gameObject(), "fill", Place::Fill(inset), nullptr, ShellTheme::Pink);
+  fill->SetType(engine::ui::Image::Type::Filled);
+  fill->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.04f);
+  UiFactory::Image(track->gameObject(), "Frame", Place::Fill(inset), ShellArt::Frame(), ShellTheme::White,
+                   (size.y - 2 * inset) / 2);
+  return fill;
+}
+
+}  // namespace
+
+void BuildSplashScene(engine::Scene&) {
+  MenuScenery::Camera(ShellTheme::SkyBottom);
+  engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
+  MenuScenery::Cover(canvas, "Background", Picture("ui/splash_bg.png"));
+  MenuScenery::Sparkles(canvas, 7, engine::Color{1, 1, 1, 0.9f});
+  auto* logo = UiFactory::Image(canvas, "Logo", Place::At({0.5f, 0.58f}, {0.5f, 0.5f}, {}, {940, 470}),
+                                Picture("ui/logo.png"), ShellTheme::White);
+  logo->SetPreserveAspect(true);
+  MenuScenery::Breathe(logo->gameObject());
+  engine::ui::Image* fill = ProgressBar(canvas);
+  engine::Object::Create("SplashManager")->AddComponent<SplashManager>()->fill = fill;
+}
+
+}  // namespace Plumwick

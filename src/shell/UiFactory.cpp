@@ -1,0 +1,150 @@
+#include "shell/UiFactory.h"
+
+#include <map>
+
+#include "engine/core/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/PressFeedback.h"
+#include "shell/ShellArt.h"
+
+namespace Plumwick {
+
+using engine::Color;
+using engine::Vec2;
+
+engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, bool withEventSystem) {
+  engine::Object* root = engine::Object::Create(name);
+  root->AddComponent<engine::ui::RectTransform>();
+  auto* canvas = root->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  // Expand: the canvas always holds the whole 1080 x 1920 reference, in either orientation.
+  scaler->screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
+  if (withEventSystem) engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  return root;
+}
+
+engine::ui::RectTransform* UiFactory::Rect(engine::Object* parent, const std::string& name, const Place& place) {
+  engine::Object* object = engine::Object::Create(name, parent);
+  auto* rt = object->AddComponent<engine::ui::RectTransform>();
+  rt->SetAnchors(place.anchorMin, place.anchorMax);
+  rt->SetPivot(place.pivot);
+  rt->SetSizeDelta(place.size);
+  rt->SetAnchoredPosition(place.position);
+  return rt;
+}
+
+engine::ui::Image* UiFactory::Image(engine::Object* parent, const std::string& name, const Place& place,
+                                    std::shared_ptr<engine::Sprite> sprite, Color color, float cornerRadius) {
+  auto* image = Rect(parent, name, place)->gameObject()->AddComponent<engine::ui::Image>();
+  const bool sliced = sprite && sprite->hasBorder();
+  image->SetSprite(std::move(sprite));
+  image->SetColor(color);
+  image->raycastTarget = false;
+  if (sliced) {
+    image->SetType(engine::ui::Image::Type::Sliced);
+    if (cornerRadius > 0) image->SetPixelsPerUnitMultiplier(ShellArt::CornerScale(cornerRadius));
+  }
+  return image;
+}
+
+std::shared_ptr<engine::Sprite> UiFactory::IconSprite(const std::string& icon) {
+  static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
+  if (auto it = cache.find(icon); it != cache.end() && it->second) return it->second;
+  auto texture = engine::Resources::LoadTexture("ui/icons/" + icon + ".png");
+  auto sprite = texture ? engine::Sprite::Create(texture) : nullptr;
+  cache[icon] = sprite;
+  return sprite;
+}
+
+engine::ui::Image* UiFactory::Icon(engine::Object* parent, const std::string& name, const std::string& icon,
+                                   const Place& place, Color tint) {
+  auto sprite = IconSprite(icon);
+  auto* image = Image(parent, name, place, sprite, sprite ? tint : Color::clear());
+  image->SetPreserveAspect(true);
+  return image;
+}
+
+engine::ui::Text* UiFactory::Label(engine::Object* parent, const std::string& name, const Place& place,
+                                   const std::string& text, int fontSize, Color color,
+                                   engine::ui::TextAnchor alignment, bool bold) {
+  auto* label = Rect(parent, name, place)->gameObject()->AddComponent<engine::ui::Text>();
+  label->SetFont(bold ? engine::ui::Font::DefaultBold() : engine::ui::Font::Default());
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetAlignment(alignment);
+  label->SetText(text);
+  label->raycastTarget = false;
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(fontSize / 2);
+  label->SetResizeTextMaxSize(fontSize);
+  return label;
+}
+
+engine::ui::Image* UiFactory::Shadow(engine::Object* parent, const Place& card, float cornerRadius, float alpha,
+                                     Vec2 offset) {
+  Place shadow = card;
+  shadow.size = card.size + Vec2{cornerRadius, cornerRadius};
+  shadow.position = card.position + offset;
+  return Image(parent, "Shadow", shadow, ShellArt::Shadow(), Color{0.1f, 0.08f, 0.25f, alpha}, cornerRadius);
+}
+
+engine::ui::Button* UiFactory::Button(engine::Object* object, std::function<void()> onClick,
+                                      const engine::Trackable* owner) {
+  auto* button = object->AddComponent<engine::ui::Button>();
+  if (auto* image = object->GetComponent<engine::ui::Image>()) {
+    image->raycastTarget = true;
+    button->targetGraphic = image;
+  }
+  button->colors.pressedColor = {0.85f, 0.85f, 0.85f, 1};
+  button->colors.highlightedColor = {1, 1, 1, 1};
+  button->colors.selectedColor = {1, 1, 1, 1};
+  if (onClick) button->onClick.AddListener(std::move(onClick), owner);
+  object->AddComponent<PressFeedback>();
+  return button;
+}
+
+engine::ui::Button* UiFactory::ChunkyButton(engine::Object* parent, const std::string& name, const Place& place,
+                                            Color face, float cornerRadius, std::function<void()> onClick,
+                                            const engine::Trackable* owner) {
+  const float lip = std::max(8.f, place.size.y * 0.05f);
+  // The root is the hit area (an invisible image), so the whole chunky shape takes taps.
+  auto* root = Image(parent, name, place, nullptr, Color::clear());
+  Shadow(root->gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, cornerRadius, 0.2f, {0, -lip});
+  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {0, -lip}}, ShellArt::RoundedRect(),
+        Darker(face), cornerRadius);
+  auto* faceImage = Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {0, -lip}},
+                          ShellArt::RoundedRect(), face, cornerRadius);
+  auto* button = Button(root->gameObject(), std::move(onClick), owner);
+  button->targetGraphic = faceImage;
+  return button;
+}
+
+engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::string& name, const Place& place,
+                                           Color face, const std::string& icon, std::function<void()> onClick,
+                                           const engine::Trackable* owner) {
+  const float lip = std::max(8.f, place.size.y * 0.06f);
+  auto* root = Image(parent, name, place, nullptr, Color::clear());
+  Image(root->gameObject(), "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip * 1.5f}, {-lip, -lip}}, ShellArt::Disc(),
+        Color{0.1f, 0.08f, 0.25f, 0.18f});
+  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {-lip, -lip}}, ShellArt::Disc(), Darker(face));
+  auto* faceImage =
+      Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {-lip, -lip}}, ShellArt::Disc(), face);
+  Icon(faceImage->gameObject(), "Icon", icon, Place::Fill(place.size.x * 0.2f));
+  auto* button = Button(root->gameObject(), std::move(onClick), owner);
+  button->targetGraphic = faceImage;
+  return button;
+}
+
+Color UiFactory::Darker(Color c, float amount) { return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a}; }
+
+}  // namespace Plumwick

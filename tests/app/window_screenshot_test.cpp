@@ -1,0 +1,91 @@
+// A screenshot taken headless shows what the window shows: the same run, once in a window
+// on a virtual X display and once headless, gives the same picture.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "engine/render/Png.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+engine::Image Load(const std::string& path) {
+  engine::Image image;
+  auto bytes = engine::Files::ReadAllBytes(path);
+  if (bytes) engine::DecodePng(*bytes, image);
+  return image;
+}
+
+TEST(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
+  if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  testsupport::TempDir dir;
+  const std::string display = ":" + std::to_string(90 + getpid() % 800);
+  pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+
+  auto run = [&](bool headless, const std::string& shot) {
+    std::vector<std::string> args = {PLUMWICK_BINARY, "--window", "540x960", "--fixed-dt", "0.02", "--seed", "1",
+                                     "--data-dir", dir.str() + (headless ? "/h" : "/w"), "--quit-after", "1.5",
+                                     "--screenshot", shot};
+    if (headless) args.insert(args.begin() + 1, "--headless");
+    return Wait(Spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}));
+  };
+  int windowed = run(false, dir.str() + "/window.png");
+  int headless = run(true, dir.str() + "/headless.png");
+  kill(xvfb, SIGTERM);
+  Wait(xvfb);
+  ASSERT_EQ(windowed, 0);
+  ASSERT_EQ(headless, 0);
+
+  engine::Image a = Load(dir.str() + "/window.png"), b = Load(dir.str() + "/headless.png");
+  ASSERT_EQ(a.width(), b.width());
+  ASSERT_EQ(a.height(), b.height());
+  // The window draws through a GPU rasteriser whose edge sampling differs by a fraction of a
+  // pixel: compare 8 x 8 blocks, which a different picture changes and edge rounding doesn't.
+  const int block = 8;
+  int blocks = 0, differing = 0;
+  for (int by = 0; by + block <= a.height(); by += block) {
+    for (int bx = 0; bx + block <= a.width(); bx += block) {
+      int sum[2][3] = {};
+      for (int y = by; y < by + block; ++y)
+        for (int x = bx; x < bx + block; ++x) {
+          auto p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+          sum[0][0] += p.r; sum[0][1] += p.g; sum[0][2] += p.b;
+          sum[1][0] += q.r; sum[1][1] += q.g; sum[1][2] += q.b;
+        }
+      ++blocks;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(sum[0][c] - sum[1][c]) > 12 * block * block) { ++differing; break; }
+    }
+  }
+  EXPECT_LT(differing, blocks / 100) << differing << " of " << blocks << " blocks differ";
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Interface art, sounds and the privacy page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ContentFiles.h"
+
+namespace {
+
+using contenttest::LoadPng;
+
+TEST(UiContent, IconsLogoAndSplashHaveTheirSizes) {
+  const char* icons[] = {
+      "coloring", "outline", "glow", "fireworks", "colorbynumber", "memory", "moregames",
+      "settings", "sound_on", "sound_off", "rate", "privacy", "bucket", "marker", "brush",
+      "glitter", "pattern", "sticker", "undo", "clear", "done", "share", "gallery", "back",
+      "home", "zoom", "hand", "coin", "lock", "ad", "close", "play", "hint", "size_small",
+      "size_medium", "size_large"};
+  for (const char* name : icons) {
+    const engine::Image icon = LoadPng(std::string("ui/icons/") + name + ".png");
+    EXPECT_EQ(icon.width(), 256) << name;
+    EXPECT_EQ(icon.height(), 256) << name;
+    EXPECT_TRUE(!icon.empty() && icon.GetPixel(0, 0).a == 0) << name << ": corner not clear";
+  }
+  const engine::Image logo = LoadPng("ui/logo.png");
+  EXPECT_EQ(logo.width(), 1024);
+  EXPECT_EQ(logo.height(), 512);
+  const engine::Image splash = LoadPng("ui/splash_bg.png");
+  EXPECT_EQ(splash.width(), 1080);
+  EXPECT_EQ(splash.height(), 1920);
+}
+
+TEST(UiContent, PrivacyPageGivesTheContactAddress) {
+  auto page = engine::Files::ReadAllText(contenttest::AssetPath("privacy/privacy.html"));
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->find("privacy@plumwick.art"), std::string::npos);
+}
+
+// Every value of the sound enumeration, in order: the file name is the value's name.
+const char* const kEffects[] = {
+    "Click", "Slash", "ScreenShots", "SelectColor", "soundSelect", "soundCorrect", "soundWrong",
+    "soundTimeUp", "soundLevelUp", "soundGameOver", "soundVictory", "ScreenshotSaved",
+    "ScreenshotShared", "FinishDrawing", "OnFill", "OnBrush", "SaveDraw", "TrashBin", "Undo",
+    "PenMode", "FillMode", "BrushMode", "PatternMode", "GlitterMode", "StickerMode",
+    "MarkerMode", "Explosion", "Mecha", "PaintSize", "askyourparent", "zoom"};
+
+int PeakOf(const contenttest::WavInfo& wav) {
+  int peak = 0;
+  for (int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+void ExpectPcm16Mono44k(const contenttest::WavInfo& wav) {
+  EXPECT_EQ(wav.format, 1);
+  EXPECT_EQ(wav.channels, 1);
+  EXPECT_EQ(wav.sampleRate, 44100u);
+  EXPECT_EQ(wav.bitsPerSample, 16);
+}
+
+// The sound manager plays these from lists (name.wav, name_1.wav, ...); the stroke end
+// needs a second clip to pick at random.
+const char* const kVariants[] = {"FinishDrawing_1", "Explosion_1", "Mecha_1"};
+
+TEST(SoundContent, EveryEffectIsAShortLevelledPcmWav) {
+  static_assert(std::size(kEffects) == 31);
+  std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
+  names.insert(names.end(), std::begin(kVariants), std::end(kVariants));
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const auto wav = contenttest::LoadWav("sounds/" + name + ".wav");
+    ASSERT_TRUE(wav);
+    ExpectPcm16Mono44k(*wav);
+    const double seconds = static_cast<double>(wav->samples.size()) / 44100.0;
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 2.0);
+    // Peaks sit between -9 and -2 dBFS: no clipping, and no effect far quieter than the rest.
+    EXPECT_GT(PeakOf(*wav), 32767 * 0.35);
+    EXPECT_LT(PeakOf(*wav), 32767 * 0.8);
+  }
+}
+
+TEST(SoundContent, MusicLoopsForTenToTwentySeconds) {
+  const auto wav = contenttest::LoadWav("sounds/music_loop.wav");
+  ASSERT_TRUE(wav);
+  ExpectPcm16Mono44k(*wav);
+  const double seconds = static_cast<double>(wav->samples.size()) / 44100.0;
+  EXPECT_GE(seconds, 10.0);
+  EXPECT_LE(seconds, 20.0);
+  ASSERT_FALSE(wav->samples.empty());
+  EXPECT_LT(std::abs(wav->samples.front() - wav->samples.back()), 2000) << "audible seam";
+}
+
+}  // namespace

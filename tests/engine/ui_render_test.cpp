@@ -1,0 +1,198 @@
+// What canvases put on the screen, headless through SDL's dummy driver and software renderer.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+class UiRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowOptions options;
+    options.headless = true;
+    options.width = 270;
+    options.height = 480;  // a quarter of the reference: canvas scale 0.25
+    std::string error;
+    window = SdlWindow::Create(options, &error);
+    ASSERT_TRUE(window) << error;
+    Object* o = Object::Create("Canvas");
+    o->AddComponent<Canvas>();
+    o->AddComponent<CanvasScaler>();
+    canvas = o;
+  }
+  RenderDevice& device() { return window->device(); }
+  Image* Box(Object* parent, Vec2 canvasCenter, Vec2 size, Color color) {
+    Object* o = Object::Create("Box", parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    auto* parentRect = parent->GetComponent<RectTransform>();
+    rt->SetAnchoredPosition(canvasCenter - parentRect->WorldRect().center() / 0.25f);
+    auto* image = o->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+  }
+  engine::Image Frame() {
+    FrameRenderer::RenderFrame(device());
+    const Vec2Int s = device().screenSize();
+    return device().ReadPixels({0, 0, s.x, s.y});
+  }
+
+  Engine engine;
+  std::unique_ptr<SdlWindow> window;
+  Object* canvas = nullptr;
+};
+
+void ExpectPixel(const engine::Image& image, int x, int y, Color32 expected, int tolerance = 2) {
+  const Color32 p = image.GetPixel(x, y);
+  EXPECT_NEAR(p.r, expected.r, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(p.g, expected.g, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(p.b, expected.b, tolerance) << "at " << x << "," << y;
+}
+
+TEST_F(UiRenderTest, ImagesDrawInHierarchyOrderScaledToTheScreen) {
+  Box(canvas, {540, 960}, {400, 400}, {1, 0, 0, 1});   // 100 x 100 screen pixels
+  Box(canvas, {540, 960}, {200, 200}, {0, 0, 1, 1});   // on top
+  const engine::Image shot = Frame();
+  ExpectPixel(shot, 135, 240, {0, 0, 255, 255});
+  ExpectPixel(shot, 135 + 40, 240, {255, 0, 0, 255});
+  ExpectPixel(shot, 135 + 60, 240, {0, 0, 0, 255});
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaAndMasksApply) {
+  Image* viewport = Box(canvas, {540, 960}, {400, 400}, {1, 1, 1, 1});
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  Box(viewport->gameObject(), {540, 1160}, {200, 400}, {0, 1, 0, 1});  // half of it above the viewport
+  const engine::Image shot = Frame();
+  ExpectPixel(shot, 135, 280, {0, 255, 0, 255});  // inside
+  ExpectPixel(shot, 135, 300, {0, 0, 0, 255});    // clipped
+  viewport->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  const engine::Image faded = Frame();
+  ExpectPixel(faded, 135, 220, {128, 128, 128, 255}, 3);
+}
+
+TEST_F(UiRenderTest, SlicedAndFilledImagesUseTheSprite) {
+  // A 4 x 4 texture: 1-texel red border around a white middle.
+  engine::Image pixels(4, 4, {255, 0, 0, 255});
+  for (int y = 1; y < 3; ++y)
+    for (int x = 1; x < 3; ++x) pixels.SetPixel(x, y, {255, 255, 255, 255});
+  auto texture = std::make_shared<Texture>(pixels);
+  texture->filterMode = FilterMode::Point;
+  auto sprite = std::make_shared<Sprite>(texture, Rect{0, 0, 4, 4}, Vec2{0.5f, 0.5f}, 100.f, Vec4{1, 1, 1, 1});
+  Image* sliced = Box(canvas, {540, 960}, {400, 400}, Color::white());
+  sliced->SetSprite(sprite);
+  sliced->SetType(Image::Type::Sliced);
+  sliced->SetPixelsPerUnitMultiplier(0.125f);  // a border of 8 canvas units = 2 pixels
+  engine::Image shot = Frame();
+  ExpectPixel(shot, 86, 240, {255, 0, 0, 255});     // the left border
+  ExpectPixel(shot, 100, 240, {255, 255, 255, 255});  // the stretched middle
+  sliced->SetType(Image::Type::Filled);
+  sliced->SetFillMethod(Image::FillMethod::Horizontal);
+  sliced->SetFillAmount(0.5f);
+  sliced->SetSprite(nullptr);
+  shot = Frame();
+  ExpectPixel(shot, 110, 240, {255, 255, 255, 255});
+  ExpectPixel(shot, 160, 240, {0, 0, 0, 255});
+}
+
+TEST_F(UiRenderTest, TextRendersInItsColourAndBatchesWithOtherTexts) {
+  auto makeText = [&](Vec2 center, const char* s) {
+    Image* box = Box(canvas, center, {800, 200}, {0, 0, 0, 0});
+    Object* o = Object::Create("Text", box->gameObject());
+    o->AddComponent<RectTransform>()->Stretch();
+    auto* text = o->AddComponent<Text>();
+    text->SetText(s);
+    text->SetFontSize(120);
+    text->SetColor({1, 1, 0, 1});
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    return text;
+  };
+  Text* a = makeText({540, 1400}, "Hello");
+  makeText({540, 500}, "Colors");
+  const engine::Image shot = Frame();
+  int yellow = 0;
+  for (int y = 330; y < 370; ++y)
+    for (int x = 35; x < 235; ++x) {
+      const Color32 p = shot.GetPixel(x, y);
+      if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+    }
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(a->lineCount(), 1);
+  // Both texts share the atlas page: one draw for the two of them (the clear boxes cost none).
+  EXPECT_EQ(device().drawCalls, 1);
+  a->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
+  a->SetText("Hello again, a longer line that wraps");
+  Frame();
+  EXPECT_GT(a->lineCount(), 1);
+}
+
+TEST_F(UiRenderTest, TextBestFitShrinksToFit) {
+  Image* box = Box(canvas, {540, 960}, {300, 100}, {0, 0, 0, 0});
+  Object* o = Object::Create("Label", box->gameObject());
+  o->AddComponent<RectTransform>()->Stretch();
+  auto* label = o->AddComponent<Text>();
+  label->SetText("Fireworks");
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(10);
+  label->SetResizeTextMaxSize(200);
+  Frame();
+  EXPECT_GE(label->usedFontSize(), 30);
+  EXPECT_LT(label->usedFontSize(), 100);
+  EXPECT_LE(label->preferredWidth() * label->usedFontSize() / label->fontSize(), 300 * 1.1f);
+}
+
+TEST_F(UiRenderTest, OutlineFramesAPlainImage) {
+  Image* frame = Box(canvas, {540, 960}, {400, 400}, Color::white());
+  auto* outline = frame->gameObject()->AddComponent<Outline>();
+  outline->SetEffectColor({1, 0, 0, 1});
+  outline->SetEffectDistance({16, 16});  // 4 pixels
+  const engine::Image shot = Frame();
+  ExpectPixel(shot, 135, 240, {255, 255, 255, 255});
+  ExpectPixel(shot, 83, 240, {255, 0, 0, 255});
+  ExpectPixel(shot, 135, 292, {255, 0, 0, 255});
+}
+
+TEST_F(UiRenderTest, CameraCanvasCapturesIntoTheCameraTarget) {
+  Object* camObject = Object::Create("ImageCamera");
+  auto* camera = camObject->AddComponent<Camera>();
+  camera->targetTexture = std::make_shared<Texture>(64, 32, true);
+  camera->backgroundColor = Color::black();
+  Object* capture = Object::Create("CaptureCanvas");
+  auto* c = capture->AddComponent<Canvas>();
+  c->renderMode = RenderMode::ScreenSpaceCamera;
+  c->worldCamera = camera;
+  Object* picture = Object::Create("_image", capture);
+  picture->AddComponent<RectTransform>()->Stretch();
+  auto* raw = picture->AddComponent<RawImage>();
+  raw->SetTexture(std::make_shared<Texture>(engine::Image(2, 2, {0, 200, 100, 255})));
+  camera->Render();
+  device().SetTarget(camera->targetTexture.get());
+  const engine::Image captured = device().ReadPixels({0, 0, 64, 32});
+  device().SetTarget(nullptr);
+  ExpectPixel(captured, 5, 5, {0, 200, 100, 255});
+  ExpectPixel(captured, 60, 30, {0, 200, 100, 255});
+  // It is not on the screen, and takes no taps there.
+  const engine::Image shot = Frame();
+  ExpectPixel(shot, 5, 5, {0, 0, 0, 255});
+}
+
+}  // namespace
+}  // namespace engine::ui
