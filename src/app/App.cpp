@@ -67,7 +67,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   host.title = AppIdentity::productName();
   app->host_ = engine::AppHost::Create(host, error);
   if (!app->host_) {
-    if (!options.headless) error = "cannot open a window (" + error + "); to run without a display use --headless";
+    error = "cannot open a window: " + error;
     return nullptr;
   }
 

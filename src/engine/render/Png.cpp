@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
+// A few bytes can declare a huge image: refuse more texels than any picture of ours needs
+// (64 Mpx, 256 MiB as RGBA) before allocating them.
+constexpr uint64_t kMaxTexels = 64ull * 1024 * 1024;
 
 // libpng reports errors by longjmp. Every function below that calls into libpng sets its own
 // jump point and creates no C++ object with a destructor after it, so a jump skips nothing.
@@ -138,6 +141,7 @@ bool DecodePng(std::span<const uint8_t> bytes, Image& out, std::string* error) {
   if (!reader.valid()) return Fail(error, "out of memory");
   png_uint_32 width = 0, height = 0;
   if (!reader.ReadHeader(width, height)) return Fail(error, reader.message());
+  if (static_cast<uint64_t>(width) * height > kMaxTexels) return Fail(error, "image too large");
   Image image;
   std::vector<png_bytep> rows;
   try {

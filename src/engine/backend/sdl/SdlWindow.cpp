@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
@@ -11,7 +13,8 @@ namespace engine {
 namespace {
 
 bool Fail(std::string* error, const std::string& reason) {
-  if (error) *error = reason + " (" + SDL_GetError() + ")";
+  const std::string why = SDL_GetError();
+  if (error) *error = why.empty() ? reason : reason + " (" + why + ")";
   return false;
 }
 
@@ -22,6 +25,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
   // display, any other one needs a real one.
   if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a display server, probing for one only prints the probes' own complaints.
+  if (!options.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (error) *error = "no display available; try --headless";
+    return nullptr;
+  }
+#endif
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail(error, options.headless ? "cannot start SDL video" : "no display available; try --headless");
