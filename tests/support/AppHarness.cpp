@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/app/AppHost.h"
 #include "engine/app/ObjectScreenRect.h"
 #include "engine/app/ScriptRunner.h"
@@ -20,6 +23,8 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   } else {
     dataDir_ = options_.dataDir;
   }
+  // Gallery saves land in the test's own folder, never the tester's pictures.
+  setenv("XDG_PICTURES_DIR", (std::filesystem::path(dataDir_) / "Pictures").c_str(), 1);
   sink_ = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { logLines_.emplace_back(line); });
   Plumwick::AppOptions o;
   o.headless = true;
