@@ -46,14 +46,17 @@ Engine::ConstructionScope::~ConstructionScope() {
 
 Scene* Engine::SceneForNewRoot() const { return building_ ? building_ : active_.get(); }
 
+namespace {
+void Walk(Object* o, const std::function<void(Object*)>& visit) {
+  if (o->IsDestroyed()) return;
+  visit(o);
+  for (int i = 0; i < o->childCount(); ++i) Walk(o->GetChild(i), visit);
+}
+}  // namespace
+
 void Engine::ForEachObject(const std::function<void(Object*)>& visit) const {
-  std::function<void(Object*)> walk = [&](Object* o) {
-    if (o->destroying_) return;
-    visit(o);
-    for (size_t i = 0; i < o->children_.size(); ++i) walk(o->children_[i].get());
-  };
   for (Scene* scene : {active_.get(), persistent_.get()})
-    for (size_t i = 0; i < scene->roots_.size(); ++i) walk(scene->roots_[i].get());
+    for (size_t i = 0; i < scene->roots_.size(); ++i) Walk(scene->roots_[i].get(), visit);
 }
 
 void Engine::RefreshComponent(Component* c) {
