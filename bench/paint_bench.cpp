@@ -84,17 +84,18 @@ Image BenchOutline() {
   return SyntheticOutline();
 }
 
-// The picture, its fill, and presses in its largest region and in a small one.
+// The picture, its fill, and presses in its largest region and in one of about 0.5%.
 struct Scene {
   Scene() : outline(BenchOutline(), kTolerance), fill(outline) {
-    size_t best = 0, smallTarget = outline.pixels().texelCount() / 300, smallBest = SIZE_MAX;
-    for (int gy = 1; gy < 24; ++gy)
-      for (int gx = 1; gx < 32; ++gx) {
-        Vec2 p{gx * kWidth / 32.f + 0.5f, gy * kHeight / 24.f + 0.5f};
+    size_t best = 0;
+    double smallTarget = outline.pixels().texelCount() / 200.0, smallBest = 1e30;
+    for (int gy = 1; gy < 48; ++gy)
+      for (int gx = 1; gx < 64; ++gx) {
+        Vec2 p{gx * kWidth / 64.f + 0.5f, gy * kHeight / 48.f + 0.5f};
         size_t n = fill.FillMask(p).Count();
         if (n > best) best = n, large = p;
-        size_t distance = n > smallTarget ? n - smallTarget : smallTarget - n;
-        if (n > 0 && distance < smallBest) smallBest = distance, small = p;
+        double distance = n ? std::abs(std::log(n / smallTarget)) : 1e30;
+        if (distance < smallBest) smallBest = distance, small = p;
       }
     largeMask = fill.FillMask(large);
   }

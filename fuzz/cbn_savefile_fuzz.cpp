@@ -44,7 +44,7 @@ std::string SavedText(const nlohmann::json& document) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SaveFolder();
   Plumwick::SaveManager manager;
-  manager.enableEncryption = size > 0 && (data[0] & 1);
+  manager.enableEncryption = size > 0 && data[0] != '{';  // plain documents start with a brace
   const std::string path = manager.GetSaveFilePath("game_manager");
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));

@@ -1,9 +1,12 @@
 #include "app/SceneRegistry.h"
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Resources.h"
 #include "paint/ColoringScene.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/LinkOpener.h"
@@ -14,8 +17,6 @@
 #include "shell/SetDisablePanel.h"
 #include "shell/ShellTheme.h"
 #include "shell/SplashScene.h"
-#include "engine/io/Resources.h"
-#include "engine/core/Object.h"
 
 namespace Plumwick {
 namespace {
@@ -33,9 +34,12 @@ engine::SceneBuilder Minimal(ModeSceneLook look) {
   return WithRunLongObjects([look = std::move(look)](engine::Scene& scene) { BuildMinimalModeScene(scene, look); });
 }
 
+// The desktop opener may open the privacy page the app ships, besides web and store links.
 void InstallLinkOpener() {
-  static DesktopLinkOpener opener(LinkPolicy({engine::Resources::PathOf("privacy/privacy.html")}));
-  LinkOpener::SetCurrent(&opener);
+  static std::unique_ptr<DesktopLinkOpener> opener;
+  auto fresh = std::make_unique<DesktopLinkOpener>(LinkPolicy({engine::Resources::PathOf("privacy/privacy.html")}));
+  LinkOpener::SetCurrent(fresh.get());
+  opener = std::move(fresh);
 }
 
 }  // namespace

@@ -25,12 +25,13 @@ ColoringLayout Landscape(engine::Vec2 u) {
   constexpr float m = ColoringLayout::kMargin;
   ColoringLayout l;
   l.landscape = true;
+  l.toolColumns = 3;
   const float side = Side(std::min(u.y - 2 * m, u.x - ColoringLayout::kColumnMinWidth - 3 * m));
   l.canvas = {m, std::floor((u.y - side) / 2), side, side};
   const float x = l.canvas.xMax() + m, width = u.x - x - m;
   l.topBar = {x, u.y - ColoringLayout::kTopBarHeight, width, ColoringLayout::kTopBarHeight};
-  l.tools = {x, m, width, ColoringLayout::kToolsHeight};
-  l.palette = {x, l.tools.yMax() + m, width, ColoringLayout::kPaletteHeight};
+  l.tools = {x, m, width, ColoringLayout::kToolGridHeight};
+  l.palette = {x, l.tools.yMax() + m / 2, width, ColoringLayout::kPaletteHeight};
   return l;
 }
 

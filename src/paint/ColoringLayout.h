@@ -2,7 +2,8 @@
 // Where the parts of the paint screen go, in canvas units of the root canvas (origin
 // bottom-left). Portrait (the 1080 x 1920 reference): the top bar, the square canvas in the
 // middle, the palette row and the tool row at the bottom, where a thumb reaches. Landscape:
-// the canvas on the left, filling the height; the bars stacked in a column on the right.
+// the canvas on the left, filling the height; the bars stacked in a column on the right, the
+// tools there in two rows of three so that they stay big.
 #include "engine/core/Math.h"
 
 namespace Plumwick {
@@ -11,10 +12,12 @@ struct ColoringLayout {
   static constexpr float kMargin = 24;
   static constexpr float kTopBarHeight = 170;
   static constexpr float kPaletteHeight = 190;
-  static constexpr float kToolsHeight = 230;
+  static constexpr float kToolsHeight = 230;      // one row of six tools
+  static constexpr float kToolGridHeight = 420;   // two rows of three (landscape)
   static constexpr float kColumnMinWidth = 780;
 
   bool landscape = false;
+  int toolColumns = 6;
   engine::Rect topBar, canvas, palette, tools;
 
   // units: the root canvas size; landscape when it is wider than tall.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -56,9 +57,9 @@ struct SizeEntry {
 };
 
 constexpr std::array<SizeEntry, 3> kSizes = {{
-    {"SizeLarge", 32, &PaintIcons::sizeLarge},
-    {"SizeMedium", 15, &PaintIcons::sizeMedium},
     {"SizeSmall", 7, &PaintIcons::sizeSmall},
+    {"SizeMedium", 15, &PaintIcons::sizeMedium},
+    {"SizeLarge", 32, &PaintIcons::sizeLarge},
 }};
 
 // A white card with a soft shadow under it; returns the card.
@@ -120,11 +121,12 @@ engine::ui::Text* ColoringPanels::TopBar() {
   UiBuild::Icon(pill, "Coin", icons_.coin, 96, {-82, 0});
   engine::ui::Text* count = Label(pill, "CoinText", {120, 0, 160, kRound - 20}, 64);
 
-  engine::Object* undo = RoundButton(top, "Undo", {bar.width - m - kRound, y, kRound, kRound}, icons_.undo);
-  UiBuild::Button(undo, [] {})->SetInteractable(false);
+  // Disabled until there is a stroke to take back.
+  engine::Object* undo = RoundButton(top, "UndoButton", {bar.width - m - kRound, y, kRound, kRound}, icons_.undo);
+  undo->AddComponent<engine::ui::Button>()->SetInteractable(false);
   engine::Object* zoom = RoundButton(top, "ActiverZoom", {bar.width - 2 * (m + kRound), y, kRound, kRound}, icons_.zoom);
-  DrawManager* draw = &draw_;
-  UiBuild::Button(zoom, [draw] { draw->ActiverZoom(); });
+  const engine::Ref<DrawManager> draw = &draw_;
+  UiBuild::Button(zoom, [draw] { if (draw) draw->ActiverZoom(); });
   return count;
 }
 
@@ -145,9 +147,17 @@ void ColoringPanels::PaletteStrip(engine::Object* dock, engine::Rect area) {
   sizeButtonArea_ = {dockCorner.x + at.x, dockCorner.y + at.y, at.width, at.height};
   engine::Object* sizeButton =
       UiBuild::Image(dock, "ShowBrushSizePanel", at, sprites_.roundedRect, PaintTheme::SizeTile, true)->gameObject();
-  UiBuild::Icon(sizeButton, "Icon", icons_.sizeLarge, button * 0.7f);
-  DrawManager* draw = &draw_;
-  UiBuild::Button(sizeButton, [draw] { draw->ShowBrushSizePanel(); });
+  // Three dots growing left to right: "how thick".
+  const float dots[3] = {0.16f, 0.24f, 0.34f};
+  const float gapX = button * 0.05f;
+  float x = -(dots[0] + dots[1] + dots[2]) * button / 2 - gapX;
+  for (int i = 0; i < 3; ++i) {
+    const float d = dots[i] * button;
+    UiBuild::Icon(sizeButton, "Dot", icons_.sizeLarge, d, {x + d / 2, 0});
+    x += d + gapX;
+  }
+  const engine::Ref<DrawManager> draw = &draw_;
+  UiBuild::Button(sizeButton, [draw] { if (draw) draw->ShowBrushSizePanel(); });
 
   const float left = 20 + button + 12;
   auto* scrollRect = UiBuild::Rect(dock, "ToolsScrollRect", {left, area.y, area.width - left - 12, area.height});
@@ -185,13 +195,16 @@ engine::Object* ColoringPanels::Palette(engine::Object* viewport, const char* na
 
 void ColoringPanels::ToolRow(engine::Object* dock, engine::Rect area) {
   constexpr float pad = 18, gap = 14;
-  const float width = std::floor((area.width - 2 * pad - 5 * gap) / 6), height = area.height - 2 * pad - kRaise;
+  const int columns = layout_.toolColumns, rows = (static_cast<int>(kTools.size()) + columns - 1) / columns;
+  const float width = std::floor((area.width - 2 * pad - (columns - 1) * gap) / columns);
+  const float height = std::floor((area.height - 2 * pad - (rows - 1) * gap) / rows) - kRaise;
   engine::Object* row = UiBuild::Rect(dock, "ToolBar", area)->gameObject();
   auto* group = row->AddComponent<engine::ui::ToggleGroup>();
-  DrawManager* draw = &draw_;
+  const engine::Ref<DrawManager> draw = &draw_;
   for (size_t i = 0; i < kTools.size(); ++i) {
     const ToolEntry& tool = kTools[i];
-    const engine::Rect cell{pad + i * (width + gap), pad, width, height};
+    const int column = static_cast<int>(i) % columns, line = rows - 1 - static_cast<int>(i) / columns;
+    const engine::Rect cell{pad + column * (width + gap), pad + line * (height + kRaise + gap), width, height};
     engine::Object* root = UiBuild::Rect(row, tool.name, cell)->gameObject();
     engine::ui::Image* glow = UiBuild::Image(root, "Selected", {-8, -8, width + 16, height + 16 + kRaise},
                                              sprites_.roundedRect, PaintTheme::Ink);
@@ -205,7 +218,7 @@ void ColoringPanels::ToolRow(engine::Object* dock, engine::Rect area) {
     toggle->SetGroup(group);
     RaiseWhenOn(toggle, face);
     auto operation = tool.operation;
-    UiBuild::Button(root, [draw, operation] { (draw->*operation)(); })->transition =
+    UiBuild::Button(root, [draw, operation] { if (draw) (draw.get()->*operation)(); })->transition =
         engine::ui::Selectable::Transition::None;
     if (tool.operation == &DrawManager::Futre) toggle->SetIsOn(true);
   }
@@ -214,15 +227,15 @@ void ColoringPanels::ToolRow(engine::Object* dock, engine::Rect area) {
 void ColoringPanels::BrushSizePanel() {
   const float m = ColoringLayout::kMargin, button = 130, pad = 20;
   const engine::Rect at = sizeButtonArea_;
-  const float width = button + 2 * pad, height = 3 * button + 4 * pad;
-  engine::Object* holder = UiBuild::Rect(&canvas_, "BrushSizePanel",
-                                         {at.center().x - width / 2, at.yMax() + m, width, height})->gameObject();
+  const float width = 3 * button + 4 * pad, height = button + 2 * pad;
+  engine::Object* holder =
+      UiBuild::Rect(&canvas_, "BrushSizePanel", {at.x - pad, at.yMax() + m, width, height})->gameObject();
   engine::Object* panel = Card(holder, "Card", {0, 0, width, height}, sprites_);
   auto* group = panel->AddComponent<engine::ui::ToggleGroup>();
-  DrawManager* draw = &draw_;
+  const engine::Ref<DrawManager> draw = &draw_;
   for (size_t i = 0; i < kSizes.size(); ++i) {
     const SizeEntry& size = kSizes[i];
-    engine::Object* b = RoundButton(panel, size.name, {pad, pad + i * (button + pad), button, button}, icons_.*size.icon);
+    engine::Object* b = RoundButton(panel, size.name, {pad + i * (button + pad), pad, button, button}, icons_.*size.icon);
     engine::ui::Image* ring = UiBuild::Image(b, "Selected", {-6, -6, button + 12, button + 12}, sprites_.ring,
                                              PaintTheme::Ink);
     auto* toggle = b->AddComponent<engine::ui::Toggle>();
@@ -230,9 +243,10 @@ void ColoringPanels::BrushSizePanel() {
     toggle->transition = engine::ui::Selectable::Transition::None;
     toggle->SetGroup(group);
     if (size.radius == draw_._OldBrushSize) toggle->SetIsOnWithoutNotify(true);
-    engine::Object* panelObject = holder;
+    const engine::Ref<engine::Object> panelObject = holder;
     const int radius = size.radius;
     UiBuild::Button(b, [draw, panelObject, radius] {
+      if (!draw || !panelObject) return;
       draw->SizeValue(radius);
       panelObject->SetActive(false);
     });

@@ -1,6 +1,6 @@
 #pragma once
 // The UI panels of the paint screen, built into the root canvas and wired to the scene's
-// DrawManager: the top bar (back, coins, zoom, undo), the dock at the bottom (the palette strip
+// DrawManager: the top bar (back, coins, zoom, the undo button), the dock at the bottom (the palette strip
 // `ToolsScrollRect` with the size button, and the tool row), the size panel and the store
 // popup. Buttons are named after the handler they call ("Fill", "Futre", "ShowBrushSizePanel").
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -25,15 +24,12 @@ namespace Plumwick {
 void DrawManager::Awake() { instance = this; }
 
 void DrawManager::Start() {
-  lowMemoryListener_ = engine::Engine::Current().lowMemory.Add([] {}, this);
   engine::Input::SetMultiTouchEnabled(true);
   StartRoutine(Setup());
 }
 
-void DrawManager::OnDestroy() { engine::Engine::Current().lowMemory.Remove(lowMemoryListener_); }
-
 engine::Routine DrawManager::Setup() {
-  SetDisablePanel* handover = SetDisablePanel::instance.get();
+  const engine::Ref<SetDisablePanel> handover = SetDisablePanel::instance;
   if (_image && handover && handover->SelectedImage) _image->SetSprite(engine::Sprite::Create(handover->SelectedImage));
   else engine::Log::Warn("Coloring: no picture was chosen; the canvas starts blank");
   drawMode = DrawMode::Futre;
@@ -56,8 +52,10 @@ engine::Routine DrawManager::Setup() {
 void DrawManager::CaptureOutline() {
   const int W = TextureDimensions.x, H = TextureDimensions.y;
   _MaskTex = std::make_shared<engine::Texture>(W, H);
-  if (!engine::Graphics::CopyTexture(*_MaskrenderTexture, *_MaskTex))
+  if (!engine::Graphics::CopyTexture(*_MaskrenderTexture, *_MaskTex)) {
     engine::Log::Warn("Coloring: the picture could not be captured; the canvas starts blank");
+    _MaskTex->image().Fill({255, 255, 255, 255});
+  }
   outline_ = std::make_unique<OutlinePicture>(_MaskTex->image(), _Tollerance);
   regionFill_ = std::make_unique<RegionFill>(*outline_);
   _renderTexture->Resize(W, H);

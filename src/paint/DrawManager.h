@@ -5,7 +5,7 @@
 //
 // Lifecycle:
 //   Awake    `instance` = this.
-//   Start    registers the low-memory notice, enables multi-touch and starts Setup:
+//   Start    enables multi-touch and starts Setup:
 //            frame 1  shows the selected picture, sizes the canvas (W x H = the truncated size
 //                     of `_CustomSize`) and renders ImageCamera into `_MaskrenderTexture`;
 //            end of that frame: captures the outline picture, starts the paint layer from it,
@@ -111,7 +111,6 @@ class DrawManager : public engine::Component {
   void Line(engine::Vec2 from, engine::Vec2 to);
   // The last new region (`_FinalTex`); empty before the first press.
   const RegionMask* finalMask() const { return regionFill_ ? &regionFill_->mask() : nullptr; }
-  const OutlinePicture* outline() const { return outline_.get(); }
 
   // Tools (bound to the tool buttons).
   void Fill();
@@ -138,7 +137,6 @@ class DrawManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine Setup();
@@ -161,7 +159,6 @@ class DrawManager : public engine::Component {
   std::unique_ptr<OutlinePicture> outline_;
   std::unique_ptr<RegionFill> regionFill_;
   std::unique_ptr<StrokeCover> cover_;
-  int lowMemoryListener_ = 0;
 };
 
 }  // namespace Plumwick

@@ -1,4 +1,6 @@
 // DrawManager: building the palettes of the tool strip and their locks.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -26,10 +28,14 @@ engine::ui::ToggleGroup* GroupOf(engine::ui::RectTransform* parent) {
   return group ? group : o->AddComponent<engine::ui::ToggleGroup>();
 }
 
+// "Color 3", "Pattern 0": the position in the palette, so that scripts can find each item.
+std::string ItemName(const engine::Prefab& prefab, int position) { return prefab.name + " " + std::to_string(position); }
+
 // The swatch of a copy of ColorPrefab is its first child.
 SelectColor* MakeSwatch(const engine::Prefab& prefab, engine::ui::RectTransform* parent, engine::Color32 colour,
                         bool glitter, int index) {
   engine::Object* copy = engine::Object::Instantiate(prefab, parent->gameObject());
+  copy->name = ItemName(prefab, index / 2);
   auto* swatch = copy->GetChild(0)->GetComponent<SelectColor>();
   swatch->_image->SetColor(colour.ToColor());
   swatch->isGlitter = glitter;
@@ -71,7 +77,9 @@ void DrawManager::BuildPatternPalette() {
   if (parent->childCount() > 0 || !SPManager::instance) return;
   auto& patterns = SPManager::instance->patterns;
   for (int i = 0; i < static_cast<int>(patterns.size()); ++i) {
-    auto* item = engine::Object::Instantiate(PatternPrefab, parent)->GetComponent<SelectPattern>();
+    engine::Object* copy = engine::Object::Instantiate(PatternPrefab, parent);
+    copy->name = ItemName(PatternPrefab, i);
+    auto* item = copy->GetComponent<SelectPattern>();
     item->Index = i;
     if (StoredIdList::Contains(unlocked, i)) {
       item->SetImage(patterns[i].Icon, false, false);
@@ -102,7 +110,9 @@ void DrawManager::BuildStickerPalette() {
   } else if (SPManager::instance) {
     auto& stickers = SPManager::instance->stickers;
     for (int i = 0; i < static_cast<int>(stickers.size()); ++i) {
-      auto* item = engine::Object::Instantiate(StickerPrefab, parent)->GetComponent<SelectSticker>();
+      engine::Object* copy = engine::Object::Instantiate(StickerPrefab, parent);
+      copy->name = ItemName(StickerPrefab, i);
+      auto* item = copy->GetComponent<SelectSticker>();
       item->Index = i;
       if (StoredIdList::Contains(unlocked, i)) {
         item->SetImage(stickers[i].Icon, &_blitMaterial, false, false);

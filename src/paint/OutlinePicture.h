@@ -23,7 +23,6 @@ class OutlinePicture {
   int width() const { return pixels_.width(); }
   int height() const { return pixels_.height(); }
   const engine::Image& pixels() const { return pixels_; }
-  float tolerance() const { return tolerance_; }
 
   // The outline test of texel index i (x + y * width): true when it is fillable.
   bool CheckPixel(size_t i) const;

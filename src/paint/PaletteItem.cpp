@@ -2,12 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "paint/DrawManager.h"
 #include "shell/CoinManager.h"
 #include "shell/JsonHelper.h"
 
 namespace Plumwick {
+namespace {
+constexpr float kUnlockShakeSeconds = 0.3f;
+constexpr float kUnlockShakeStrength = 0.4f;
+}  // namespace
 
 void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
   if (!CanTap()) return;
@@ -32,6 +37,8 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
 void PaletteItem::Unlock() {
   StoredIdList::Add(UnlockKey(), Index);
   SetLocks(false, false);
+  // A little wobble, so the child sees which item the coins bought.
+  engine::Tweens::ShakeScale(gameObject(), kUnlockShakeSeconds, kUnlockShakeStrength);
 }
 
 void PaletteItem::SetLocks(bool coins, bool ads) {

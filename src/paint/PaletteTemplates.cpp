@@ -26,7 +26,8 @@ engine::Object* ItemRoot(engine::Object* parent, const char* name) {
   return rect->gameObject();
 }
 
-// The halo behind a chosen item, shown by its toggle.
+// The halo behind a chosen item, shown by its toggle. The toggle comes before the item's own
+// component, so a tap that only unlocks the item has already passed the (then locked) toggle.
 engine::ui::Toggle* AddToggle(engine::Object* item, const std::shared_ptr<engine::Sprite>& halo, engine::Rect area) {
   engine::ui::Image* ring = UiBuild::Image(item, "Selected", area, halo, PaintTheme::Ink);
   ring->gameObject()->SetAsFirstSibling();
@@ -83,20 +84,22 @@ engine::Object* BuildTile(engine::Object* parent, const char* name, const PaintS
 
 engine::Object* BuildPattern(engine::Object* parent, const PaintSprites& sprites, const PaletteIcons& icons) {
   engine::Object* root = BuildTile(parent, "Pattern", sprites);
+  engine::ui::Toggle* toggle = AddToggle(root, sprites.roundedRect, {2, 2, S - 4, S - 4});
   auto* select = root->AddComponent<SelectPattern>();
+  select->toggle = toggle;
   select->PreviewPattern = UiBuild::Image(root, "PreviewPattern", {26, 26, S - 52, S - 52}, nullptr);
-  select->toggle = AddToggle(root, sprites.roundedRect, {2, 2, S - 4, S - 4});
   AddBadges(*select, root, S - 24, icons, sprites, false);
   return root;
 }
 
 engine::Object* BuildSticker(engine::Object* parent, const PaintSprites& sprites, const PaletteIcons& icons) {
   engine::Object* root = BuildTile(parent, "Sticker", sprites);
+  engine::ui::Toggle* toggle = AddToggle(root, sprites.roundedRect, {2, 2, S - 4, S - 4});
   auto* select = root->AddComponent<SelectSticker>();
+  select->toggle = toggle;
   engine::ui::Image* image = UiBuild::Image(root, "Image", {22, 22, S - 44, S - 44}, nullptr);
   image->SetPreserveAspect(true);
   select->image = image;
-  select->toggle = AddToggle(root, sprites.roundedRect, {2, 2, S - 4, S - 4});
   AddBadges(*select, root, S - 24, icons, sprites, false);
   return root;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Pass 0 of the stroke material: what each covered texel of the paint layer receives.
-// Lifecycle: SetPass() activates the pass; the pass reads the material's values when it draws
-// its first row afterwards (so a "_Rotation" set just before that row is the stamp's angle)
-// and keeps them until the next SetPass(). For every row, Reach() gives the columns the pass
-// may change and DrawLine() shades them.
+// Lifecycle: SetPass() activates the pass; the pass reads the material's values at the first
+// Reach() afterwards and keeps them until the next SetPass(), so values set while its rows are
+// drawn do not change the segment. For every row, Reach() gives the columns the pass may
+// change and DrawLine() shades them.
 //
 // Contracts, for every kind of "_PlayMode":
 // - a texel whose "_MaskTex" texel is not white is never written; with no mask nothing is;

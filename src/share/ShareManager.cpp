@@ -58,7 +58,7 @@ std::tm ShareManager::LocalTimeNow() {
 }
 
 std::string ShareManager::GalleryName(const std::tm& now) {
-  return std::string(Album) + " " + Format(now, "%I-%M-%S_%d-%m-%y");
+  return "My Art " + Format(now, "%I-%M-%S_%d-%m-%y");
 }
 
 std::string ShareManager::ShareFileName(const std::tm& now) {

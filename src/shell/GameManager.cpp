@@ -79,6 +79,13 @@ void GameManager::Start() {
   if (SoundManager::instance && SoundButton) SoundManager::instance->Setup(*SoundButton);
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
   ResizeAreas();
+  StartRoutine(AnnounceReady());
+}
+
+// One line when the child can first use the menu; start-up measurements read it.
+engine::Routine GameManager::AnnounceReady() {
+  co_await engine::Until{[] { return !SetDisablePanel::instance || !SetDisablePanel::instance->isBlocking(); }};
+  engine::Log::Info("Home menu ready");
 }
 
 // A window that changes size (desktop, or a phone turned) gets its safe areas fitted again.
@@ -88,20 +95,35 @@ void GameManager::Update() {
   ResizeAreas();
 }
 
+namespace {
+
+// Clears the shipped locks of the catalog entry `id` of a list, if there is one.
+template <class Entry>
+void ClearLocks(std::vector<Entry>& list, int id) {
+  if (id < 0 || id >= static_cast<int>(list.size())) return;
+  list[static_cast<size_t>(id)].LockedAds = false;
+  list[static_cast<size_t>(id)].LockedCoin = false;
+}
+
+void ClearLocks(ImageManager& catalog, TypeOfImage list, int id) {
+  if (list == TypeOfImage::Full) ClearLocks(catalog.coloringImage, id);
+  if (list == TypeOfImage::Empty) ClearLocks(catalog.emptyImage, id);
+  if (list == TypeOfImage::Glow) ClearLocks(catalog.glowImages, id);
+}
+
+// Reads a stored unlocked list (only when its key exists) and clears those catalog locks.
+void ApplyUnlocks(const char* key, std::vector<int>& ids, TypeOfImage list) {
+  if (!engine::Settings::HasKey(key)) return;
+  ids = StoredIdList::Read(key);
+  for (int id : ids) ClearLocks(*ImageManager::instance, list, id);
+}
+
+}  // namespace
+
 void GameManager::InitialImage() {
-  auto& catalog = *ImageManager::instance;
-  if (engine::Settings::HasKey(SettingsKeys::LockedImage)) {
-    LockedImageId = StoredIdList::Read(SettingsKeys::LockedImage);
-    for (int id : LockedImageId)
-      if (id < static_cast<int>(catalog.coloringImage.size()))
-        catalog.coloringImage[static_cast<size_t>(id)].LockedAds = catalog.coloringImage[static_cast<size_t>(id)].LockedCoin = false;
-  }
-  if (engine::Settings::HasKey(SettingsKeys::GlowLockedImage)) {
-    GlowLockedImageId = StoredIdList::Read(SettingsKeys::GlowLockedImage);
-    for (int id : GlowLockedImageId)
-      if (id < static_cast<int>(catalog.glowImages.size()))
-        catalog.glowImages[static_cast<size_t>(id)].LockedAds = catalog.glowImages[static_cast<size_t>(id)].LockedCoin = false;
-  }
+  ApplyUnlocks(SettingsKeys::LockedImage, LockedImageId, TypeOfImage::Full);
+  ApplyUnlocks(SettingsKeys::GlowLockedImage, GlowLockedImageId, TypeOfImage::Glow);
+  ApplyUnlocks(SettingsKeys::EmptyLockedImage, EmptyLockedImageId, TypeOfImage::Empty);
 }
 
 engine::ui::ScrollRect* GameManager::ListOf(TypeOfImage type) const {
@@ -289,27 +311,19 @@ void GameManager::LeaveFor(const std::string& scene) {
 }
 
 void GameManager::UnlockImage() {
-  LockedImageId.push_back(SelectedImageID);
-  if (auto* catalog = ImageManager::instance.get()) {
-    if (SelectedImageID >= 0 && SelectedImageID < static_cast<int>(catalog->coloringImage.size())) {
-      auto& picture = catalog->coloringImage[static_cast<size_t>(SelectedImageID)];
-      picture.LockedAds = picture.LockedCoin = false;
-    }
-  }
-  if (SetImage* entry = SelectedEntry()) entry->Unlock();
-  StoredIdList::Write(SettingsKeys::LockedImage, LockedImageId);
+  if (typeOfImage == TypeOfImage::Empty)
+    RecordUnlock(EmptyLockedImageId, SettingsKeys::EmptyLockedImage, TypeOfImage::Empty);
+  else
+    RecordUnlock(LockedImageId, SettingsKeys::LockedImage, TypeOfImage::Full);
 }
 
-void GameManager::UnlockGlowImage() {
-  GlowLockedImageId.push_back(SelectedImageID);
-  if (auto* catalog = ImageManager::instance.get()) {
-    if (SelectedImageID >= 0 && SelectedImageID < static_cast<int>(catalog->glowImages.size())) {
-      auto& picture = catalog->glowImages[static_cast<size_t>(SelectedImageID)];
-      picture.LockedAds = picture.LockedCoin = false;
-    }
-  }
+void GameManager::UnlockGlowImage() { RecordUnlock(GlowLockedImageId, SettingsKeys::GlowLockedImage, TypeOfImage::Glow); }
+
+void GameManager::RecordUnlock(std::vector<int>& ids, const char* key, TypeOfImage list) {
+  ids.push_back(SelectedImageID);
+  if (ImageManager::instance) ClearLocks(*ImageManager::instance, list, SelectedImageID);
   if (SetImage* entry = SelectedEntry()) entry->Unlock();
-  StoredIdList::Write(SettingsKeys::GlowLockedImage, GlowLockedImageId);
+  StoredIdList::Write(key, ids);
 }
 
 void GameManager::ResizeAreas() {

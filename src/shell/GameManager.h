@@ -8,9 +8,9 @@
 // has no ad manager, so no advert requests; (7) ResizeAreas.
 //
 // A list's entries are built the first time it is opened in this scene and kept while the
-// scene lives. Every transition blocks input with the curtain from its first step to its end.
+// scene lives. Unlocks are stored per list: "LockedImage" (full), "EmptyLockedImage" (empty)
+// and "GlowLockedImage" (glow). Every transition blocks input with the curtain from its first step to its end.
 // The newest GameManager becomes `instance` when it wakes; it ends with its scene.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +58,7 @@ class GameManager : public engine::Component {
   std::string UrlPrivacyPolicy;
   std::vector<int> LockedImageId;
   std::vector<int> GlowLockedImageId;
+  std::vector<int> EmptyLockedImageId;  // unlocked empty pictures ("EmptyLockedImage")
   std::vector<engine::Ref<SetImage>> savedImages;
   TypeOfImage typeOfImage = TypeOfImage::Default;
   engine::Ref<engine::Object> HomePage;
@@ -78,6 +79,7 @@ class GameManager : public engine::Component {
   void FireWorks();
   void ColorByNumber();
   void MemoryGame();
+  // Full and empty entries: the list the selection came from (typeOfImage) records it.
   void UnlockImage();
   void UnlockGlowImage();
   void ResizeAreas();
@@ -104,9 +106,11 @@ class GameManager : public engine::Component {
 
  private:
   void OpenList(TypeOfImage type);
+  void RecordUnlock(std::vector<int>& ids, const char* key, TypeOfImage list);
   void BuildEntries(TypeOfImage type);
   SetImage* MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id);
   engine::Routine LoadSavedImage();
+  engine::Routine AnnounceReady();
   engine::Routine Go_To_ListOfImage();
   engine::Routine SlideBack();
   void MoveSideButtonsOut(float seconds);

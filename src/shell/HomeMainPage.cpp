@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/io/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -14,6 +12,7 @@
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
 #include "shell/MenuScenery.h"
+#include "shell/PlaySoundUi.h"
 #include "shell/ResponsiveLayout.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellTheme.h"
@@ -41,11 +40,6 @@ void PlaceRect(RectTransform* rt, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 s
   rt->SetAnchoredPosition(position);
 }
 
-std::shared_ptr<engine::Sprite> Logo() {
-  auto texture = engine::Resources::LoadTexture("ui/logo.png");
-  return texture ? engine::Sprite::Create(texture) : nullptr;
-}
-
 }  // namespace
 
 HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeArea, GameManager& game)
@@ -67,8 +61,12 @@ void HomeSceneBuilder::MainPage() {
   game_.HomePage = homePage_;
 
   auto* logo = UiFactory::Rect(homePage_, "Logo", Place::At({0, 1}, {0, 1}, {125, -kTopBand}, {830, 400}));
-  auto* logoImage = UiFactory::Image(logo->gameObject(), "LogoImage", Place::Fill(), Logo(), ShellTheme::White);
+  auto* logoImage = UiFactory::Image(logo->gameObject(), "LogoImage", Place::Fill(), UiFactory::Picture("ui/logo.png"),
+                                     ShellTheme::White);
   logoImage->SetPreserveAspect(true);
+  // A tap on the title answers with a little sound.
+  logoImage->raycastTarget = true;
+  logoImage->gameObject()->AddComponent<PlaySoundUi>()->sound = SoundManager::Sound::Slash;
   MenuScenery::Breathe(logoImage->gameObject(), 0.03f, 1.6f);
   game_.Logo = logo;
 

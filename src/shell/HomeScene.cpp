@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,17 @@ std::string PrivacyPageLink() {
   return ec ? std::string() : LinkPolicy::FileLink(page.lexically_normal().string());
 }
 
+constexpr const char* kHomeIcons[] = {"coloring", "outline", "glow", "fireworks", "colorbynumber", "memory",
+                                     "settings", "rate", "moregames", "coin", "back", "lock", "ad"};
+
 }  // namespace
+
+void WarmUpHomeScene() {
+  engine::ui::Font::Default();
+  engine::ui::Font::DefaultBold();
+  UiFactory::Picture("ui/logo.png");
+  for (const char* icon : kHomeIcons) UiFactory::IconSprite(icon);
+}
 
 void BuildHomeScene(engine::Scene&) {
   MenuScenery::Camera(ShellTheme::SkyBottom);

@@ -11,5 +11,7 @@ class Scene;
 namespace Plumwick {
 
 void BuildHomeScene(engine::Scene& scene);
+// Reads what the home scene shows first (its pictures, icons and fonts) ahead of time.
+void WarmUpHomeScene();
 
 }  // namespace Plumwick

@@ -7,7 +7,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
-#include "shell/TypeOfImage.h"
 
 namespace engine {
 class Object;

@@ -1,5 +1,7 @@
 #include "shell/ImageManager.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -73,6 +75,9 @@ engine::Object* BuildCatalog(engine::Object* parent) {
   catalog->coloringImage = lists->coloringImage;
   catalog->emptyImage = lists->emptyImage;
   catalog->glowImages = lists->glowImages;
+  engine::Log::Debug("Catalog: " + std::to_string(lists->coloringImage.size()) + " full, " +
+                     std::to_string(lists->emptyImage.size()) + " empty, " + std::to_string(lists->glowImages.size()) +
+                     " glow pictures");
   return object;
 }
 

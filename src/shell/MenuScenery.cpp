@@ -1,15 +1,11 @@
 #include "shell/MenuScenery.h"
 
-#include <string>
-
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/CoverFit.h"
 #include "shell/ShellArt.h"
 #include "shell/UiFactory.h"
 
@@ -19,13 +15,6 @@ void MenuScenery::Camera(engine::Color background) {
   engine::Object* camera = engine::Object::Create("Main Camera");
   camera->tag = "MainCamera";
   camera->AddComponent<engine::Camera>()->backgroundColor = background;
-}
-
-engine::ui::Image* MenuScenery::Cover(engine::Object* parent, const std::string& name,
-                                      std::shared_ptr<engine::Sprite> sprite) {
-  auto* image = UiFactory::Image(parent, name, Place::Fill(), sprite, engine::Color::white());
-  if (sprite) image->gameObject()->AddComponent<CoverFit>()->aspect = sprite->rect.width / sprite->rect.height;
-  return image;
 }
 
 void MenuScenery::Sparkles(engine::Object* parent, int count, engine::Color tint) {

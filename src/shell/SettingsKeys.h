@@ -14,6 +14,9 @@ inline constexpr int DefaultHintCount = 5;
 // full pictures, "GlowLockedImage" the unlocked glow pictures.
 inline constexpr const char* LockedImage = "LockedImage";
 inline constexpr const char* GlowLockedImage = "GlowLockedImage";
+// The same for the empty outline pictures, so that an outline bought with coins stays
+// unlocked after a restart (it would otherwise unlock the full picture of the same id).
+inline constexpr const char* EmptyLockedImage = "EmptyLockedImage";
 inline constexpr const char* UnlockedColors = "UnlockedColors";
 inline constexpr const char* UnlockedPattern = "UnlockedPattern";
 inline constexpr const char* UnlockedSticker = "UnlockedSticker";

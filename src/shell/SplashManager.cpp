@@ -49,8 +49,14 @@ engine::Routine SplashManager::Loading() {
   while (homeLoad->progress < 0.9f) co_await engine::NextFrame{};
   if (barTween_) barTween_->Kill();
   if (fill) fill->SetFillAmount(1);
+  if (WhileWaiting) StartRoutine(RunWhileWaiting());
   co_await engine::Seconds{FinalWait};
   homeLoad->allowSceneActivation = true;
+}
+
+engine::Routine SplashManager::RunWhileWaiting() {
+  co_await engine::NextFrame{};
+  WhileWaiting();
 }
 
 }  // namespace Plumwick

@@ -14,6 +14,7 @@
 //   7. wait 0.5 s;
 //   8. let the home scene activate.
 // The routine ends with the splash scene.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,9 @@ class SplashManager : public engine::Component {
 
   engine::Ref<engine::ui::Image> fill;
   bool AppOpenAdisShowing = false;
+  // Work for the idle 0.5 s of step 7 (readying the home scene's pictures and fonts); it
+  // runs in the frame after the wait starts, so the wait ends on time.
+  std::function<void()> WhileWaiting;
 
   // Starts the loading routine.
   void LoadAll();
@@ -52,6 +56,7 @@ class SplashManager : public engine::Component {
 
  private:
   engine::Routine Loading();
+  engine::Routine RunWhileWaiting();
   engine::TweenHandle barTween_;
 };
 

@@ -1,9 +1,10 @@
 #include "shell/SplashScene.h"
 
 #include "engine/core/Object.h"
-#include "engine/io/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "shell/AsyncPicture.h"
+#include "shell/CoverFit.h"
+#include "shell/HomeScene.h"
 #include "shell/MenuScenery.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellTheme.h"
@@ -15,9 +16,14 @@ namespace {
 
 using engine::Vec2;
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
-  auto texture = engine::Resources::LoadTexture(path);
-  return texture ? engine::Sprite::Create(texture) : nullptr;
+// A picture read in the background, so that the first frame comes at once.
+engine::ui::Image* LatePicture(engine::Object* parent, const std::string& name, const Place& place,
+                               const std::string& path, bool share) {
+  auto* image = UiFactory::Image(parent, name, place, nullptr, engine::Color::clear());
+  auto* picture = image->gameObject()->AddComponent<AsyncPicture>();
+  picture->path = path;
+  picture->share = share;
+  return image;
 }
 
 // A pill-shaped bar: a white track, the fill (a plain filled image), and a white frame over
@@ -43,14 +49,16 @@ engine::ui::Image* ProgressBar(engine::Object* parent) {
 void BuildSplashScene(engine::Scene&) {
   MenuScenery::Camera(ShellTheme::SkyBottom);
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
-  MenuScenery::Cover(canvas, "Background", Picture("ui/splash_bg.png"));
+  auto* background = LatePicture(canvas, "Background", Place::Fill(), "ui/splash_bg.png", false);
+  background->gameObject()->AddComponent<CoverFit>()->aspect = 1080.f / 1920.f;
   MenuScenery::Sparkles(canvas, 7, engine::Color{1, 1, 1, 0.9f});
-  auto* logo = UiFactory::Image(canvas, "Logo", Place::At({0.5f, 0.58f}, {0.5f, 0.5f}, {}, {940, 470}),
-                                Picture("ui/logo.png"), ShellTheme::White);
+  auto* logo = LatePicture(canvas, "Logo", Place::At({0.5f, 0.58f}, {0.5f, 0.5f}, {}, {940, 470}), "ui/logo.png", true);
   logo->SetPreserveAspect(true);
   MenuScenery::Breathe(logo->gameObject());
   engine::ui::Image* fill = ProgressBar(canvas);
-  engine::Object::Create("SplashManager")->AddComponent<SplashManager>()->fill = fill;
+  auto* splash = engine::Object::Create("SplashManager")->AddComponent<SplashManager>();
+  splash->fill = fill;
+  splash->WhileWaiting = WarmUpHomeScene;
 }
 
 }  // namespace Plumwick

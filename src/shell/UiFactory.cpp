@@ -57,14 +57,29 @@ engine::ui::Image* UiFactory::Image(engine::Object* parent, const std::string& n
   return image;
 }
 
-std::shared_ptr<engine::Sprite> UiFactory::IconSprite(const std::string& icon) {
-  static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
-  if (auto it = cache.find(icon); it != cache.end() && it->second) return it->second;
-  auto texture = engine::Resources::LoadTexture("ui/icons/" + icon + ".png");
+namespace {
+
+std::map<std::string, std::shared_ptr<engine::Sprite>>& Pictures() {
+  static std::map<std::string, std::shared_ptr<engine::Sprite>> pictures;
+  return pictures;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> UiFactory::Picture(const std::string& path) {
+  auto& pictures = Pictures();
+  if (auto it = pictures.find(path); it != pictures.end() && it->second) return it->second;
+  auto texture = engine::Resources::LoadTexture(path);
   auto sprite = texture ? engine::Sprite::Create(texture) : nullptr;
-  cache[icon] = sprite;
+  pictures[path] = sprite;
   return sprite;
 }
+
+void UiFactory::Remember(const std::string& path, std::shared_ptr<engine::Sprite> sprite) {
+  if (sprite) Pictures()[path] = std::move(sprite);
+}
+
+std::shared_ptr<engine::Sprite> UiFactory::IconSprite(const std::string& icon) { return Picture("ui/icons/" + icon + ".png"); }
 
 engine::ui::Image* UiFactory::Icon(engine::Object* parent, const std::string& name, const std::string& icon,
                                    const Place& place, Color tint) {

@@ -51,6 +51,10 @@ class UiFactory {
   static engine::ui::Image* Icon(engine::Object* parent, const std::string& name, const std::string& icon,
                                  const Place& place, engine::Color tint = engine::Color::white());
   static std::shared_ptr<engine::Sprite> IconSprite(const std::string& icon);
+  // A picture of the assets folder as a sprite, read once per run and shared; null when the
+  // file is missing. Remember() puts one that was read elsewhere (in the background) there.
+  static std::shared_ptr<engine::Sprite> Picture(const std::string& path);
+  static void Remember(const std::string& path, std::shared_ptr<engine::Sprite> sprite);
   static engine::ui::Text* Label(engine::Object* parent, const std::string& name, const Place& place,
                                  const std::string& text, int fontSize, engine::Color color,
                                  engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter, bool bold = true);

@@ -10,6 +10,7 @@
 #include "colorbynumber/levels/LoadManager.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
+#include "shell/CoinManager.h"
 
 using namespace cbntest;
 using Plumwick::ObjectList;
@@ -42,8 +43,8 @@ struct Catalog {
   std::vector<CategoryData> categories;
 };
 
-int Coins() { return engine::Settings::GetInt("CoinCount", 300); }
-int Hints() { return engine::Settings::GetInt("HintCount", 5); }
+int Coins() { return Plumwick::CoinManager::CoinCount(); }
+int Hints() { return Plumwick::CoinManager::HintCount(); }
 
 }  // namespace
 
@@ -86,6 +87,7 @@ class GameManagerTest : public ::testing::Test {
     catalog = MakeCatalog();
     {
       engine::Engine::ConstructionScope scope;
+      engine::Object::Create("CoinManager")->AddComponent<Plumwick::CoinManager>();
       auto* saves = engine::Object::Create("SaveManager")->AddComponent<SaveManager>();
       saves->enableEncryption = true;
       events = engine::Object::Create("GameEventManager")->AddComponent<GameEventManager>();
@@ -209,7 +211,7 @@ TEST_F(GameManagerTest, RestartingAndColouringAgainGivesNoSecondReward) {
 
 TEST_F(GameManagerTest, UnlockingNeedsOneHundredCoins) {
   BuildScene();
-  engine::Settings::SetInt("CoinCount", 99);
+  Plumwick::CoinManager::SetCoinCount(99);
   game->LevelSelected(catalog.hill);
   ASSERT_EQ(navigation.popups.size(), 1u);
   EXPECT_TRUE(std::any_cast<bool>(navigation.popups[0].data[1]));
@@ -219,7 +221,7 @@ TEST_F(GameManagerTest, UnlockingNeedsOneHundredCoins) {
   EXPECT_TRUE(navigation.screens.empty());
   EXPECT_FALSE(game->ActiveLevelData());
 
-  engine::Settings::SetInt("CoinCount", 100);
+  Plumwick::CoinManager::SetCoinCount(100);
   game->LevelSelected(catalog.hill);
   ClosePopup(false, {std::string("unlock")});
   EXPECT_EQ(Coins(), 0);
@@ -239,7 +241,7 @@ TEST_F(GameManagerTest, UnlockingNeedsOneHundredCoins) {
 TEST_F(GameManagerTest, PopupAnswersThatMeanNothingDoNothing) {
   BuildScene();
   game->LevelSelected(catalog.hill);
-  engine::Settings::SetInt("CoinCount", 500);
+  Plumwick::CoinManager::SetCoinCount(500);
   ClosePopup(true, {std::string("unlock")});
   ClosePopup(false, {});
   ClosePopup(false, {42});
@@ -378,6 +380,18 @@ TEST_F(GameManagerTest, ALevelOfNeverColouredRegionsCannotBeCompleted) {
   StartAndLoad(catalog.grey);
   for (int color : {-1, 0, 1}) EXPECT_FALSE(Tap(3, 3, color));
   EXPECT_FALSE(game->IsLevelPlaying("grey"));
+}
+
+TEST_F(GameManagerTest, RewardsReachTheStoreEvenWithoutAWalletInTheScene) {
+  BuildScene();
+  engine::Object::Destroy(engine::Object::FindGlobal("CoinManager"));
+  world.Frame();
+  ASSERT_FALSE(Plumwick::CoinManager::instance);
+  StartAndLoad(catalog.pond);
+  ColourPond();
+  EXPECT_TRUE(last.coins);
+  EXPECT_EQ(Coins(), 350);
+  EXPECT_EQ(Hints(), 6);
 }
 
 TEST_F(GameManagerTest, AllLevelsFollowTheCatalog) {

@@ -197,7 +197,7 @@ TEST_F(LoadManagerTest, CancellingOneOfTwoRequestsKeepsTheLoadForTheOther) {
 TEST_F(LoadManagerTest, CancellingTheLastRequestStopsTheLoad) {
   auto level = FileLevel("kite");
   const int only = loads->LoadLevel(level, Recorder(1));
-  Frames(3);
+  Frames(2);  // the file is read and its worker started, but not yet collected
   loads->Cancel("kite", only);
   EXPECT_EQ(loads->ActiveLoadingOperationCount(), 0u);
   Frames(20);

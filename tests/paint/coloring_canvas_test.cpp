@@ -149,8 +149,9 @@ TEST_F(ColoringCanvas, FillToolMovesRepaintTheSameRegionInTheSameColour) {
 }
 
 // Presses a child makes on the tool strip, and presses that begin there and slide onto the
-// canvas, leave the canvas as it was.
+// canvas, leave the canvas as it was, even with a region mask bound by an earlier stroke.
 TEST_F(ColoringCanvas, TapsAndDragsThatStartOnTheStripNeverPaint) {
+  c->DragCanvas({0.3f, 0.4f}, {0.32f, 0.42f});
   const engine::Image before = c->paint();
   for (const char* tool : {"Fill", "Futre", "Brush", "GlitterMode", "PatternMode", "StickerMode", "Futre"})
     c->Click(tool);
@@ -158,7 +159,7 @@ TEST_F(ColoringCanvas, TapsAndDragsThatStartOnTheStripNeverPaint) {
   c->Click("ShowBrushSizePanel");
   c->Click("SizeLarge");
 
-  auto swatch = c->app().RectOf("ColorsParent/Color");
+  auto swatch = c->app().RectOf("ColorsParent/Color 0");
   ASSERT_TRUE(swatch);
   const engine::Vec2 onCanvas = c->Window(kLeft);
   c->app().Drag(swatch->center().x, swatch->center().y, onCanvas.x, onCanvas.y, 0.3f);
@@ -167,7 +168,7 @@ TEST_F(ColoringCanvas, TapsAndDragsThatStartOnTheStripNeverPaint) {
   c->app().Drag(tool->center().x, tool->center().y, onCanvas.x, onCanvas.y, 0.3f);
   c->app().Frames(2);
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
-  EXPECT_FALSE(c->app().LogContains("Fill New Area"));
+  EXPECT_EQ(LogCount(*c, "Fill New Area"), 1) << "only the first stroke pressed the canvas";
 }
 
 // The ray may hit the canvas quad at u or v = 1, one texel past the last column or row.
@@ -196,6 +197,28 @@ TEST_F(ColoringCanvas, SegmentBoxesNearTheEdgesAreClampedToTheCanvas) {
   EXPECT_EQ(draw().data.endY, static_cast<float>(c->H()));
   EXPECT_TRUE(Near(c->paint().GetPixel(c->W() - 1, c->H() - 1), chosen()));
   EXPECT_TRUE(Near(c->paint().GetPixel(1, 1), chosen()));
+}
+
+TEST_F(ColoringCanvas, EachStrokeEndsWithSparklesThatGoAway) {
+  c->DragCanvas({0.3f, 0.5f}, {0.4f, 0.5f});
+  EXPECT_NE(c->app().Find("Effect"), nullptr);
+  c->app().Seconds(1.6f);
+  EXPECT_EQ(c->app().Find("Effect"), nullptr);
+}
+
+// On its side the canvas sits left of the bars; a tap must still land on the texel under it.
+TEST(ColoringLandscape, TheCanvasQuadFollowsTheCanvasRectangle) {
+  auto c = ColoringApp::Boxes("", 960, 540);
+  auto canvas = c->app().RectOf("_CustomSize");
+  auto tools = c->app().RectOf("ToolBar");
+  ASSERT_TRUE(canvas && tools);
+  EXPECT_LE(canvas->xMax(), tools->x);
+  c->Click("Fill");
+  c->TapCanvas(kRight);
+  const engine::Color32 colour = ToColor32(c->draw()._color);
+  EXPECT_EQ(c->Count(kRightInside, [colour](engine::Color32 t) { return Near(t, colour); }),
+            Area(kRightInside, c->W(), c->H()));
+  EXPECT_EQ(c->Count(kLeftInside, IsWhite), Area(kLeftInside, c->W(), c->H()));
 }
 
 }  // namespace

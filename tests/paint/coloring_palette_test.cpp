@@ -91,6 +91,7 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
     EXPECT_FALSE(plain->LockedByCoins);
     EXPECT_FALSE(CoinBadge(plain));
     EXPECT_TRUE(plain->toggle->interactable());
+    EXPECT_FALSE(plain->toggle->isOn());
     EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 0);
     EXPECT_EQ(CoinLabel(), "0");
     EXPECT_EQ(Plumwick::StoredIdList::Read("UnlockedColors"), std::vector<int>{11});
@@ -147,6 +148,7 @@ TEST_P(LockedItems, UnlockWithCoinsIsStoredUnderTheirOwnKey) {
   c->ClickItem(GetParam().palette, locked);
   auto* item = palette->GetChild(locked)->GetComponent<Plumwick::PaletteItem>();
   EXPECT_FALSE(item->LockedByCoins);
+  EXPECT_FALSE(item->toggle->isOn()) << "unlocking does not choose";
   EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 200);
   EXPECT_EQ(Plumwick::StoredIdList::Read(GetParam().key), std::vector<int>{locked});
   EXPECT_FALSE(engine::Settings::HasKey("UnlockedColors"));
@@ -182,6 +184,10 @@ TEST(ColoringPalettes, SizesApplyToStrokesButNotToTheFillOrStickerTools) {
   EXPECT_EQ(c->draw()._BrushSize, 32);
   EXPECT_FALSE(c->draw().BrushSizePanel->activeSelf());
 
+  c->Click("ShowBrushSizePanel");
+  c->TapCanvas({0.1f, 0.1f});
+  EXPECT_FALSE(c->draw().BrushSizePanel->activeSelf()) << "a press on the canvas puts it away";
+
   c->Click("Fill");
   EXPECT_EQ(c->draw()._BrushSize, c->W() * c->H());
   c->Click("ShowBrushSizePanel");
@@ -201,6 +207,13 @@ TEST(ColoringPalettes, ZoomStateStopsPaintingUntilAToolIsChosen) {
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
   c->Click("Futre");
   EXPECT_EQ(c->draw().mode, DrawManager::Mode::Draw);
+}
+
+TEST(ColoringPalettes, BackClosesTheCurtainAndReturnsHome) {
+  auto c = ColoringApp::Catalog("full", 2);
+  c->Click("Back");
+  c->app().Seconds(1.5f);
+  EXPECT_EQ(c->app().SceneName(), "New");
 }
 
 }  // namespace

@@ -1,14 +1,32 @@
 #include "colorbynumber/game/GameManager.h"
 
+#include <algorithm>
+
 #include "colorbynumber/framework/JsonReader.h"
 #include "colorbynumber/framework/TextList.h"
-#include "colorbynumber/game/ColoringWallet.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "engine/input/Input.h"
+#include "shell/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
+// Through the scene's wallet, which refreshes its labels; straight to the store when the
+// scene has none, so that a reward or a payment is never lost.
+void AddCoins(int amount) {
+  if (CoinManager* wallet = CoinManager::instance.get())
+    wallet->AddCoin(amount);
+  else
+    CoinManager::SetCoinCount(std::max(0, CoinManager::CoinCount() + amount));
+}
+
+void AddHints(int amount) {
+  if (CoinManager* wallet = CoinManager::instance.get())
+    wallet->AddHint(amount);
+  else
+    CoinManager::SetHintCount(std::max(0, CoinManager::HintCount() + amount));
+}
+
 std::string JoinIds(const InsertionOrderedSet<std::string>& ids) {
   return TextList::Join(ids, [](const std::string& id) { return id; });
 }
@@ -62,10 +80,10 @@ void GameManager::OnLevelSelectedPopupClosed(const LevelDataPtr& levelData, bool
     StartLevel(levelData);
   } else if (*action == "delete") {
     DeleteLevelSaveData(levelData);
-  } else if (*action == "unlock" && ColoringWallet::CoinCount() >= UnlockPrice) {
+  } else if (*action == "unlock" && CoinManager::CoinCount() >= UnlockPrice) {
     UnlockLevel(levelData);
     StartLevel(levelData);
-    ColoringWallet::AddCoin(-UnlockPrice);
+    AddCoins(-UnlockPrice);
   }
 }
 
@@ -128,11 +146,11 @@ bool GameManager::TryColorRegion(int32_t x, int32_t y, int32_t colorIndex, bool&
 void GameManager::AwardCompletion(const LevelDataPtr& level, bool& hintAwarded, bool& coinsAwarded) {
   if (!awardedLevels.Add(level->Id())) return;
   if (awardHints) {
-    ColoringWallet::AddHint(1);
+    AddHints(1);
     hintAwarded = true;
   }
   if (level->coinsToAward >= 1) {
-    ColoringWallet::AddCoin(level->coinsToAward);
+    AddCoins(level->coinsToAward);
     coinsAwarded = true;
   }
 }

@@ -22,12 +22,13 @@
 #include "colorbynumber/game/GameNavigation.h"
 #include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/levels/LevelData.h"
+#include "shell/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 
 class GameManager : public SaveableManager<GameManager> {
  public:
-  static constexpr int32_t UnlockPrice = 100;  // for every level; coinsToUnlock is only shown
+  static constexpr int32_t UnlockPrice = CoinManager::UnlockPrice;  // every level; coinsToUnlock is only shown
 
   // Scene data.
   std::vector<CategoryData> categories;

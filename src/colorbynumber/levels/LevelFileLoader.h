@@ -41,7 +41,6 @@ class LevelFileLoader {
    private:
     void Need(size_t bytes) const;
     int32_t GetNextInt();
-    float GetNextFloat();
     void ParseLevelFileContents(PictureColoring::LevelFileData& file);
     void ParseColors(PictureColoring::LevelFileData& file);
     void ParseRegions(PictureColoring::LevelFileData& file);

@@ -61,7 +61,7 @@ template <class T>
 void ReadList(const uint8_t* from, size_t count, std::vector<T>& out) {
   if constexpr (std::endian::native == std::endian::little && std::is_same_v<T, int32_t>) {
     out.resize(count);  // a memset and a memcpy beat a value-by-value copy
-    std::memcpy(out.data(), from, count * sizeof(T));
+    if (count > 0) std::memcpy(out.data(), from, count * sizeof(T));
   } else {
     out.assign(ValueReader<T>(from), ValueReader<T>(from + count * sizeof(T)));
   }
@@ -111,10 +111,6 @@ int32_t LevelFileLoader::LoadWorker::GetNextInt() {
   const int32_t value = FromLittleEndian(levelFileBytes.data() + byteIndex);
   byteIndex += 4;
   return value;
-}
-
-float LevelFileLoader::LoadWorker::GetNextFloat() {
-  return std::bit_cast<float>(GetNextInt());
 }
 
 void LevelFileLoader::LoadWorker::ParseLevelFileContents(LevelFileData& file) {

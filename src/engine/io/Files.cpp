@@ -99,11 +99,20 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path)
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes;
+  // One read of the known size; then whatever remains (a file that grew, or a pipe whose
+  // size is unknown) in chunks.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size > 0) bytes.reserve(static_cast<size_t>(size));
+  in.clear();
   in.seekg(0, std::ios::beg);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
   if (in.bad()) return std::nullopt;
   return bytes;
 }

@@ -1,0 +1,50 @@
+// Where the parts of the paint screen go on phones and tablets, upright and on their side:
+// everything on screen, nothing overlapping, the canvas square and as big as the bars allow.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasScaler.h"
+#include "paint/ColoringLayout.h"
+
+namespace painttest {
+namespace {
+
+using Plumwick::ColoringLayout;
+
+struct Screen {
+  int width, height;
+  float minCanvas;  // canvas side in canvas units, at least
+};
+
+class ColoringLayouts : public ::testing::TestWithParam<Screen> {};
+
+bool Inside(const engine::Rect& r, engine::Vec2 units) {
+  return r.x >= 0 && r.y >= 0 && r.xMax() <= units.x + 0.01f && r.yMax() <= units.y + 0.01f;
+}
+
+TEST_P(ColoringLayouts, PartsFitTheScreenWithoutOverlapping) {
+  const engine::Vec2Int screen{GetParam().width, GetParam().height};
+  const engine::Vec2 pixels{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+  const float scale = engine::ui::CanvasScaler::ScaleWithScreenSize(
+      pixels, ColoringLayout::ReferenceFor(screen), engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+      screen.x > screen.y ? 1.f : 0.f);
+  const engine::Vec2 units = pixels / scale;
+  const ColoringLayout l = ColoringLayout::For(units);
+
+  EXPECT_EQ(l.landscape, screen.x > screen.y);
+  EXPECT_EQ(l.canvas.width, l.canvas.height);
+  EXPECT_EQ(l.canvas.width, std::floor(l.canvas.width)) << "whole units: the paint layer maps 1:1";
+  EXPECT_GE(l.canvas.width, GetParam().minCanvas);
+  const engine::Rect parts[] = {l.topBar, l.canvas, l.palette, l.tools};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(Inside(parts[i], units)) << "part " << i;
+    for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << "parts " << i << ", " << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayouts,
+                         ::testing::Values(Screen{1080, 1920, 1000}, Screen{540, 960, 1000}, Screen{1080, 2400, 1000},
+                                           Screen{1536, 2048, 700}, Screen{1920, 1080, 1000},
+                                           Screen{2400, 1080, 1000}, Screen{2048, 1536, 550}));
+
+}  // namespace
+}  // namespace painttest
