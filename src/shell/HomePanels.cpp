@@ -77,7 +77,7 @@ void HomeSceneBuilder::Panels() {
     UiFactory::Icon(rate, "Star", "rate", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * 140.f, 60}, {130, 130}));
   WideButton(rate, "RateUS", 70, "rate", "Rate us", ShellTheme::Mint, [game] { game->RateUS(); }, game);
 
-  engine::Object* more = Panel("MoreGamePanel", "More games", {860, 900}, &GameManager::ShowMoreGame);
+  engine::Object* more = Panel("MoreGamePanel", "More games", {860, 780}, &GameManager::ShowMoreGame);
   game_.MoreGamePanel = more->parent();
   MoreGames(*more);
 
@@ -121,7 +121,7 @@ void HomeSceneBuilder::SoundRow(engine::Object& card) {
 }
 
 void HomeSceneBuilder::MoreGames(engine::Object& card) {
-  float y = 120;
+  float y = 80;
   for (const OtherGame& other : kOtherGames) {
     auto* row = UiFactory::Image(&card, "GameInfo", Place::Centered({720, 220}, {0, y}), ShellArt::RoundedRect(),
                                  ShellTheme::White, 50);

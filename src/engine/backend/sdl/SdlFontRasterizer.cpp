@@ -116,3 +116,7 @@ Image SdlFontRasterizer::Render(const ui::Font& font, int pixelSize, std::string
 std::unique_ptr<ui::FontRasterizer> CreateSdlFontRasterizer() { return std::make_unique<SdlFontRasterizer>(); }
 
 }  // namespace engine
+
+// fontconfig keeps its configuration and caches for the life of the process; a leak checker
+// (sanitizer builds) should not report them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
