@@ -18,7 +18,6 @@ class DesktopLinkOpener : public LinkOpener {
   bool Open(const std::string& link) override;
 
  private:
-  std::string ResolveLauncher() const;
   LinkPolicy policy_;
   std::string launcher_;
 };
