@@ -55,7 +55,9 @@ TEST(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
                                      "--data-dir", dir.str() + (headless ? "/h" : "/w"), "--quit-after", "1.5",
                                      "--screenshot", shot};
     if (headless) args.insert(args.begin() + 1, "--headless");
-    return Wait(Spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"}));
+    // The window's GL and D-Bus libraries keep allocations of their own until exit; this test
+    // is about pixels, so a sanitizer build's leak check stays off for these runs.
+    return Wait(Spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
   };
   int windowed = run(false, dir.str() + "/window.png");
   int headless = run(true, dir.str() + "/headless.png");
