@@ -59,15 +59,17 @@ LevelFileData SyntheticLevel() {
       region.numberX = x0 + extent / 2;
       region.numberY = y0 + extent / 2;
       region.numberSize = 1 + region.id % 20;
+      std::vector<engine::Vec2> points;
+      std::vector<int32_t> triangles;
       for (int sy = 0; sy < kSquares; ++sy) {
         for (int sx = 0; sx < kSquares; ++sx) {
           const float left = float(sx * kPitch), bottom = float(sy * kPitch);
-          const auto base = static_cast<int32_t>(region.points.size());
-          region.points.insert(region.points.end(), {{left, bottom}, {left + 2, bottom}, {left + 2, bottom + 2}, {left, bottom + 2}});
-          region.triangles.insert(region.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+          const auto base = static_cast<int32_t>(points.size());
+          points.insert(points.end(), {{left, bottom}, {left + 2, bottom}, {left + 2, bottom + 2}, {left, bottom + 2}});
+          triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
       }
-      level.regions.push_back(std::move(region));
+      level.AddRegion(region, points, triangles);
       ++level.colorableRegionCount;
     }
   }

@@ -228,6 +228,70 @@ void BM_UndoRestore_Marker(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRestore_Marker)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+
+// A painting as a child leaves it: most regions filled with palette colours, two in glitter,
+// a pattern, and marker scribbles over them.
+Image RealisticPainting() {
+  Scene& scene = TheScene();
+  Image layer = scene.outline.pixels();
+  Plumwick::StrokeMaterial material;
+  Plumwick::StrokeCover cover(layer, material);
+  Plumwick::RegionFill fill(scene.outline);
+  Image stripes(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) stripes.SetPixel(x, y, (x + y) % 16 < 8 ? Color32{255, 214, 90, 255} : Color32{120, 200, 255, 255});
+  material.SetTexture("_OutlineTex", &scene.outline);
+  material.SetTexture("_PatterneTex", &stripes);
+  const Color32 palette[] = {{229, 57, 53, 255}, {255, 167, 38, 255}, {255, 241, 118, 255}, {102, 187, 106, 255},
+                             {66, 165, 245, 255}, {126, 87, 194, 255}, {240, 98, 146, 255}, {141, 110, 99, 255}};
+  int region = 0;
+  for (int gy = 1; gy < 12; ++gy)
+    for (int gx = 1; gx < 16; ++gx, ++region) {
+      Vec2 p{gx * kWidth / 16.f + 0.5f, gy * kHeight / 12.f + 0.5f};
+      if (!scene.outline.fillable().CheckPixel(static_cast<int>(p.x), static_cast<int>(p.y))) continue;
+      material.SetTexture("_MaskTex", &fill.FillMask(p));
+      Plumwick::StrokeKind kind = region % 23 == 5 ? Plumwick::StrokeKind::Glitter
+                                  : region % 17 == 3 ? Plumwick::StrokeKind::Pattern
+                                                     : Plumwick::StrokeKind::Plain;
+      material.SetFloat("_PlayMode", static_cast<float>(kind));
+      material.SetColor("_Color", palette[region % 8].ToColor());
+      cover.Line(p, p, float(kWidth) * kHeight);
+    }
+  material.SetTexture("_MaskTex", &scene.largeMask);
+  material.SetFloat("_PlayMode", static_cast<float>(Plumwick::StrokeKind::Plain));
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    material.SetColor("_Color", palette[(stroke * 3) % 8].ToColor());
+    Vec2 p = scene.large + Vec2{float(stroke % 4) * 90 - 135, float(stroke / 4) * 120 - 60};
+    for (int i = 0; i < 12; ++i) {
+      float angle = 0.6f * stroke + 0.35f * i;
+      Vec2 next = p + Vec2{std::cos(angle), std::sin(angle)} * 30.f;
+      cover.Line(next, p, 15);
+      p = next;
+    }
+  }
+  return layer;
+}
+
+const Image& ThePainting() {
+  static Image painting = RealisticPainting();
+  return painting;
+}
+
+void EncodePainting(benchmark::State& state, const engine::PngEncodeOptions& options) {
+  const Image& painting = ThePainting();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<uint8_t> png = engine::EncodePng(painting, options);
+    bytes = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["raw_share"] = static_cast<double>(bytes) / (painting.texelCount() * sizeof(Color32));
+}
+void BM_EncodeExplore(benchmark::State& state) {
+  EncodePainting(state, {static_cast<int>(state.range(0)), state.range(1) != 0});
+}
+BENCHMARK(BM_EncodeExplore)->ArgsProduct({{1, 2, 3, 4, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -45,9 +45,9 @@ class LevelBuilder {
     region.numberY = y + h / 2;
     region.numberSize = numberSize;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    region.points = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
-    region.triangles = {0, 1, 2, 0, 2, 3};
-    level.regions.push_back(std::move(region));
+    const engine::Vec2 points[] = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
+    const int32_t triangles[] = {0, 1, 2, 0, 2, 3};
+    level.AddRegion(region, points, triangles);
     if (colorIndex >= 0) ++level.colorableRegionCount;
     return *this;
   }

@@ -58,7 +58,7 @@ class LevelQueries : public ::testing::Test {
     b.Rect(1, 24, 0, 4, 4, 12);  // 6
     b.Rect(1, 28, 0, 4, 4, 12);  // 7
     b.Rect(1, 32, 0, 4, 4, 12);  // 8
-    level->SetLevelFileData(std::make_shared<LevelFileData>(b.level));
+    level->SetLevelFileData(std::make_shared<LevelFileData>(std::move(b.level)));
   }
   void Color(std::initializer_list<int> ids) {
     for (int id : ids) level->LevelSaveData()->coloredRegions.Add(id);

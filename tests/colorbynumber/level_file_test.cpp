@@ -1,6 +1,7 @@
 // The geometry file format: what a parse gives, and every way a file from outside is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -29,6 +30,9 @@ constexpr size_t FirstRecordOffset = RegionCountOffset + 4;
 constexpr size_t PointCountOffset = FirstRecordOffset + 4 * 8;
 constexpr size_t IndexCountOffset = PointCountOffset + 4 + 4 * 8;
 constexpr size_t FirstIndexOffset = IndexCountOffset + 4;
+constexpr size_t SecondPointCountOffset = FirstIndexOffset + 4 * 6 + 4 * 8;
+constexpr size_t SecondIndexCountOffset = SecondPointCountOffset + 4 + 4 * 8;
+constexpr size_t SecondFirstIndexOffset = SecondIndexCountOffset + 4;
 
 }  // namespace
 
@@ -59,10 +63,38 @@ TEST(LevelFileParse, ReadsEveryFieldOfTheFormat) {
   EXPECT_EQ(r.numberX, 12);
   EXPECT_EQ(r.numberY, 21);
   EXPECT_EQ(r.numberSize, 7);
-  EXPECT_EQ(r.points, (std::vector<engine::Vec2>{{0, 0}, {5, 0}, {5, 3}, {0, 3}}));
-  EXPECT_EQ(r.triangles, (std::vector<int32_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(std::vector(r.points.begin(), r.points.end()), (std::vector<engine::Vec2>{{0, 0}, {5, 0}, {5, 3}, {0, 3}}));
+  EXPECT_EQ(std::vector(r.triangles.begin(), r.triangles.end()), (std::vector<int32_t>{0, 1, 2, 0, 2, 3}));
   EXPECT_EQ(file.regions[1].colorIndex, -1);
   EXPECT_EQ(file.colorableRegionCount, 1);
+}
+
+TEST(LevelFileParse, EveryRegionGetsItsOwnMesh) {
+  // Meshes of different sizes, so that a region viewing the wrong part of the level's lists
+  // shows: region k is a fan of k triangles (none for region 0).
+  LevelFileData level;
+  for (int k = 0; k < 6; ++k) {
+    std::vector<engine::Vec2> points{{float(k), 0}};
+    std::vector<int32_t> triangles;
+    for (int t = 0; t < k; ++t) {
+      points.emplace_back(float(t), float(k + t));
+      points.emplace_back(float(t + 1), float(k * 10 + t));
+      triangles.insert(triangles.end(), {0, 2 * t + 1, 2 * t + 2});
+    }
+    Region region;
+    region.id = k;
+    region.bounds = RegionBounds(k, k, k + 20, k + 20);
+    level.AddRegion(region, points, triangles);
+  }
+  const auto worker = Parse(Plumwick::PictureColoring::LevelFileWriter::Write(level));
+  ASSERT_TRUE(worker->data) << worker->error;
+  ASSERT_EQ(worker->data->regions.size(), level.regions.size());
+  for (size_t k = 0; k < level.regions.size(); ++k) {
+    const Region& parsed = worker->data->regions[k];
+    EXPECT_TRUE(std::ranges::equal(parsed.points, level.regions[k].points)) << "region " << k;
+    EXPECT_TRUE(std::ranges::equal(parsed.triangles, level.regions[k].triangles)) << "region " << k;
+    EXPECT_EQ(parsed.triangles.size(), 3 * k);
+  }
 }
 
 TEST(LevelFileParse, EmptyPaletteAndRegionListsAreValid) {
@@ -126,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{"HugeIndexCount", IndexCountOffset, INT32_MAX - 1, "truncated"},
         BadField{"IndexPastThePoints", FirstIndexOffset, 4, "outside its 4 points"},
         BadField{"NegativeIndex", FirstIndexOffset, -1, "outside its 4 points"},
-        BadField{"BoundsBeyond32Bits", FirstRecordOffset + 12, INT32_MAX, "outside the 32-bit range"}),
+        BadField{"BoundsBeyond32Bits", FirstRecordOffset + 12, INT32_MAX, "outside the 32-bit range"},
+        // After a sound first region, whose mesh is already in the level's lists.
+        BadField{"SecondRegionNegativePointCount", SecondPointCountOffset, -2, "Negative point count -2"},
+        BadField{"SecondRegionHugePointCount", SecondPointCountOffset, INT32_MAX, "truncated"},
+        BadField{"SecondRegionHugeIndexCount", SecondIndexCountOffset, 3 * 100000, "truncated"},
+        BadField{"SecondRegionIndexPastItsPoints", SecondFirstIndexOffset + 4 * 5, 4, "Region 1 has a triangle index outside its 4 points"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LevelFileWorker, ParsesOnItsOwnThreadAndReportsWhenStopped) {

@@ -7,12 +7,14 @@ using namespace cbntest;
 using engine::Vec2;
 
 namespace {
-Region TriangleRegion(int minX, int minY, std::vector<int32_t> triangles = {0, 1, 2}) {
+// A level of one region: the triangle (0, 0), (10, 0), (0, 10) in bounds of 10 x 10 pixels.
+LevelFileData TriangleLevel(int minX, int minY, std::vector<int32_t> triangles = {0, 1, 2}) {
+  LevelFileData level;
   Region region;
   region.bounds = RegionBounds(minX, minY, minX + 9, minY + 9);
-  region.points = {{0, 0}, {10, 0}, {0, 10}};
-  region.triangles = std::move(triangles);
-  return region;
+  const Vec2 points[] = {{0, 0}, {10, 0}, {0, 10}};
+  level.AddRegion(region, points, triangles);
+  return level;
 }
 }  // namespace
 
@@ -25,10 +27,10 @@ class PointInRegion : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(PointInRegion, EdgesAndCornersAreInsideAndBoundsAreInclusive) {
   const PixelCase& c = GetParam();
-  EXPECT_EQ(TriangleRegion(0, 0).ContainsPixel(c.x, c.y), c.inside);
+  EXPECT_EQ(TriangleLevel(0, 0).regions[0].ContainsPixel(c.x, c.y), c.inside);
   // Either winding, and the same shape moved: the test works in region space.
-  EXPECT_EQ(TriangleRegion(0, 0, {0, 2, 1}).ContainsPixel(c.x, c.y), c.inside);
-  EXPECT_EQ(TriangleRegion(100, 200).ContainsPixel(c.x + 100, c.y + 200), c.inside);
+  EXPECT_EQ(TriangleLevel(0, 0, {0, 2, 1}).regions[0].ContainsPixel(c.x, c.y), c.inside);
+  EXPECT_EQ(TriangleLevel(100, 200).regions[0].ContainsPixel(c.x + 100, c.y + 200), c.inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, PointInRegion,
@@ -56,8 +58,10 @@ TEST(PointInRegion, AnyTriangleOfTheRegionCounts) {
   Region region;
   region.bounds = RegionBounds(0, 0, 19, 9);
   // Two squares side by side with a gap between x = 8 and x = 12.
-  region.points = {{0, 0}, {8, 0}, {8, 10}, {0, 10}, {12, 0}, {20, 0}, {20, 10}, {12, 10}};
-  region.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  const Vec2 points[] = {{0, 0}, {8, 0}, {8, 10}, {0, 10}, {12, 0}, {20, 0}, {20, 10}, {12, 10}};
+  const int32_t triangles[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  region.points = points;
+  region.triangles = triangles;
   EXPECT_TRUE(region.ContainsPixel(2, 2));
   EXPECT_TRUE(region.ContainsPixel(15, 2));
   EXPECT_FALSE(region.ContainsPixel(10, 2));

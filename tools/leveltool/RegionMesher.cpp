@@ -4,6 +4,7 @@
 
 namespace leveltool {
 namespace {
+using Plumwick::PictureColoring::LevelFileData;
 using Plumwick::PictureColoring::Region;
 using Plumwick::PictureColoring::RegionBounds;
 
@@ -52,8 +53,9 @@ std::vector<Box> MergeRuns(const std::vector<Run>& runs) {
   return done;
 }
 
-Region MeshRegion(const std::vector<Box>& boxes, int imageHeight) {
+void MeshRegion(const std::vector<Box>& boxes, int imageHeight, int32_t label, LevelFileData& level) {
   Region region;
+  region.id = label;
   int minX = boxes[0].x0, maxX = boxes[0].x1, minRow = boxes[0].firstRow, maxRow = boxes[0].lastRow;
   for (const Box& b : boxes) {
     minX = std::min(minX, b.x0);
@@ -63,25 +65,22 @@ Region MeshRegion(const std::vector<Box>& boxes, int imageHeight) {
   }
   const int minY = imageHeight - 1 - maxRow, maxY = imageHeight - 1 - minRow;
   region.bounds = RegionBounds(minX, minY, maxX, maxY);
+  std::vector<engine::Vec2> points;
+  std::vector<int32_t> triangles;
   for (const Box& b : boxes) {
     const float left = float(b.x0 - minX), right = float(b.x1 + 1 - minX);
     const float bottom = float(imageHeight - 1 - b.lastRow - minY), top = float(imageHeight - b.firstRow - minY);
-    const auto base = static_cast<int32_t>(region.points.size());
-    region.points.insert(region.points.end(), {{left, bottom}, {right, bottom}, {right, top}, {left, top}});
-    region.triangles.insert(region.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const auto base = static_cast<int32_t>(points.size());
+    points.insert(points.end(), {{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+    triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  return region;
+  level.AddRegion(region, points, triangles);
 }
 }  // namespace
 
-std::vector<Region> MeshRegions(const RegionMap& map) {
-  std::vector<Region> regions;
+void MeshRegions(const RegionMap& map, LevelFileData& level) {
   const auto runs = CollectRuns(map);
-  for (int32_t label = 0; label < map.regionCount; ++label) {
-    regions.push_back(MeshRegion(MergeRuns(runs[label]), map.height));
-    regions.back().id = label;
-  }
-  return regions;
+  for (int32_t label = 0; label < map.regionCount; ++label) MeshRegion(MergeRuns(runs[label]), map.height, label, level);
 }
 
 }  // namespace leveltool

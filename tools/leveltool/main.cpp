@@ -44,7 +44,7 @@ LevelFileData BuildLevel(const std::map<std::string, std::string>& args) {
   level.imageWidth = map.width;
   level.imageHeight = map.height;
   for (const auto& c : coloring.palette) level.colors.emplace_back(c.r / 255.f, c.g / 255.f, c.b / 255.f, 1.f);
-  level.regions = leveltool::MeshRegions(map);
+  leveltool::MeshRegions(map, level);
   leveltool::PlaceNumbers(map, level.regions);
   for (auto& region : level.regions) region.colorIndex = coloring.colorIndex[region.id];
   return level;

@@ -9,6 +9,7 @@
 // A geometry path outside the level assets ("levels/...") is refused with Error.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ class LevelFileLoader {
     void ParseLevelFileContents(PictureColoring::LevelFileData& file);
     void ParseColors(PictureColoring::LevelFileData& file);
     void ParseRegions(PictureColoring::LevelFileData& file);
-    Region ParseRegion(int32_t id);
-    void ParseRegionPoints(Region& region);
-    void ParseRegionTriangles(Region& region);
+    void ReserveRegionMeshes(PictureColoring::LevelFileData& file, int32_t regionCount) const;
+    void ParseRegion(PictureColoring::LevelFileData& file, int32_t id);
+    std::span<const uint8_t> ParseRegionPoints();
+    std::span<const uint8_t> ParseRegionTriangles(int32_t id);
 
     std::vector<uint8_t> levelFileBytes;
     size_t byteIndex = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a level's geometry in the level file format (the reverse of LoadWorker's parse):
 // little-endian int32 and float32 values without padding. Used by the level tool, which
-// links this file alone, and by fixtures that build level files.
+// links it and LevelFileData alone, and by fixtures that build level files.
 #include <cstdint>
 #include <vector>
 

@@ -57,30 +57,41 @@ class ValueReader {
   const uint8_t* at_ = nullptr;
 };
 
+// Fills a list of the level with values read from the file.
 template <class T>
-void ReadList(const uint8_t* from, size_t count, std::vector<T>& out) {
-  if constexpr (std::endian::native == std::endian::little && std::is_same_v<T, int32_t>) {
-    out.resize(count);  // a memset and a memcpy beat a value-by-value copy
-    if (count > 0) std::memcpy(out.data(), from, count * sizeof(T));
+void ReadList(std::span<const uint8_t> from, std::span<T> out) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!out.empty()) std::memcpy(out.data(), from.data(), out.size_bytes());
   } else {
-    out.assign(ValueReader<T>(from), ValueReader<T>(from + count * sizeof(T)));
+    std::copy(ValueReader<T>(from.data()), ValueReader<T>(from.data() + out.size_bytes()), out.begin());
   }
 }
 
-// The largest value read as unsigned (a negative index counts as huge); eight independent
-// lanes, so the loop is not one long chain of comparisons.
-uint32_t LargestUnsigned(const std::vector<int32_t>& values) {
+// Whether an index lies outside [0, pointCount), with no compares: for an index inside, both
+// the index and pointCount - 1 - index have a clear top bit; a negative index, or one at or
+// past pointCount (the difference wraps), sets it.
+bool AnyIndexOutside(std::span<const int32_t> indices, uint32_t pointCount) {
+  const uint32_t last = pointCount - 1;
   uint32_t lanes[8] = {};
   size_t i = 0;
-  for (; i + 8 <= values.size(); i += 8)
+  for (; i + 8 <= indices.size(); i += 8)
     for (size_t k = 0; k < 8; ++k) {
-      const auto v = static_cast<uint32_t>(values[i + k]);
-      lanes[k] = v > lanes[k] ? v : lanes[k];
+      const auto index = static_cast<uint32_t>(indices[i + k]);
+      lanes[k] |= index | (last - index);
     }
-  uint32_t largest = 0;
-  for (; i < values.size(); ++i) largest = std::max(largest, static_cast<uint32_t>(values[i]));
-  for (uint32_t lane : lanes) largest = std::max(largest, lane);
-  return largest;
+  uint32_t outside = 0;
+  for (; i < indices.size(); ++i) {
+    const auto index = static_cast<uint32_t>(indices[i]);
+    outside |= index | (last - index);
+  }
+  for (uint32_t lane : lanes) outside |= lane;
+  return (outside >> 31) != 0;
+}
+
+[[noreturn]] void FailTruncated(size_t bytes, size_t byteIndex, size_t size) {
+  Fail("Level file is truncated: " + std::to_string(bytes) + " more bytes needed at byte " +
+       std::to_string(byteIndex) + " of " + std::to_string(size));
 }
 }  // namespace
 
@@ -101,12 +112,11 @@ std::string LevelFileLoader::LoadWorker::FailurePoint() const {
 }
 
 void LevelFileLoader::LoadWorker::Need(size_t bytes) const {
-  if (bytes > levelFileBytes.size() - byteIndex)
-    Fail("Level file is truncated: " + std::to_string(bytes) + " more bytes needed at byte " +
-         std::to_string(byteIndex) + " of " + std::to_string(levelFileBytes.size()));
+  if (bytes > levelFileBytes.size() - byteIndex) [[unlikely]]
+    FailTruncated(bytes, byteIndex, levelFileBytes.size());
 }
 
-int32_t LevelFileLoader::LoadWorker::GetNextInt() {
+inline int32_t LevelFileLoader::LoadWorker::GetNextInt() {
   Need(4);
   const int32_t value = FromLittleEndian(levelFileBytes.data() + byteIndex);
   byteIndex += 4;
@@ -139,14 +149,35 @@ void LevelFileLoader::LoadWorker::ParseRegions(LevelFileData& file) {
   RequireCount(count, "region");
   Need(size_t(count) * MinRegionRecordBytes);
   file.regions.reserve(static_cast<size_t>(count));
+  ReserveRegionMeshes(file, count);
   for (int32_t i = 0; i < count; ++i) {
     if (Stopping()) return;
-    file.regions.push_back(ParseRegion(i));
+    ParseRegion(file, i);
     if (file.regions.back().colorIndex >= 0) ++file.colorableRegionCount;
   }
 }
 
-Region LevelFileLoader::LoadWorker::ParseRegion(int32_t id) {
+// One reservation for all the meshes: a walk over the record counts ahead, summing the
+// records that the bytes hold in full. It never fails: at the first damaged record it stops
+// summing, and the parse then fails there with that record's own error. So the reservation
+// is never larger than the bytes can fill.
+void LevelFileLoader::LoadWorker::ReserveRegionMeshes(LevelFileData& file, int32_t regionCount) const {
+  const std::span<const uint8_t> records = std::span(levelFileBytes).subspan(byteIndex);
+  size_t at = 0, pointCount = 0, indexCount = 0;
+  for (int32_t i = 0; i < regionCount && records.size() - at >= MinRegionRecordBytes; ++i) {
+    const int32_t points = FromLittleEndian(&records[at + 32]);
+    if (points < 0 || size_t(points) * 8 > records.size() - at - MinRegionRecordBytes) break;
+    at += 36 + size_t(points) * 8;
+    const int32_t indices = FromLittleEndian(&records[at]);
+    if (indices < 0 || size_t(indices) * 4 > records.size() - at - 4) break;
+    at += 4 + size_t(indices) * 4;
+    pointCount += size_t(points);
+    indexCount += size_t(indices);
+  }
+  file.ReserveMeshes(pointCount, indexCount);
+}
+
+void LevelFileLoader::LoadWorker::ParseRegion(LevelFileData& file, int32_t id) {
   Region region;
   region.id = id;
   region.colorIndex = GetNextInt();
@@ -160,32 +191,37 @@ Region LevelFileLoader::LoadWorker::ParseRegion(int32_t id) {
   region.numberX = GetNextInt();
   region.numberY = GetNextInt();
   region.numberSize = GetNextInt();
-  ParseRegionPoints(region);
-  ParseRegionTriangles(region);
-  return region;
+  const std::span<const uint8_t> points = ParseRegionPoints();
+  const std::span<const uint8_t> triangles = ParseRegionTriangles(id);
+  const auto room = file.AddRegion(region, points.size() / 8, triangles.size() / 4);
+  ReadList(points, room.points);
+  ReadList(triangles, room.triangles);
+  const auto pointCount = static_cast<uint32_t>(room.points.size());
+  if (AnyIndexOutside(room.triangles, pointCount))
+    Fail("Region " + std::to_string(id) + " has a triangle index outside its " + std::to_string(pointCount) +
+         " points");
 }
 
-void LevelFileLoader::LoadWorker::ParseRegionPoints(Region& region) {
+// The point list's bytes, P pairs of reals after the count P.
+std::span<const uint8_t> LevelFileLoader::LoadWorker::ParseRegionPoints() {
   const int32_t count = GetNextInt();
   RequireCount(count, "point");
   Need(size_t(count) * 8);
-  ReadList(levelFileBytes.data() + byteIndex, size_t(count), region.points);
-  byteIndex += size_t(count) * 8;
+  const auto bytes = std::span(levelFileBytes).subspan(byteIndex, size_t(count) * 8);
+  byteIndex += bytes.size();
+  return bytes;
 }
 
-void LevelFileLoader::LoadWorker::ParseRegionTriangles(Region& region) {
+// The index list's bytes, T integers after the count T.
+std::span<const uint8_t> LevelFileLoader::LoadWorker::ParseRegionTriangles(int32_t id) {
   const int32_t count = GetNextInt();
   RequireCount(count, "index");
   if (count % 3 != 0)
-    Fail("Region " + std::to_string(region.id) + " has " + std::to_string(count) +
-         " indices, not a multiple of 3");
+    Fail("Region " + std::to_string(id) + " has " + std::to_string(count) + " indices, not a multiple of 3");
   Need(size_t(count) * 4);
-  ReadList(levelFileBytes.data() + byteIndex, size_t(count), region.triangles);
-  byteIndex += size_t(count) * 4;
-  const auto pointCount = static_cast<uint32_t>(region.points.size());
-  if (count > 0 && LargestUnsigned(region.triangles) >= pointCount)
-    Fail("Region " + std::to_string(region.id) + " has a triangle index outside its " +
-         std::to_string(pointCount) + " points");
+  const auto bytes = std::span(levelFileBytes).subspan(byteIndex, size_t(count) * 4);
+  byteIndex += bytes.size();
+  return bytes;
 }
 
 }  // namespace Plumwick::PictureColoring

@@ -1,7 +1,9 @@
 #pragma once
 // One numbered region of a level: its target colour, rectangle, number anchor and its mesh.
+// The mesh is a view into the mesh lists of the level that holds the region (see
+// LevelFileData), valid while that level lives.
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "colorbynumber/levels/RegionBounds.h"
 #include "engine/core/Math.h"
@@ -15,8 +17,8 @@ struct Region {
   int32_t numberX = 0;     // anchor point in level pixels (the hint zooms onto it)
   int32_t numberY = 0;
   int32_t numberSize = 0;
-  std::vector<engine::Vec2> points;  // relative to (bounds.minX, bounds.minY)
-  std::vector<int32_t> triangles;    // indices into points, three per triangle; all valid
+  std::span<const engine::Vec2> points;  // relative to (bounds.minX, bounds.minY)
+  std::span<const int32_t> triangles;    // indices into points, three per triangle; all valid
 
   // The pixel (its lower-left corner, not its centre) lies in the bounds and in a triangle.
   bool ContainsPixel(int32_t x, int32_t y) const;
