@@ -279,6 +279,7 @@ const Image& ThePainting() {
 
 void EncodePainting(benchmark::State& state, const engine::PngEncodeOptions& options) {
   const Image& painting = ThePainting();
+  if (getenv("DUMPX")) { auto v = engine::EncodePng(painting); std::ofstream("/tmp/pngx/painting.png", std::ios::binary).write((const char*)v.data(), v.size()); }
   size_t bytes = 0;
   for (auto _ : state) {
     std::vector<uint8_t> png = engine::EncodePng(painting, options);

@@ -125,11 +125,18 @@ void CameraDrag::TouchRelease() {
 }
 
 void CameraDrag::LateUpdate() {
-  if (!DrawManager::instance || !targetCamera) return;
+  DrawManager* draw = DrawManager::instance.get();
+  if (!draw || !targetCamera) return;
   difference = initialOrthographicSize - CameraZoom::currentOrthographicSize;
-  const float reach = std::abs(difference), aspect = targetCamera->aspect();
-  xClamp = {-reach * aspect, reach * aspect};
-  yClamp = {-reach, reach};
+  const float aspect = targetCamera->aspect();
+  const engine::Rect picture = draw->CanvasWorldRect().value_or(
+      engine::Rect{-initialOrthographicSize * aspect, -initialOrthographicSize, 2 * initialOrthographicSize * aspect,
+                   2 * initialOrthographicSize});
+  // At size s the canvas shows, around the camera, its resting view scaled by s / initial;
+  // it stays on the picture while the camera is within the picture scaled by the rest.
+  const float reach = initialOrthographicSize > 0 ? std::abs(difference) / initialOrthographicSize : 0;
+  xClamp = {picture.x * reach, picture.xMax() * reach};
+  yClamp = {picture.y * reach, picture.yMax() * reach};
   LerpToTouchPosition();
 }
 

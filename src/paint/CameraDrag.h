@@ -16,8 +16,13 @@
 //   Update      a press starts a drag (OnDragBegan); then the touch steps (OnSceeenTouch)
 //               or the mouse's: a release ends the drag (also over a control), a held
 //               button moves it (TouchMoved).
-//   LateUpdate  bounds from the zoom: x within +-|initial - target size| * aspect, y within
-//               +-|initial - target size|; then LerpToTouchPosition.
+//   LateUpdate  bounds from the zoom, so that the canvas never shows anything beyond the
+//               picture: with the picture's world rectangle P (`DrawManager`'s canvas quad;
+//               before it is built, the camera's whole view at the starting size) and
+//               r = |initial - target size| / initial, x within (P.xMin * r, P.xMax * r) and y
+//               likewise. For a picture filling the view that is x within
+//               +-|initial - target size| * aspect, y within +-|initial - target size|. Then
+//               LerpToTouchPosition.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

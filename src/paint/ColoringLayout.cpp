@@ -9,10 +9,16 @@ namespace {
 // Canvas sides are whole units, so the paint layer (W x H) is the canvas at 1:1.
 float Side(float available) { return std::floor(std::max(available, 64.f)); }
 
+// The row of action buttons, in a bar of the top bar's height.
+constexpr float kActionsWidth =
+    ColoringLayout::kActions * ColoringLayout::kRound + (ColoringLayout::kActions - 1) * ColoringLayout::kActionGap;
+engine::Rect Actions(float x, float y) { return {x, y, kActionsWidth, ColoringLayout::kTopBarHeight}; }
+
 ColoringLayout Portrait(engine::Vec2 u) {
   constexpr float m = ColoringLayout::kMargin;
   ColoringLayout l;
   l.topBar = {0, u.y - ColoringLayout::kTopBarHeight, u.x, ColoringLayout::kTopBarHeight};
+  l.actions = Actions(u.x - m - kActionsWidth, l.topBar.y);
   l.tools = {0, m, u.x, ColoringLayout::kToolsHeight};
   l.palette = {0, l.tools.yMax() + m / 2, u.x, ColoringLayout::kPaletteHeight};
   const float bottom = l.palette.yMax() + m, top = l.topBar.y - m / 2;
@@ -30,6 +36,7 @@ ColoringLayout Landscape(engine::Vec2 u) {
   l.canvas = {m, std::floor((u.y - side) / 2), side, side};
   const float x = l.canvas.xMax() + m, width = u.x - x - m;
   l.topBar = {x, u.y - ColoringLayout::kTopBarHeight, width, ColoringLayout::kTopBarHeight};
+  l.actions = Actions(x + m, l.topBar.y - ColoringLayout::kTopBarHeight);
   l.tools = {x, m, width, ColoringLayout::kToolGridHeight};
   l.palette = {x, l.tools.yMax() + m / 2, width, ColoringLayout::kPaletteHeight};
   return l;
@@ -38,7 +45,9 @@ ColoringLayout Landscape(engine::Vec2 u) {
 }  // namespace
 
 ColoringLayout ColoringLayout::For(engine::Vec2 units) {
-  return units.x > units.y ? Landscape(units) : Portrait(units);
+  ColoringLayout l = units.x > units.y ? Landscape(units) : Portrait(units);
+  l.units = units;
+  return l;
 }
 
 engine::Vec2 ColoringLayout::ReferenceFor(engine::Vec2Int screen) {

@@ -1,9 +1,10 @@
 #pragma once
 // Where the parts of the paint screen go, in canvas units of the root canvas (origin
-// bottom-left). Portrait (the 1080 x 1920 reference): the top bar, the square canvas in the
-// middle, the palette row and the tool row at the bottom, where a thumb reaches. Landscape:
-// the canvas on the left, filling the height; the bars stacked in a column on the right, the
-// tools there in two rows of three so that they stay big.
+// bottom-left). Portrait (the 1080 x 1920 reference): the top bar (back and coins on the left,
+// the actions clear, zoom, undo and done on the right), the square canvas in the middle, the
+// palette row and the tool row at the bottom, where a thumb reaches. Landscape: the canvas on
+// the left, filling the height; the bars stacked in a column on the right, the actions in a
+// row of their own under the top bar, the tools in two rows of three so that they stay big.
 #include "engine/core/Math.h"
 
 namespace Plumwick {
@@ -15,10 +16,14 @@ struct ColoringLayout {
   static constexpr float kToolsHeight = 230;      // one row of six tools
   static constexpr float kToolGridHeight = 420;   // two rows of three (landscape)
   static constexpr float kColumnMinWidth = 780;
+  static constexpr float kRound = 132;           // round buttons of the top bar and actions
+  static constexpr float kActionGap = 16;
+  static constexpr int kActions = 4;
 
   bool landscape = false;
   int toolColumns = 6;
-  engine::Rect topBar, canvas, palette, tools;
+  engine::Vec2 units;
+  engine::Rect topBar, actions, canvas, palette, tools;
 
   // units: the root canvas size; landscape when it is wider than tall.
   static ColoringLayout For(engine::Vec2 units);

@@ -23,14 +23,13 @@
 #include "paint/DrawManager.h"
 #include "paint/PaintSprites.h"
 #include "paint/PaintTheme.h"
-#include "paint/StorePopup.h"
+#include "paint/PopupPanel.h"
 #include "paint/UiBuild.h"
-#include "shell/HomeBack.h"
 
 namespace Plumwick {
 namespace {
 
-constexpr float kRound = 140;      // round buttons of the top bar
+constexpr float kRound = ColoringLayout::kRound;
 constexpr float kShadowDrop = 7;   // how far shadows fall below their card
 constexpr float kRaise = 14;       // the chosen tool tile stands this much higher
 constexpr float kTweenSeconds = 0.18f;
@@ -62,25 +61,6 @@ constexpr std::array<SizeEntry, 3> kSizes = {{
     {"SizeLarge", 32, &PaintIcons::sizeLarge},
 }};
 
-// A white card with a soft shadow under it; returns the card.
-engine::Object* Card(engine::Object* parent, const char* name, engine::Rect area, const PaintSprites& sprites,
-                     engine::Color colour = PaintTheme::Card) {
-  UiBuild::Image(parent, std::string(name) + "Shadow", {area.x, area.y - kShadowDrop, area.width, area.height},
-                 sprites.roundedRect, PaintTheme::Shadow);
-  return UiBuild::Image(parent, name, area, sprites.roundedRect, colour, true)->gameObject();
-}
-
-engine::ui::Text* Label(engine::Object* parent, const char* name, engine::Rect area, int size) {
-  engine::Object* o = UiBuild::Rect(parent, name, area)->gameObject();
-  auto* text = o->AddComponent<engine::ui::Text>();
-  text->SetFont(engine::ui::Font::DefaultBold());
-  text->SetFontSize(size);
-  text->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-  text->SetColor(PaintTheme::Ink);
-  text->raycastTarget = false;
-  return text;
-}
-
 // Raises the face of a chosen toggle and lowers it again when another is chosen.
 void RaiseWhenOn(engine::ui::Toggle* toggle, engine::Object* face) {
   toggle->onValueChanged.AddListener([face](bool on) {
@@ -91,20 +71,39 @@ void RaiseWhenOn(engine::ui::Toggle* toggle, engine::Object* face) {
 
 }  // namespace
 
+engine::Object* ColoringPanels::Card(engine::Object* parent, const char* name, engine::Rect area,
+                                     engine::Color colour) {
+  UiBuild::Image(parent, std::string(name) + "Shadow", {area.x, area.y - kShadowDrop, area.width, area.height},
+                 sprites_.roundedRect, PaintTheme::Shadow);
+  return UiBuild::Image(parent, name, area, sprites_.roundedRect, colour, true)->gameObject();
+}
+
+engine::ui::Text* ColoringPanels::Label(engine::Object* parent, const char* name, engine::Rect area, int size,
+                                        engine::ui::TextAnchor alignment) {
+  engine::Object* o = UiBuild::Rect(parent, name, area)->gameObject();
+  auto* text = o->AddComponent<engine::ui::Text>();
+  text->SetFont(engine::ui::Font::DefaultBold());
+  text->SetFontSize(size);
+  text->SetAlignment(alignment);
+  text->SetColor(PaintTheme::Ink);
+  text->raycastTarget = false;
+  return text;
+}
+
 PaintIcons PaintIcons::Load() {
   auto icon = [](const char* name) { return UiBuild::LoadSprite(std::string("ui/icons/") + name + ".png"); };
   return {icon("bucket"), icon("marker"),     icon("brush"), icon("glitter"),     icon("pattern"),
           icon("sticker"), icon("back"),      icon("zoom"),  icon("undo"),        icon("coin"),
-          icon("lock"),    icon("ad"),        icon("done"),  icon("size_small"),  icon("size_medium"),
-          icon("size_large")};
+          icon("lock"),    icon("ad"),        icon("done"),  icon("clear"),       icon("gallery"),
+          icon("share"),   icon("close"),     icon("size_small"), icon("size_medium"), icon("size_large")};
 }
 
 engine::Object* ColoringPanels::RoundButton(engine::Object* parent, const char* name, engine::Rect area,
-                                            const std::shared_ptr<engine::Sprite>& icon) {
+                                            const std::shared_ptr<engine::Sprite>& icon, float iconShare) {
   UiBuild::Image(parent, std::string(name) + "Shadow", {area.x, area.y - kShadowDrop, area.width, area.height},
                  sprites_.disc, PaintTheme::Shadow);
   engine::Object* button = UiBuild::Image(parent, name, area, sprites_.disc, PaintTheme::Card, true)->gameObject();
-  UiBuild::Icon(button, "Icon", icon, area.width * 0.62f);
+  UiBuild::Icon(button, "Icon", icon, area.width * iconShare);
   return button;
 }
 
@@ -112,29 +111,49 @@ engine::ui::Text* ColoringPanels::TopBar() {
   const engine::Rect bar = layout_.topBar;
   engine::Object* top = UiBuild::Rect(&canvas_, "TopBar", bar)->gameObject();
   const float y = (bar.height - kRound) / 2, m = ColoringLayout::kMargin;
+  const engine::Ref<DrawManager> draw = &draw_;
 
   engine::Object* back = RoundButton(top, "Back", {m, y, kRound, kRound}, icons_.back);
-  auto* home = back->AddComponent<HomeBack>();
-  UiBuild::Button(back, [home] { home->HomeBackButton(); });
+  UiBuild::Button(back, [draw] { if (draw) draw->Back(); });
 
-  engine::Object* pill = Card(top, "Coins", {m + kRound + m, y + 10, 290, kRound - 20}, sprites_);
-  UiBuild::Icon(pill, "Coin", icons_.coin, 96, {-82, 0});
-  engine::ui::Text* count = Label(pill, "CoinText", {120, 0, 160, kRound - 20}, 64);
+  engine::Object* pill = Card(top, "Coins", {m + kRound + 20, y + 10, 270, kRound - 20});
+  UiBuild::Icon(pill, "Coin", icons_.coin, 92, {-76, 0});
+  engine::ui::Text* count = Label(pill, "CoinText", {112, 0, 150, kRound - 20}, 60);
+  return count;
+}
+
+// Clear, zoom, undo and done, right to left from done, the one a child looks for last.
+void ColoringPanels::Actions() {
+  const engine::Rect area = layout_.actions;
+  engine::Object* row = UiBuild::Rect(&canvas_, "Actions", area)->gameObject();
+  const float y = (area.height - kRound) / 2;
+  auto at = [&](int slot) {
+    return engine::Rect{slot * (kRound + ColoringLayout::kActionGap), y, kRound, kRound};
+  };
+  const engine::Ref<DrawManager> draw = &draw_;
+  engine::Object* clear = RoundButton(row, "Clear", at(0), icons_.clear);
+  UiBuild::Button(clear, [draw] { if (draw) draw->Clear(); });
+
+  engine::Object* zoom = RoundButton(row, "ActiverZoom", at(1), icons_.zoom);
+  draw_.ZoomIndicator = UiBuild::Image(zoom, "Selected", {-6, -6, kRound + 12, kRound + 12}, sprites_.ring,
+                                       PaintTheme::Ink)->gameObject();
+  draw_.ZoomIndicator->SetActive(false);
+  UiBuild::Button(zoom, [draw] { if (draw) draw->ActiverZoom(); });
 
   // Disabled until there is a stroke to take back.
-  engine::Object* undo = RoundButton(top, "UndoButton", {bar.width - m - kRound, y, kRound, kRound}, icons_.undo);
-  undo->AddComponent<engine::ui::Button>()->SetInteractable(false);
-  engine::Object* zoom = RoundButton(top, "ActiverZoom", {bar.width - 2 * (m + kRound), y, kRound, kRound}, icons_.zoom);
-  const engine::Ref<DrawManager> draw = &draw_;
-  UiBuild::Button(zoom, [draw] { if (draw) draw->ActiverZoom(); });
-  return count;
+  engine::Object* undo = RoundButton(row, "UndoButton", at(2), icons_.undo);
+  draw_.UndoButton = UiBuild::Button(undo, [draw] { if (draw) draw->Undo(); });
+  draw_.UndoButton->SetInteractable(false);
+
+  engine::Object* done = RoundButton(row, "Valide", at(3), icons_.done, 0.86f);
+  UiBuild::Button(done, [draw] { if (draw) draw->Valide(); });
 }
 
 void ColoringPanels::Dock() {
   const engine::Rect p = layout_.palette, t = layout_.tools;
   const float m = ColoringLayout::kMargin;
   const engine::Rect dockArea{p.x + m, t.y, p.width - 2 * m, p.yMax() - t.y};
-  engine::Object* dock = Card(&canvas_, "Dock", dockArea, sprites_);
+  engine::Object* dock = Card(&canvas_, "Dock", dockArea);
   PaletteStrip(dock, {0, p.y - t.y, dockArea.width, p.height});
   ToolRow(dock, {0, 0, dockArea.width, t.height});
 }
@@ -230,7 +249,7 @@ void ColoringPanels::BrushSizePanel() {
   const float width = 3 * button + 4 * pad, height = button + 2 * pad;
   engine::Object* holder =
       UiBuild::Rect(&canvas_, "BrushSizePanel", {at.x - pad, at.yMax() + m, width, height})->gameObject();
-  engine::Object* panel = Card(holder, "Card", {0, 0, width, height}, sprites_);
+  engine::Object* panel = Card(holder, "Card", {0, 0, width, height});
   auto* group = panel->AddComponent<engine::ui::ToggleGroup>();
   const engine::Ref<DrawManager> draw = &draw_;
   for (size_t i = 0; i < kSizes.size(); ++i) {
@@ -258,7 +277,7 @@ void ColoringPanels::BrushSizePanel() {
 void ColoringPanels::StorePopup() {
   engine::Object* popup = UiBuild::Fill(&canvas_, "StorePopup")->gameObject();
   popup->AddComponent<engine::ui::Image>()->SetColor(PaintTheme::Popup);
-  auto* store = popup->AddComponent<Plumwick::StorePopup>();
+  auto* store = popup->AddComponent<PopupPanel>();
   UiBuild::Button(popup, [store] { store->Close(); })->transition = engine::ui::Selectable::Transition::None;
 
   engine::Object* card = engine::Object::Create("Card", popup);
@@ -276,6 +295,19 @@ void ColoringPanels::StorePopup() {
   store->card = card;
   popup->SetActive(false);
   draw_.StorePopup = popup;
+}
+
+void ColoringPanels::CanvasMats() {
+  const engine::Rect c = layout_.canvas;
+  const float far = std::max(layout_.units.x, layout_.units.y);  // past every screen edge
+  const engine::Rect mats[] = {
+      {c.x - far, c.y - far, far, c.height + 2 * far},  // left
+      {c.xMax(), c.y - far, far, c.height + 2 * far},   // right
+      {c.x, c.y - far, c.width, far},                   // below
+      {c.x, c.yMax(), c.width, far},                    // above
+  };
+  for (const engine::Rect& mat : mats)
+    UiBuild::Image(&canvas_, "CanvasMat", mat, nullptr, PaintTheme::Background, true);
 }
 
 void ColoringPanels::CanvasFrame() {

@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "paint/CameraDrag.h"
+#include "paint/CameraZoom.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
@@ -30,6 +32,7 @@
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
 #include "paint/UiBuild.h"
+#include "share/ShareManager.h"
 #include "shell/CoinManager.h"
 
 namespace Plumwick {
@@ -87,6 +90,15 @@ std::vector<SPManager::Entry> LoadEntries(const std::string& folder, const std::
     entries.push_back({sprite, coins(i), ads(i)});
   }
   return entries;
+}
+
+// Zoom and pan of the camera that the canvas rays come from, so a stroke after a zoom lands
+// under the finger.
+void CameraControls(DrawManager& draw, engine::Camera* camera) {
+  auto* zoom = engine::Object::Create("CameraZoom")->AddComponent<CameraZoom>();
+  zoom->targetCamera = camera;
+  engine::Object::Create("CameraDrag")->AddComponent<CameraDrag>()->targetCamera = camera;
+  draw.cameraZoom = zoom;
 }
 
 engine::Camera* MainCamera() {
@@ -175,7 +187,7 @@ void BuildColoringScene(engine::Scene&) {
   const PaintSprites sprites;
   const PaintIcons icons = PaintIcons::Load();
   engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-  MainCamera();
+  engine::Camera* camera = MainCamera();
 
   engine::Object* controller = engine::Object::Create("DrawManager");
   auto* draw = controller->AddComponent<DrawManager>();
@@ -191,6 +203,8 @@ void BuildColoringScene(engine::Scene&) {
   draw->StickerPrefab = PaletteTemplates::Sticker(sprites, badges);
   ImageCapture(*draw);
   CanvasQuad(*draw);
+  CameraControls(*draw, camera);
+  engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
 
   engine::Vec2 units;
   engine::ui::Canvas* canvas = RootCanvas(engine::Screen::size(), units);
@@ -198,11 +212,14 @@ void BuildColoringScene(engine::Scene&) {
   draw->_CustomSize = UiBuild::Rect(canvas->gameObject(), "_CustomSize", layout.canvas);
 
   ColoringPanels panels(*canvas->gameObject(), *draw, layout, sprites, icons);
+  panels.CanvasMats();
   panels.CanvasFrame();
   engine::ui::Text* coins = panels.TopBar();
+  panels.Actions();
   panels.Dock();
   panels.BrushSizePanel();
   panels.StorePopup();
+  panels.SharePanel();
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
 }
 

@@ -1,7 +1,9 @@
 #include "paint/DrawManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/Texel.h"
@@ -24,6 +27,7 @@ namespace Plumwick {
 void DrawManager::Awake() { instance = this; }
 
 void DrawManager::Start() {
+  engine::Engine::Current().lowMemory.Add([this] { Application_lowMemory(); }, this);
   engine::Input::SetMultiTouchEnabled(true);
   StartRoutine(Setup());
 }
@@ -33,17 +37,28 @@ engine::Routine DrawManager::Setup() {
   if (_image && handover && handover->SelectedImage) _image->SetSprite(engine::Sprite::Create(handover->SelectedImage));
   else engine::Log::Warn("Coloring: no picture was chosen; the canvas starts blank");
   drawMode = DrawMode::Futre;
+  if (UndoButton) UndoButton->SetInteractable(false);
   const engine::Rect canvas = _CustomSize->rect();
   TextureDimensions = {static_cast<int>(canvas.width), static_cast<int>(canvas.height)};
+  FitShareBordure();
   _MaskrenderTexture->Resize(TextureDimensions.x, TextureDimensions.y);
   ImageCamera->Render();
   co_await engine::EndOfFrame{};
 
+  std::shared_ptr<engine::Texture> artwork;
+  if (const auto path = ArtworkPath())
+    co_await LoadSavedImage(*path, [&artwork](std::shared_ptr<engine::Texture> loaded) { artwork = std::move(loaded); });
+
   CaptureOutline();
+  StartPaintLayer(artwork.get());
+  if (engine::Camera* camera = engine::Camera::main()) {
+    restingSize_ = camera->orthographicSize;
+    restingPosition_ = camera->gameObject()->position();
+  }
   CreateQuad(*RenderMesh);
   CreateColors();
   Futre();
-  Drawing = true;
+  Drawing = setupDone_ = true;
   if (handover) handover->FadeIN();
 }
 
@@ -58,11 +73,38 @@ void DrawManager::CaptureOutline() {
   }
   outline_ = std::make_unique<OutlinePicture>(_MaskTex->image(), _Tollerance);
   regionFill_ = std::make_unique<RegionFill>(*outline_);
-  _renderTexture->Resize(W, H);
-  _renderTexture->image() = _MaskTex->image();
-  _renderTexture->Apply();
-  cover_ = std::make_unique<StrokeCover>(_renderTexture->image(), _blitMaterial);
   _blitMaterial.SetTexture("_OutlineTex", outline_.get());
+}
+
+void DrawManager::StartPaintLayer(const engine::Texture* artwork) {
+  const int W = TextureDimensions.x, H = TextureDimensions.y;
+  _renderTexture->Resize(W, H);
+  engine::Image& layer = _renderTexture->image();
+  if (artwork && !artwork->image().empty()) {
+    const engine::Image& saved = artwork->image();
+    layer = saved.width() == W && saved.height() == H ? saved : saved.Resized(W, H);
+    CompositeMaterial::LayOutline(layer, *outline_);
+  } else {
+    layer = _MaskTex->image();
+  }
+  _renderTexture->Apply();
+  cover_ = std::make_unique<StrokeCover>(layer, _blitMaterial);
+  UndoElement = std::make_unique<UndoTiles>(layer);
+  cover_->SetUndo(UndoElement.get());
+  _FinalMaterial.SetTexture("_MainTex", &layer);
+  _FinalMaterial.SetTexture("_OutlineTex", outline_.get());
+}
+
+// `ShareBordure` takes the canvas size, scaled down into the preview box it sits in.
+void DrawManager::FitShareBordure() {
+  if (!ShareBordure) return;
+  const engine::Vec2 size{static_cast<float>(TextureDimensions.x), static_cast<float>(TextureDimensions.y)};
+  ShareBordure->SetSizeDelta(size);
+  engine::Object* box = ShareBordure->gameObject()->parent();
+  auto* boxRect = box ? box->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!boxRect || size.x <= 0 || size.y <= 0) return;
+  const float fit = std::min(boxRect->rect().width / size.x, boxRect->rect().height / size.y);
+  ShareBordure->gameObject()->localScale = {fit, fit, 1};
 }
 
 void DrawManager::CreateQuad(engine::Object& go) {
@@ -77,6 +119,8 @@ void DrawManager::CreateQuad(engine::Object& go) {
   const engine::Vec3 screenCentre = world(screen / 2);
   go.localScale = {screenRect.width / screen.x, screenRect.height / screen.y, 1};
   go.localPosition = {centre.x, centre.y, 0};
+  const engine::Vec3 low = world(screenRect.min()), high = world(screenRect.max());
+  canvasWorld_ = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 
   if (auto* filter = go.GetComponent<engine::MeshFilter>()) {
     engine::Mesh& mesh = filter->mesh();

@@ -1,25 +1,36 @@
 #pragma once
 // The controller of the paint scene ("Coloring"): the canvas on the chosen picture, the region
-// mask of every press, the tools and their strokes, and the palettes of the tool strip. One per
-// scene; the builder (ColoringScene) sets every scene-data field before Awake.
+// mask of every press, the tools and their strokes, the palettes of the tool strip, undo, the
+// finished picture with its share panel, and the saved painting (ArtworkFile). One per scene;
+// the builder (ColoringScene) sets every scene-data field before Awake.
 //
 // Lifecycle:
 //   Awake    `instance` = this.
-//   Start    enables multi-touch and starts Setup:
+//   Start    registers the low-memory handler, enables multi-touch and starts Setup:
 //            frame 1  shows the selected picture, sizes the canvas (W x H = the truncated size
 //                     of `_CustomSize`) and renders ImageCamera into `_MaskrenderTexture`;
-//            end of that frame: captures the outline picture, starts the paint layer from it,
-//                     builds the canvas quad and the colour palettes, selects the marker,
-//                     `Drawing` = true and opens the curtain.
+//            end of that frame: loads the saved painting of the picture (LoadSavedImage), if
+//                     there is one, and waits for it;
+//            then     captures the outline picture, starts the paint layer from the painting
+//                     (stretched to W x H) or else from the outline picture, builds the canvas
+//                     quad and the colour palettes, selects the marker, `Drawing` = true and
+//                     opens the curtain.
 //   Update   the pointer loop, only while `Drawing` and `mode` is Draw: a press on the canvas
-//            chooses the region mask (FillArea) and draws a dot (the fill tool: the region;
-//            the sticker tool: the stamp); moves draw segments back to the previous sample;
-//            the release plays FinishDrawing and spawns `Effect`. A press that begins on a UI
-//            control is ignored until its release.
+//            takes an undo snapshot (SaveUndo), chooses the region mask (FillArea) and draws a
+//            dot (the fill tool: the region; the sticker tool: the stamp); moves draw
+//            segments back to the previous sample; the release plays FinishDrawing and spawns
+//            `Effect`. A press that begins on a UI control is ignored until its release.
+//   Back     writes the painting, resets the camera and goes back to "New"; a failed write
+//            keeps the screen (see Back).
+//   OnApplicationPause(true), OnApplicationQuit: once set-up has finished and until the
+//            screen is left, the painting is written as Back writes it, and the screen stays.
 // The paint layer `_renderTexture` is a CPU image whose display copy is refreshed by the
-// dirty rectangle of each segment; the region masks are bit sets (RegionMask).
+// dirty rectangle of each segment; the region masks are bit sets (RegionMask); undo keeps
+// only the tiles a stroke touched (UndoTiles).
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,12 +38,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
+#include "paint/CompositeMaterial.h"
 #include "paint/OutlinePicture.h"
 #include "paint/PaintData.h"
 #include "paint/RegionFill.h"
 #include "paint/RegionMask.h"
 #include "paint/StrokeCover.h"
 #include "paint/StrokeMaterial.h"
+#include "paint/UndoTiles.h"
 
 namespace engine {
 class Camera;
@@ -40,13 +53,17 @@ class Sprite;
 class Object;
 class Texture;
 namespace ui {
+class Button;
 class Image;
+class RawImage;
 class RectTransform;
 class ScrollRect;
 }  // namespace ui
 }  // namespace engine
 
 namespace Plumwick {
+
+class CameraZoom;
 
 class DrawManager : public engine::Component {
  public:
@@ -100,12 +117,26 @@ class DrawManager : public engine::Component {
   std::shared_ptr<engine::Sprite> GlitterSwatch;  // the look of glitter swatches
   engine::Ref<engine::Object> StorePopup;      // shown when coins are lacking
 
+  // Undo, the finished picture, sharing and leaving.
+  engine::Ref<engine::ui::Button> UndoButton;  // enabled while a snapshot exists
+  std::unique_ptr<UndoTiles> UndoElement;      // the snapshots, made at set-up
+  CompositeMaterial _FinalMaterial;
+  std::shared_ptr<engine::Texture> ShareTexture;  // the last finished picture
+  engine::Ref<engine::ui::RawImage> ShareRawimage;
+  engine::Ref<engine::Object> SharePanel;
+  engine::Ref<engine::ui::RectTransform> ShareBordure;  // the preview's frame; W x H, fitted at set-up
+  engine::Ref<CameraZoom> cameraZoom;            // its zoom is undone when the screen is left
+  engine::Ref<engine::Object> ZoomIndicator;     // shown while `mode` is Zoom
+
   // The region mask for a press at a texel position: the cached region, the background, or a
   // new fill; bound to the stroke material as "_MaskTex".
   void FillArea(engine::Vec2 position);
   void FillMask(engine::Vec2 from, engine::Vec2 to);
   // (Re)builds the canvas quad in go: a quad over the canvas rectangle, textured 0..1.
   void CreateQuad(engine::Object& go);
+  // The world rectangle of the canvas quad, as the camera at rest shows it in the canvas
+  // rectangle; none before the quad is built.
+  std::optional<engine::Rect> CanvasWorldRect() const { return canvasWorld_; }
   bool IsPointerOverUIObject() const;
   // One segment of the current stroke into the paint layer.
   void Line(engine::Vec2 from, engine::Vec2 to);
@@ -133,14 +164,59 @@ class DrawManager : public engine::Component {
   // Builds the plain and glitter colour palettes once (set-up calls it).
   void CreateColors();
 
+  // Undo (bound to the undo and trash buttons; SaveUndo to every press on the canvas).
+  void SaveUndo();
+  void Undo();
+  void Clear();
+  int UndoCount() const { return UndoElement ? UndoElement->UndoCount() : 0; }
+
+  // The done button: the finished picture in the share panel; its two tiles hand it to the
+  // share manager, which reports to the child's parent itself.
+  void Valide();
+  void SaveToGallery();
+  void Share();
+
+  // The back button. The painting is written first; when that fails the parent is told, the
+  // painting stays on screen and the old file stays as it was. A second Back after such a
+  // failure tries once more and leaves even if that fails too, so a full disk never keeps the
+  // child on the screen.
+  void Back();
+  // The artwork file of the chosen picture; none when it is not from a coloring catalog.
+  std::optional<std::string> ArtworkPath() const;
+
+  // Low memory: input pauses for 0.3 s. A notice during set-up leaves input to set-up, which
+  // enables it once the canvas is ready; Restart never enables it before then, nor while the
+  // screen is being left.
+  void Application_lowMemory();
+  void Restart();
+
+  static constexpr const char* NotSavedMessage = "Sorry, your painting could not be saved. Is the device full?";
+  static constexpr const char* NotSavedOnBackMessage =
+      "Sorry, your painting could not be saved. Is the device full? Press back again to leave without it.";
+
  protected:
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   engine::Routine Setup();
   void CaptureOutline();
+  // The paint layer starts as the painting, stretched to the canvas with the outline's lines
+  // laid over it again, or else as the outline picture; undo and the composite bind to it.
+  void StartPaintLayer(const engine::Texture* artwork);
+  void FitShareBordure();
+  engine::Routine LoadSavedImage(std::string FilePath, std::function<void(std::shared_ptr<engine::Texture>)> action);
+  // The composite material's picture into `ShareTexture`, shown in `ShareRawimage`.
+  void FinishedPicture();
+  // Writes the painting to its artwork file; false (logged, and told in a toast with
+  // failureMessage) when the write failed. True when there is nothing to write.
+  bool SaveArtwork(const char* failureMessage);
+  engine::Routine RenderYourArt();
+  engine::Routine RestartLater();
+  void ResetCamera();
   // The texel position under the pointer; false when the ray misses the canvas.
   bool PointerTexel(engine::Vec2& position);
   void OnPress();
@@ -159,6 +235,13 @@ class DrawManager : public engine::Component {
   std::unique_ptr<OutlinePicture> outline_;
   std::unique_ptr<RegionFill> regionFill_;
   std::unique_ptr<StrokeCover> cover_;
+  std::optional<engine::Rect> canvasWorld_;
+  bool setupDone_ = false;
+  bool leaving_ = false;
+  bool backFailed_ = false;  // the last Back could not write the painting
+  float restingSize_ = 5;
+  engine::Vec3 restingPosition_{0, 0, -10};
+  engine::RoutineId restart_;
 };
 
 }  // namespace Plumwick

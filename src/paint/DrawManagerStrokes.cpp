@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "paint/DrawManager.h"
-#include "shell/SoundManager.h"
+#include "paint/PaintSound.h"
 
 namespace Plumwick {
 namespace {
@@ -12,13 +12,10 @@ namespace {
 constexpr float kMinSampleDistance2 = 9.9999994e-11f;
 constexpr float kEffectLifetime = 1.5f;
 
-void PlaySfx(SoundManager::Sound sound) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
-}
-
 }  // namespace
 
 void DrawManager::Update() {
+  if (ZoomIndicator) ZoomIndicator->SetActive(mode == Mode::Zoom);
   if (!Drawing || mode != Mode::Draw) return;
   if (engine::Input::GetMouseButtonDown(0)) {
     if (IsPointerOverUIObject()) {
@@ -39,6 +36,7 @@ void DrawManager::OnPress() {
   engine::Vec2 p;
   if (!PointerTexel(p)) return;
   if (BrushSizePanel) BrushSizePanel->SetActive(false);
+  SaveUndo();
   FillArea(p);
   _blitMaterial.SetVector("_FirstPos", {p.x, p.y, 0, 0});
   Line(p, p);

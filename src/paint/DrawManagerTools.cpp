@@ -8,16 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
-#include "shell/SoundManager.h"
+#include "paint/PaintSound.h"
 
 namespace Plumwick {
 namespace {
 
 constexpr float kBringIntoViewSeconds = 0.2f;
-
-void PlaySfx(SoundManager::Sound sound) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
-}
 
 float PlayModeOf(StrokeKind kind) { return static_cast<float>(kind); }
 

@@ -42,6 +42,9 @@ std::vector<uint8_t> EncodePicture(const engine::Texture* texture, std::string& 
 
 }  // namespace
 
+ShareManager::ShareManager() = default;
+ShareManager::~ShareManager() = default;
+
 void ShareManager::Awake() {
   instance = this;
   if (!gallery) gallery = SharePlatform::Gallery();

@@ -43,6 +43,9 @@ class ShareManager : public engine::Component {
 
   static inline engine::Ref<ShareManager> instance;
 
+  ShareManager();
+  ~ShareManager() override;  // out of line: users need not see the bridge's class
+
   std::shared_ptr<engine::Texture> SharedTexture;  // the picture last saved or shared
   std::unique_ptr<Shinecraft> obj;                 // the bridge
   // Scene data.

@@ -28,6 +28,11 @@ void AddNumberedRegion(LevelFileData& level, int k) {
 void ExpectNumberedRegions(const LevelFileData& level) {
   for (const Region& region : level.regions) {
     const int k = region.id;
+    if (k > 0) {  // back to back in the same lists: a view left in a list that moved shows here
+      const Region& previous = level.regions[k - 1];
+      EXPECT_EQ(region.points.data(), previous.points.data() + previous.points.size()) << "region " << k;
+      EXPECT_EQ(region.triangles.data(), previous.triangles.data() + previous.triangles.size()) << "region " << k;
+    }
     ASSERT_EQ(region.points.size(), size_t(k + 1)) << "region " << k;
     ASSERT_EQ(region.triangles.size(), size_t(k + 1)) << "region " << k;
     for (int i = 0; i <= k; ++i) {

@@ -1,19 +1,26 @@
 // The SDL render device headless: pixels drawn, read back bottom-row-first, render targets,
-// dirty-rectangle uploads, clipping, blending, batching, repeat wrapping and texture
-// lifetimes across devices.
+// dirty-rectangle uploads, clipping, blending, batching, refused draws, seamless 9-slices,
+// repeat wrapping and texture lifetimes across devices; and a software-rendered window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawBuffer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Png.h"
 #include "engine/render/RepeatWrap.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/TestPaths.h"
 
@@ -316,6 +323,51 @@ TEST_F(HeadlessDevice, BadIndicesAndPositionsDrawNothingWrong) {
   EXPECT_TRUE(PixelIs(Screen(), 5, 20, kBlack));
 }
 
+TEST_F(HeadlessDevice, ADrawWithAnIndexPastItsVerticesIsRefusedWholeWithOneLine) {
+  std::vector<std::string> lines;
+  const int sink = Log::AddSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Vertex v[4] = {{{0, 0}, kRed, {0, 0}}, {{10, 0}, kRed, {1, 0}}, {{10, 10}, kRed, {1, 1}}, {{0, 10}, kRed, {0, 1}}};
+  int quadAndStray[9] = {0, 1, 2, 0, 2, 3, 0, 1, 4};
+  device().DrawGeometry(nullptr, v, quadAndStray, BlendMode::Opaque);
+  device().DrawGeometry(nullptr, v, quadAndStray, BlendMode::Opaque);
+  Log::RemoveSink(sink);
+  EXPECT_TRUE(PixelIs(Screen(), 5, 5, kBlack)) << "not even the quad's own triangles";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("refused a draw") != std::string::npos; }),
+            1);
+  int quad[6] = {0, 1, 2, 0, 2, 3};
+  device().DrawGeometry(nullptr, v, quad, BlendMode::Opaque);
+  EXPECT_TRUE(PixelIs(Screen(), 5, 5, kRed)) << "later sound draws go on";
+}
+
+// Slice edges that land on pixel centres once float rounding had recomputed them: x, width
+// and border scale of the area (the same along y).
+struct SeamCase {
+  float start, length, borderScale;
+};
+
+class SlicedSeams : public HeadlessDevice, public ::testing::WithParamInterface<SeamCase> {};
+
+TEST_P(SlicedSeams, NoPixelInsideASlicedSpriteShowsTheBackground) {
+  auto texture = std::make_shared<Texture>(Image(12, 12, kWhite));
+  texture->filterMode = FilterMode::Point;
+  const Sprite sprite(texture, {0, 0, 12, 12}, {0.5f, 0.5f}, 100, {4, 4, 4, 4});
+  const SeamCase c = GetParam();
+  DrawBuffer buffer;
+  sprite.AppendSliced(buffer, {c.start, c.start, c.length, c.length}, c.borderScale, Affine2{}, kWhite);
+  device().DrawGeometry(texture.get(), buffer.vertices, buffer.indices, BlendMode::Alpha);
+  const Image screen = Screen();
+  // Pixels whose centres lie inside the area.
+  const int first = static_cast<int>(std::ceil(c.start - 0.5f)), last = static_cast<int>(std::ceil(c.start + c.length - 0.5f));
+  for (int y = first; y < last; ++y)
+    for (int x = first; x < last; ++x) ASSERT_TRUE(PixelIs(screen, x, y, kWhite));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprite, SlicedSeams,
+                         ::testing::Values(SeamCase{0.1f, 18.2f, 1.2f}, SeamCase{0.1f, 19.2f, 1.2f},
+                                           SeamCase{0.2f, 16.5f, 0.3f}, SeamCase{0.2f, 17.5f, 0.8f}),
+                         [](const auto& p) { return "Length" + std::to_string(static_cast<int>(p.param.length * 10)); });
+
 TEST_F(HeadlessDevice, RepeatingTextureTilesAcrossTheQuad) {
   Texture texture(16, 1);
   texture.filterMode = FilterMode::Point;
@@ -414,6 +466,28 @@ TEST_P(ScreenLayouts, ScreenCaptureReadsTheScreenIntoImagesAndFiles) {
   Image decoded;
   ASSERT_TRUE(DecodePng(bytes, decoded));
   EXPECT_TRUE(std::equal(shot.pixels().begin(), shot.pixels().end(), decoded.pixels().begin()));
+}
+
+// SDL's software renderer drawing a window's top-row-first screen crashed on an upright
+// quad this size over a texture this big; the window now shows the off-screen surface.
+TEST(SdlWindowTest, SoftwareWindowDrawsABigTextureOverTheWholeScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  std::string error;
+  auto window = SdlWindow::Create({.width = 540, .height = 960, .vsync = false}, &error);
+  unsetenv("SDL_RENDER_DRIVER");
+  ASSERT_TRUE(window) << error;
+  Texture texture(1080, 1920);
+  texture.filterMode = FilterMode::Point;
+  for (int y = 0; y < 1920; ++y)
+    for (int x = 0; x < 1080; ++x) texture.image().SetPixel(x, y, y < 960 ? kBlue : kRed);
+  RenderDevice& device = window->device();
+  Graphics::DrawTexture(device, {0, 0, 540, 960}, &texture, Color::white(), BlendMode::Alpha);
+  device.Present();
+  const Image screen = device.ReadPixels({0, 0, 540, 960});
+  EXPECT_TRUE(PixelIs(screen, 270, 10, kBlue)) << "texture row 0 at the bottom";
+  EXPECT_TRUE(PixelIs(screen, 270, 950, kRed));
+  EXPECT_EQ(window->size(), (Vec2Int{540, 960}));
 }
 
 TEST(SdlWindowTest, WindowedWithoutADisplayFailsWithAReason) {

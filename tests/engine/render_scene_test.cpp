@@ -271,7 +271,8 @@ TEST(SpriteGeometry, SlicedKeepsTheBorderAndShrinksItWhenTooSmall) {
   Sprite s(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
   DrawBuffer buffer;
   s.AppendSliced(buffer, {0, 0, 100, 50}, 1.f, Affine2{}, {});
-  ASSERT_EQ(buffer.vertices.size(), 36u);
+  ASSERT_EQ(buffer.vertices.size(), 16u) << "one grid shared by the nine patches";
+  ASSERT_EQ(buffer.indices.size(), 54u);
   std::vector<float> xs, us;
   for (const Vertex& v : buffer.vertices) {
     xs.push_back(v.position.x);

@@ -1,7 +1,11 @@
 // What canvases put on the screen, headless through SDL's dummy driver and software renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -20,6 +24,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine::ui {
 namespace {
@@ -193,6 +199,137 @@ TEST_F(UiRenderTest, CameraCanvasCapturesIntoTheCameraTarget) {
   const engine::Image shot = Frame();
   ExpectPixel(shot, 5, 5, {0, 0, 0, 255});
 }
+
+// Takes the draws of a layer without drawing them: how many vertices each one brought and
+// the largest index it used.
+class RecordingDevice final : public RenderDevice {
+ public:
+  struct Draw {
+    size_t vertices;
+    int largestIndex;
+  };
+  std::vector<Draw> draws;
+
+  Vec2Int screenSize() const override { return {270, 480}; }
+  void SetTarget(Texture*) override {}
+  Texture* target() const override { return nullptr; }
+  Vec2Int targetSize() const override { return screenSize(); }
+  void Clear(Color) override {}
+  void SetClip(const RectInt*) override {}
+  void DrawGeometry(Texture*, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode) override {
+    draws.push_back({vertices.size(), indices.empty() ? -1 : *std::max_element(indices.begin(), indices.end())});
+  }
+  engine::Image ReadPixels(RectInt) override { return {}; }
+  void Present() override {}
+  void Release(Texture&) override {}
+};
+
+void ExpectIndicesWithinVertices(const RecordingDevice& device) {
+  for (size_t i = 0; i < device.draws.size(); ++i)
+    EXPECT_LT(device.draws[i].largestIndex, static_cast<int>(device.draws[i].vertices)) << "draw " << i;
+}
+
+// One quad per row; the mesh is out of date once the shared row count differs from the one
+// it was built with, as a text's is once the atlas repacked its glyphs.
+int sharedRows = 1;
+
+class Rows final : public Graphic {
+ protected:
+  void PopulateMesh(VertexHelper& vh) override {
+    built_ = sharedRows;
+    for (int i = 0; i < built_; ++i) vh.AddRect({0, i * 10.f, 100, 10}, {255, 255, 255, 255}, {0, 0, 1, 1});
+  }
+  bool MeshOutdated() const override { return built_ != sharedRows; }
+
+ private:
+  int built_ = 0;
+};
+
+// Building its mesh changes the row count, as a text whose new block repacks the atlas.
+class Repacker final : public Graphic {
+ protected:
+  void PopulateMesh(VertexHelper& vh) override {
+    ++sharedRows;
+    Graphic::PopulateMesh(vh);
+  }
+};
+
+TEST_F(UiRenderTest, AMeshOutdatedByALaterGraphicIsDrawnFromOneBuild) {
+  sharedRows = 1;
+  Object* first = Object::Create("Rows", canvas);
+  first->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+  Rows* rows = first->AddComponent<Rows>();
+  Object* later = Object::Create("Repacker", canvas);
+  later->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+  later->AddComponent<Repacker>();
+  RecordingDevice recorder;
+  UiRenderer::RenderLayer(*canvas->GetComponent<Canvas>(), recorder);
+  ExpectIndicesWithinVertices(recorder);
+  ASSERT_EQ(recorder.draws.size(), 2u);
+  EXPECT_EQ(recorder.draws[0].vertices, rows->mesh().vertices().size()) << "the rows as rebuilt after the repack";
+  EXPECT_EQ(recorder.draws[0].vertices, 8u);
+}
+
+// A change between two frames that gives a graphic's mesh another shape.
+struct MeshChange {
+  const char* name;
+  std::function<Graphic*(Object*)> make;
+  std::function<void(Graphic*)> change;
+};
+
+std::shared_ptr<Sprite> BorderedSprite() {
+  auto texture = std::make_shared<Texture>(engine::Image(4, 4, {255, 255, 255, 255}));
+  return std::make_shared<Sprite>(texture, Rect{0, 0, 4, 4}, Vec2{0.5f, 0.5f}, 100.f, Vec4{1, 1, 1, 1});
+}
+
+Text* MakeText(Object* o, const char* s) {
+  auto* text = o->AddComponent<Text>();
+  text->SetText(s);
+  return text;
+}
+
+Image* MakeImage(Object* o, Image::Type type) {
+  auto* image = o->AddComponent<Image>();
+  image->SetSprite(BorderedSprite());
+  image->SetType(type);
+  image->SetFillAmount(0.1f);
+  return image;
+}
+
+const MeshChange kMeshChanges[] = {
+    {"TextAppears", [](Object* o) { return MakeText(o, ""); },
+     [](Graphic* g) { static_cast<Text*>(g)->SetText("Hello"); }},
+    {"TextGetsLonger", [](Object* o) { return MakeText(o, "Hi"); },
+     [](Graphic* g) { static_cast<Text*>(g)->SetText("Hello again, a longer line"); }},
+    {"ImageTurnsSliced", [](Object* o) { return MakeImage(o, Image::Type::Simple); },
+     [](Graphic* g) { static_cast<Image*>(g)->SetType(Image::Type::Sliced); }},
+    {"SlicedImageTurnsFilled", [](Object* o) { return MakeImage(o, Image::Type::Sliced); },
+     [](Graphic* g) { static_cast<Image*>(g)->SetType(Image::Type::Filled); }},
+    {"RadialFillSweepsPastCorners", [](Object* o) { return MakeImage(o, Image::Type::Filled); },
+     [](Graphic* g) { static_cast<Image*>(g)->SetFillAmount(0.9f); }},
+    {"OutlineAdded", [](Object* o) { return MakeImage(o, Image::Type::Sliced); },
+     [](Graphic* g) { g->gameObject()->AddComponent<Outline>(); }},
+};
+
+class MeshShapeChange : public UiRenderTest, public ::testing::WithParamInterface<MeshChange> {};
+
+TEST_P(MeshShapeChange, NextFrameDrawsTheNewMeshWhole) {
+  Object* o = Object::Create("Shape", canvas);
+  o->AddComponent<RectTransform>()->SetSizeDelta({400, 200});
+  Graphic* graphic = GetParam().make(o);
+  RecordingDevice before;
+  UiRenderer::RenderLayer(*canvas->GetComponent<Canvas>(), before);
+  GetParam().change(graphic);
+  RecordingDevice after;
+  UiRenderer::RenderLayer(*canvas->GetComponent<Canvas>(), after);
+  ExpectIndicesWithinVertices(before);
+  ExpectIndicesWithinVertices(after);
+  ASSERT_EQ(after.draws.size(), 1u);
+  EXPECT_EQ(after.draws[0].vertices, graphic->mesh().vertices().size()) << "the world vertices of the new mesh";
+}
+
+INSTANTIATE_TEST_SUITE_P(UiRender, MeshShapeChange, ::testing::ValuesIn(kMeshChanges),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace engine::ui

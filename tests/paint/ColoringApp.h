@@ -3,7 +3,8 @@
 // picture, taps and drags at texel positions, and the paint layer read back.
 //
 // Two ways in: Catalog() opens a catalog picture the way the command line does
-// (--select kind:id), Boxes() opens a picture drawn here, whose regions are known exactly:
+// (--select kind:id), Boxes() opens a picture drawn here, whose regions are known exactly
+// (saved, when a kind "full" or "empty" is given, as that catalog's picture id):
 //
 //   +-----------------------------+   background: everything outside the box (holds (1, 1))
 //   |        +--------+--------+  |   left, right: the two halves of the box, split by a
@@ -44,7 +45,11 @@ class ColoringApp {
 
   static std::unique_ptr<ColoringApp> Catalog(const std::string& kind, int id, const std::string& dataDir = "",
                                               int width = 540, int height = 960);
-  static std::unique_ptr<ColoringApp> Boxes(const std::string& dataDir = "", int width = 540, int height = 960);
+  static std::unique_ptr<ColoringApp> Boxes(const std::string& dataDir = "", int width = 540, int height = 960,
+                                            const std::string& kind = "", int id = 0);
+  // The same picture opened again in the running app (a new scene, as when the child comes
+  // back to it), waiting until the canvas is ready.
+  void Reopen();
   static engine::Image BoxesPicture();
 
   testsupport::AppHarness& app() { return *app_; }
@@ -103,15 +108,23 @@ inline std::unique_ptr<ColoringApp> ColoringApp::Catalog(const std::string& kind
   return c;
 }
 
-inline std::unique_ptr<ColoringApp> ColoringApp::Boxes(const std::string& dataDir, int width, int height) {
+inline std::unique_ptr<ColoringApp> ColoringApp::Boxes(const std::string& dataDir, int width, int height,
+                                                const std::string& kind, int id) {
   std::unique_ptr<ColoringApp> c(
       new ColoringApp({.width = width, .height = height, .scene = "Coloring", .dataDir = dataDir}));
   c->WaitUntilReady();
-  Plumwick::SetDisablePanel::instance->SelectedImage = std::make_shared<engine::Texture>(BoxesPicture());
-  engine::SceneManager::LoadScene("Coloring");
-  c->app_->Frames(2);
-  c->WaitUntilReady();
+  Plumwick::SetDisablePanel& handover = *Plumwick::SetDisablePanel::instance;
+  handover.SelectedImage = std::make_shared<engine::Texture>(BoxesPicture());
+  handover.ImageType = kind;
+  handover.SelectedImageID = id;
+  c->Reopen();
   return c;
+}
+
+inline void ColoringApp::Reopen() {
+  engine::SceneManager::LoadScene("Coloring");
+  app_->Frames(2);
+  WaitUntilReady();
 }
 
 inline engine::Image ColoringApp::BoxesPicture() {

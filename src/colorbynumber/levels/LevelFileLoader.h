@@ -41,7 +41,7 @@ class LevelFileLoader {
 
    private:
     void Need(size_t bytes) const;
-    int32_t GetNextInt();
+    inline int32_t GetNextInt();  // inline in the parse: it runs for every field
     void ParseLevelFileContents(PictureColoring::LevelFileData& file);
     void ParseColors(PictureColoring::LevelFileData& file);
     void ParseRegions(PictureColoring::LevelFileData& file);

@@ -1,7 +1,8 @@
-#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -57,14 +58,14 @@ class ValueReader {
   const uint8_t* at_ = nullptr;
 };
 
-// Fills a list of the level with values read from the file.
+// Fills a list of the level, still unset, with values read from the file.
 template <class T>
 void ReadList(std::span<const uint8_t> from, std::span<T> out) {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
   if constexpr (std::endian::native == std::endian::little) {
     if (!out.empty()) std::memcpy(out.data(), from.data(), out.size_bytes());
   } else {
-    std::copy(ValueReader<T>(from.data()), ValueReader<T>(from.data() + out.size_bytes()), out.begin());
+    std::uninitialized_copy(ValueReader<T>(from.data()), ValueReader<T>(from.data() + out.size_bytes()), out.begin());
   }
 }
 
@@ -116,7 +117,7 @@ void LevelFileLoader::LoadWorker::Need(size_t bytes) const {
     FailTruncated(bytes, byteIndex, levelFileBytes.size());
 }
 
-inline int32_t LevelFileLoader::LoadWorker::GetNextInt() {
+int32_t LevelFileLoader::LoadWorker::GetNextInt() {
   Need(4);
   const int32_t value = FromLittleEndian(levelFileBytes.data() + byteIndex);
   byteIndex += 4;

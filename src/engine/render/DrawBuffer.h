@@ -18,12 +18,16 @@ struct DrawBuffer {
   }
   int nextIndex() const { return static_cast<int>(vertices.size()); }
   void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+  // The two triangles of a quad over existing vertices, split along bottom-left to top-right.
+  void AddQuadIndices(int bottomLeft, int bottomRight, int topRight, int topLeft) {
+    AddTriangle(bottomLeft, bottomRight, topRight);
+    AddTriangle(bottomLeft, topRight, topLeft);
+  }
   // Four corners in order around the quad (bottom-left, bottom-right, top-right, top-left).
   void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color32 color) {
     int base = nextIndex();
     for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], color, uvs[i]});
-    AddTriangle(base, base + 1, base + 2);
-    AddTriangle(base, base + 2, base + 3);
+    AddQuadIndices(base, base + 1, base + 2, base + 3);
   }
   // An axis-aligned rectangle mapped through a transform, with the uv rectangle on it.
   void AddRect(const Rect& rect, const Rect& uv, const Affine2& transform, Color32 color) {

@@ -120,7 +120,8 @@ class PngWriter {
     png_set_IHDR(png_, info_, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png_, std::clamp(options.compressionLevel, 0, 9));
-    if (options.fastFilters) png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    if (options.unfiltered) png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    else if (options.fastFilters) png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
     png_write_info(png_, info_);
     png_write_image(png_, rows);
     png_write_end(png_, nullptr);

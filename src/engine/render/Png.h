@@ -13,6 +13,9 @@ namespace engine {
 struct PngEncodeOptions {
   int compressionLevel = 6;  // zlib level 0..9 (libpng's default is 6)
   bool fastFilters = false;  // true: only the Sub/Up filters (much faster, slightly larger)
+  // true: no filtering at all, the fastest; flat-coloured art (paintings) comes out no larger
+  // than with libpng's default filters. Takes precedence over fastFilters.
+  bool unfiltered = false;
 };
 
 // Any PNG (palette, grey, 16-bit, with or without alpha, interlaced) comes out as 8-bit

@@ -65,12 +65,17 @@ void Sprite::AppendSliced(DrawBuffer& buffer, const Rect& area, float borderScal
   float th = texture ? static_cast<float>(std::max(1, texture->height())) : 1.f;
   SliceAxis(uv.x, uv.width, border.x / tw, border.z / tw, us);
   SliceAxis(uv.y, uv.height, border.y / th, border.w / th, vs);
+  // One 4 x 4 grid of vertices that all nine patches share: neighbouring patches meet on
+  // the very same vertices, so no rounding anywhere later can open a seam between them.
+  const int base = buffer.nextIndex();
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 4; ++col)
+      buffer.vertices.push_back({toTarget.Apply({xs[col], ys[row]}), color, {us[col], vs[row]}});
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      Rect patch{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      if (patch.width <= 0 || patch.height <= 0) continue;
-      Rect patchUv{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-      buffer.AddRect(patch, patchUv, toTarget, color);
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      const int bottomLeft = base + row * 4 + col;
+      buffer.AddQuadIndices(bottomLeft, bottomLeft + 1, bottomLeft + 5, bottomLeft + 4);
     }
 }
 

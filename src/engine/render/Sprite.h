@@ -34,7 +34,8 @@ class Sprite {
   // Geometry of the sprite over a rectangle given in some space, mapped to target pixels by
   // toTarget. Simple: the whole sprite stretched over rect. Sliced: the border keeps its size
   // (border pixels times borderScale units) while the middle stretches; a rectangle smaller
-  // than the border shrinks the border proportionally.
+  // than the border shrinks the border proportionally. The nine patches share one 4 x 4 grid
+  // of vertices, so they meet without seams.
   void AppendSimple(DrawBuffer& buffer, const Rect& area, const Affine2& toTarget, Color32 color,
                     bool flipX = false, bool flipY = false) const;
   void AppendSliced(DrawBuffer& buffer, const Rect& area, float borderScale, const Affine2& toTarget,

@@ -91,12 +91,12 @@ const VertexHelper& Graphic::mesh() {
   return mesh_;
 }
 
-std::span<const Vertex> Graphic::WorldVertices(const Affine2& world, Color32 tint) {
+WorldGeometry Graphic::WorldMesh(const Affine2& world, Color32 tint) {
   const VertexHelper& local = mesh();
   const bool same = worldVersion_ == meshVersion_ && tint == worldTint_ && world.a == worldMatrix_.a &&
                     world.b == worldMatrix_.b && world.c == worldMatrix_.c && world.d == worldMatrix_.d &&
                     world.tx == worldMatrix_.tx && world.ty == worldMatrix_.ty;
-  if (same) return world_;
+  if (same) return {world_, local.indices()};
   worldVersion_ = meshVersion_;
   worldMatrix_ = world;
   worldTint_ = tint;
@@ -121,7 +121,7 @@ std::span<const Vertex> Graphic::WorldVertices(const Affine2& world, Color32 tin
   }
   worldVisible_ = maxAlpha > 0;
   worldBounds_ = src.empty() ? Rect{} : Rect::MinMax(lo, hi);
-  return world_;
+  return {world_, local.indices()};
 }
 
 }  // namespace engine::ui

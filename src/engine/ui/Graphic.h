@@ -28,6 +28,12 @@ namespace engine::ui {
 class Canvas;
 class RectTransform;
 
+// Triangles in canvas world units: indices into vertices.
+struct WorldGeometry {
+  std::span<const Vertex> vertices;
+  std::span<const int> indices;
+};
+
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
@@ -59,9 +65,11 @@ class Graphic : public Component {
   // The local mesh, rebuilt first if anything it depends on changed.
   const VertexHelper& mesh();
   // The mesh in canvas world units with colours multiplied by tint; cached until the
-  // world matrix, the tint or the local mesh change.
-  std::span<const Vertex> WorldVertices(const Affine2& world, Color32 tint);
-  // Bounds of the last WorldVertices, and whether any of them is not fully transparent.
+  // world matrix, the tint or the local mesh change. Vertices and indices always come from
+  // the same build of the mesh. Both spans stay valid until the next mesh() or WorldMesh()
+  // call on this graphic.
+  WorldGeometry WorldMesh(const Affine2& world, Color32 tint);
+  // Bounds of the last WorldMesh, and whether any of its vertices is not fully transparent.
   Rect worldBounds() const { return worldBounds_; }
   bool worldVisible() const { return worldVisible_; }
   // Bumped on every rebuild of the local mesh (for tests and caches).

@@ -19,7 +19,8 @@ constexpr int kBatchLookBack = 32;
 
 struct DrawItem {
   Graphic* graphic;
-  std::span<const Vertex> vertices;
+  long meshVersion;
+  WorldGeometry geometry;
   Texture* texture;
   BlendMode blend;
   bool clipped;
@@ -66,18 +67,36 @@ class DrawCollector final : public GraphicVisitor {
     Color tint = g->rendererColor();
     tint.a *= v.alpha;
     if (tint.a <= 0) return;
-    if (g->mesh().indices().empty()) return;
-    const auto vertices = g->WorldVertices(g->gameObject()->WorldMatrix(), Color32::From(tint));
+    const WorldGeometry geometry = g->WorldMesh(g->gameObject()->WorldMatrix(), Color32::From(tint));
+    if (geometry.indices.empty()) return;
     const Rect bounds = g->worldBounds();
     if (!g->worldVisible() || !bounds.Overlaps(target_)) return;
     if (v.clipped && !bounds.Overlaps(v.clip)) return;
-    items_.push_back({g, vertices, g->mainTexture(), g->blendMode(), v.clipped, v.clipped ? ToPixels(v.clip) : RectInt{}, bounds});
+    items_.push_back({g, g->meshVersion(), geometry, g->mainTexture(), g->blendMode(), v.clipped,
+                      v.clipped ? ToPixels(v.clip) : RectInt{}, bounds});
   }
 
  private:
   std::vector<DrawItem>& items_;
   Rect target_;
 };
+
+void Collect(Canvas& layer, Rect target, std::vector<DrawItem>& items) {
+  items.clear();
+  DrawCollector collector(items, target);
+  WalkCanvas(layer, collector);
+}
+
+// Whether a graphic collected earlier in the walk had its mesh outdated by a later one (a
+// text atlas repack moves the glyphs of texts built before it). Rebuilds that mesh, so the
+// layer must then be collected again.
+bool AnyMeshOutdated(const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
+    item.graphic->mesh();
+    if (item.graphic->meshVersion() != item.meshVersion) return true;
+  }
+  return false;
+}
 
 void MakeBatches(FrameLists& f) {
   f.batchCount = 0;
@@ -116,7 +135,7 @@ void Emit(FrameLists& f, RenderDevice& device) {
     device.SetClip(batch.clipped ? &batch.clip : nullptr);
     for (int i : batch.items) {
       const DrawItem& item = f.items[i];
-      device.DrawGeometry(item.texture, item.vertices, item.graphic->mesh().indices(), item.blend);
+      device.DrawGeometry(item.texture, item.geometry.vertices, item.geometry.indices, item.blend);
     }
   }
   device.SetClip(nullptr);
@@ -134,10 +153,12 @@ void UiRenderer::Install() {
 
 void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
   FrameLists& f = Lists();
-  f.items.clear();
   const Vec2Int size = device.targetSize();
-  DrawCollector collector(f.items, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
-  WalkCanvas(layer, collector);
+  const Rect target{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  Collect(layer, target, f.items);
+  // The second walk rebuilds nothing that could outdate another mesh: every text finds
+  // its block already packed.
+  if (AnyMeshOutdated(f.items)) Collect(layer, target, f.items);
   MakeBatches(f);
   Emit(f, device);
 }

@@ -7,7 +7,9 @@
 //   1. walk the graphics in hierarchy order (CanvasWalker), skipping invisible ones and
 //      those entirely outside their mask's clip rectangle or the target;
 //   2. take each graphic's cached world mesh (rebuilt only when its mesh, world matrix or
-//      tint changed);
+//      tint changed), its vertices and indices from one build of the mesh; should building a
+//      later graphic's mesh have outdated an earlier one's (a text atlas repack), the layer
+//      is walked once more, so what is drawn is always one current build per graphic;
 //   3. group them into batches of one texture, blend mode and clip rectangle; a graphic may
 //      join an earlier batch when it overlaps nothing drawn after that batch, so rows of
 //      icons between thumbnails still share one draw;

@@ -26,6 +26,11 @@ namespace {
 // Far beyond any screen, small enough for the software rasteriser's fixed-point maths.
 constexpr float kMaxCoordinate = 1 << 24;
 
+bool IndicesInRange(std::span<const int> indices, size_t vertexCount) {
+  return std::all_of(indices.begin(), indices.end(),
+                     [vertexCount](int i) { return i >= 0 && static_cast<size_t>(i) < vertexCount; });
+}
+
 // NaN-safe clamps: SDL refuses uv outside 0..1, and its rasteriser needs finite positions.
 float ClampUnit(float v) { return v >= 0 ? (v <= 1 ? v : 1) : 0; }
 float ClampCoordinate(float v) {
@@ -85,6 +90,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
   if (!NewOffscreen(width, height, surface, renderer, error)) return nullptr;
   auto device = std::make_unique<SdlRenderDevice>(renderer, screenTopFirst);
   device->surface_ = surface;
+  return device;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindowSurface(SDL_Window* window, std::string* error) {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  auto device = CreateOffscreen(width, height, false, error);
+  if (device) device->shownWindow_ = window;
   return device;
 }
 
@@ -261,6 +274,10 @@ void SdlRenderDevice::Clear(Color color) {
 void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                    BlendMode blend) {
   if (vertices.empty() || indices.size() < 3) return;
+  if (!IndicesInRange(indices, vertices.size())) {
+    RefuseDraw(vertices.size(), indices.size());
+    return;
+  }
   if (hasClip_ && clip_.empty()) return;
   if (!texture && blend != BlendMode::Alpha) texture = &white_;
   if (texture && (texture == target_ || !Prepare(*texture))) return;
@@ -279,9 +296,17 @@ void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> ver
   }
 }
 
+// A batch joins many draws, so an index past its own draw's vertices would reach another's.
+void SdlRenderDevice::RefuseDraw(size_t vertexCount, size_t indexCount) {
+  if (refusedDraw_) return;
+  refusedDraw_ = true;
+  Log::Tagged(LogLevel::Warn, "Render",
+              "refused a draw whose indices reach past its vertices (" + std::to_string(vertexCount) + " vertices, " +
+                  std::to_string(indexCount) + " indices); later ones are refused without a line");
+}
+
 void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices) {
   const int base = static_cast<int>(batchVertices_.size());
-  const int count = static_cast<int>(vertices.size());
   const float height = static_cast<float>(targetSize().y);
   const bool flip = flipped();
   for (const Vertex& v : vertices) {
@@ -294,13 +319,9 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
     }
     batchVertices_.push_back({{x, y}, v.color, {ClampUnit(v.uv.x), ClampUnit(v.uv.y)}});
   }
-  size_t before = batchIndices_.size();
-  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-    int a = indices[t], b = indices[t + 1], c = indices[t + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-    batchIndices_.insert(batchIndices_.end(), {base + a, base + b, base + c});
-  }
-  trianglesDrawn += static_cast<long>((batchIndices_.size() - before) / 3);
+  const size_t whole = indices.size() - indices.size() % 3;
+  for (size_t i = 0; i < whole; ++i) batchIndices_.push_back(base + indices[i]);
+  trianglesDrawn += static_cast<long>(whole / 3);
 }
 
 void SdlRenderDevice::Flush() {
@@ -348,6 +369,30 @@ void SdlRenderDevice::Present() {
   SetTarget(nullptr);
   Flush();
   SDL_RenderPresent(renderer_);
+  if (shownWindow_) ShowOnWindow();
+}
+
+// The surface keeps its bottom row first, the window shows its top row first. A window
+// that changed size gets a surface of its new size for the next frame.
+void SdlRenderDevice::ShowOnWindow() {
+  SDL_Surface* shown = SDL_GetWindowSurface(shownWindow_);
+  if (!shown) {
+    LogSdlError("cannot show the frame in the window");
+    return;
+  }
+  if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return;
+  const int width = std::min(shown->w, surface_->w), height = std::min(shown->h, surface_->h);
+  const auto* from = static_cast<const Uint8*>(surface_->pixels);
+  auto* to = static_cast<Uint8*>(shown->pixels);
+  for (int row = 0; row < height; ++row)
+    SDL_ConvertPixels(width, 1, surface_->format->format, from + (surface_->h - 1 - row) * surface_->pitch,
+                      surface_->pitch, shown->format->format, to + row * shown->pitch, shown->pitch);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  if (SDL_UpdateWindowSurface(shownWindow_) != 0) LogSdlError("cannot show the frame in the window");
+  if (shown->w != surface_->w || shown->h != surface_->h) {
+    std::string error;
+    if (!ResizeOffscreen(shown->w, shown->h, &error)) Log::Tagged(LogLevel::Warn, "Render", error);
+  }
 }
 
 }  // namespace engine

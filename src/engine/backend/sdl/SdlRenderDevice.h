@@ -20,6 +20,15 @@
 // renderer alpha-blends untextured rectangles whatever the blend mode, but not textured ones.
 // The software renderer truncates positions to whole pixels; the device rounds them the way
 // a GPU samples pixel centres, so edges land on the same pixels in a window and headless.
+//
+// A window without an accelerated renderer is not drawn by SDL's software renderer for
+// windows: its top-row-first screen sends upright textured rectangles down the triangle
+// path, whose texel interpolation (SDL 2.26) overflows 32 bits on big triangles over big
+// textures and reads outside the texture. Such a window gets the off-screen surface, kept
+// bottom-first like headless, and every Present copies it into the window, flipped.
+//
+// A draw whose indices reach outside its own vertices is refused whole (the batch joins
+// draws, so such an index would pick another draw's vertices); the first one is logged.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +38,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace engine {
 
@@ -40,6 +50,9 @@ class SdlRenderDevice final : public RenderDevice {
   // a reason, when SDL cannot make one. screenTopFirst stores the screen as a window would.
   static std::unique_ptr<SdlRenderDevice> CreateOffscreen(int width, int height, bool screenTopFirst,
                                                           std::string* error = nullptr);
+  // The off-screen surface at the window's size, shown in the window (not owned, must
+  // outlive the device) by every Present and following its size from one frame to the next.
+  static std::unique_ptr<SdlRenderDevice> CreateForWindowSurface(SDL_Window* window, std::string* error = nullptr);
   ~SdlRenderDevice() override;
   SdlRenderDevice(const SdlRenderDevice&) = delete;
   SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -71,19 +84,23 @@ class SdlRenderDevice final : public RenderDevice {
   void Forget(Texture& texture);
   void Flush();
   void ApplyClip();
+  void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
   void ReplaceRenderer(SDL_Renderer* renderer);
+  void ShowOnWindow();
   void ReadRendererKind();
   // Whether engine y (up) must be flipped to the current target's rows.
   bool flipped() const { return screenTopFirst_ && target_ == nullptr; }
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_ = nullptr;  // off-screen only
+  SDL_Window* shownWindow_ = nullptr;
   bool screenTopFirst_;
   bool software_ = false;
   // Big enough that a clipped, stretched piece of it still covers whole texels.
   Texture white_{Image(64, 64, {255, 255, 255, 255})};
   Texture* target_ = nullptr;
+  bool refusedDraw_ = false;
   bool hasClip_ = false;
   RectInt clip_;
   std::vector<Texture*> textures_;

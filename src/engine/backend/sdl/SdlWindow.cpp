@@ -63,11 +63,16 @@ bool SdlWindow::OpenWindowed(SdlWindow& w, const WindowOptions& options, std::st
   if (!w.window_) return Fail(error, "cannot open a window");
   Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
+  // The render driver hint may name the software renderer whatever the flags ask for.
   SDL_Renderer* renderer = SDL_CreateRenderer(w.window_, -1, accelerated);
-  if (!renderer) renderer = SDL_CreateRenderer(w.window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) return Fail(error, "cannot create a renderer for the window");
-  w.device_ = std::make_unique<SdlRenderDevice>(renderer, true);
-  return true;
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+    w.device_ = std::make_unique<SdlRenderDevice>(renderer, true);
+    return true;
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  w.device_ = SdlRenderDevice::CreateForWindowSurface(w.window_, error);
+  return w.device_ != nullptr || Fail(error, "cannot create a renderer for the window");
 }
 
 SdlWindow::~SdlWindow() {

@@ -1,7 +1,9 @@
 #pragma once
 // The platform window and its render device. Windowed: an SDL window with an accelerated,
-// vsynced renderer (the software renderer when no accelerated one exists); the renderer
-// follows window resizes by itself, so screenSize() is always the current drawable size.
+// vsynced renderer, which follows window resizes by itself, so screenSize() is always the
+// current drawable size. Without an accelerated renderer (or with SDL_RENDER_DRIVER=software)
+// the device draws into an off-screen surface, as headless, that each Present copies into
+// the window; its screenSize() follows the window from the frame after a resize.
 // Headless: SDL's "dummy" video driver and the software renderer drawing into an off-screen
 // surface; there is no SDL_Window (window() is null) and Resize changes the surface.
 //

@@ -1,4 +1,4 @@
-#include "paint/StorePopup.h"
+#include "paint/PopupPanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -11,13 +11,13 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kStartScale = 0.6f;
 }  // namespace
 
-void StorePopup::OnEnable() {
+void PopupPanel::OnEnable() {
   if (!card) return;
   card->localScale = {kStartScale, kStartScale, 1};
   engine::Tweens::Scale(card.get(), 1.f, kPopSeconds)->SetEase(engine::Ease::OutBack);
 }
 
-void StorePopup::Close() {
+void PopupPanel::Close() {
   if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
   gameObject()->SetActive(false);
 }

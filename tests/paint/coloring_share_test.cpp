@@ -1,0 +1,126 @@
+// The done button and the share panel: the finished picture shown big, saved into the
+// gallery album "My Art" with a toast, and shared through the chooser, from the paint screen.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "ColoringApp.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/io/Files.h"
+#include "engine/render/Png.h"
+#include "engine/ui/RawImage.h"
+#include "share/ShareChooser.h"
+#include "share/ShareManager.h"
+#include "share/Toast.h"
+
+namespace painttest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color32;
+using engine::Image;
+
+constexpr engine::Vec2 kLeft{0.37f, 0.5f};
+
+bool Same(const Image& a, const Image& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.pixels().begin(), a.pixels().end(), b.pixels().begin(),
+                    [](Color32 x, Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; });
+}
+
+std::optional<Image> ReadPicture(const fs::path& file) {
+  const auto bytes = engine::Files::ReadAllBytes(file.string());
+  Image image;
+  if (!bytes || !engine::DecodePng(*bytes, image)) return std::nullopt;
+  return image;
+}
+
+// The clock stopped at 13:05:09 on 4 March 2025.
+std::tm StoppedClock() {
+  std::tm t{};
+  t.tm_year = 125, t.tm_mon = 2, t.tm_mday = 4, t.tm_hour = 13, t.tm_min = 5, t.tm_sec = 9;
+  return t;
+}
+
+class ColoringShare : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c = ColoringApp::Boxes(data.str(), 540, 960, "full", 2);
+    ASSERT_TRUE(Plumwick::ShareManager::instance) << "the scene has its share manager";
+    Plumwick::ShareManager::instance->localTime = StoppedClock;
+    c->Click("Fill");
+    c->TapCanvas(kLeft);
+  }
+  void OpenSharePanel() {
+    c->Click("Valide");
+    c->app().Seconds(0.5f);
+  }
+  testsupport::TempDir data;
+  std::unique_ptr<ColoringApp> c;
+};
+
+TEST_F(ColoringShare, DoneShowsTheFinishedPictureAndWritesNoFile) {
+  c->app().audio().Clear();
+  OpenSharePanel();
+  EXPECT_EQ(c->app().audio().PlayCount("ScreenShots"), 1);
+  auto& draw = c->draw();
+  ASSERT_TRUE(draw.SharePanel->activeSelf());
+  ASSERT_TRUE(draw.ShareTexture);
+  EXPECT_TRUE(Same(draw.ShareTexture->image(), c->paint())) << "a fresh canvas already shows its lines";
+  EXPECT_EQ(draw.ShareRawimage->texture(), draw.ShareTexture);
+
+  // The preview fills most of the screen's width and shows the paint.
+  const auto preview = c->app().RectOf("ShareRawimage");
+  ASSERT_TRUE(preview);
+  EXPECT_GT(preview->width, 540 * 0.7f);
+  const engine::Vec2 at{preview->x + kLeft.x * preview->width, preview->y + (1 - kLeft.y) * preview->height};
+  EXPECT_TRUE(Near(c->app().ScreenPixel(static_cast<int>(at.x), static_cast<int>(at.y)), c->PaintAt(kLeft), 12));
+
+  c->app().Click("SharePanel/CloseSharePanel");
+  c->app().Frames(2);
+  EXPECT_FALSE(draw.SharePanel->activeSelf());
+  EXPECT_FALSE(fs::exists(data.path() / "MyCreation")) << "only leaving and pausing write the painting";
+  c->TapCanvas({0.63f, 0.5f});
+  EXPECT_EQ(draw.UndoCount(), 2) << "the child paints on";
+}
+
+TEST_F(ColoringShare, SaveToGalleryPutsThePictureInMyArtAndSaysSo) {
+  OpenSharePanel();
+  c->app().audio().Clear();
+  c->app().Click("SaveToGallery");
+  c->app().Frames(2);
+
+  const fs::path saved = data.path() / "Pictures" / "My Art" / "My Art 01-05-09_04-03-25.png";
+  const auto picture = ReadPicture(saved);
+  ASSERT_TRUE(picture) << saved;
+  EXPECT_TRUE(Same(*picture, c->draw().ShareTexture->image()));
+  EXPECT_EQ(c->app().audio().PlayCount("ScreenshotSaved"), 1);
+  ASSERT_NE(Plumwick::Toast::current(), nullptr);
+  EXPECT_EQ(Plumwick::Toast::current()->message(), "Image Saved");
+}
+
+TEST_F(ColoringShare, ShareClearsOnlyTopLevelPicturesAndOffersTheNewOne) {
+  c->app().engine().SendApplicationPause(true);  // a saved painting in MyCreation
+  ASSERT_TRUE(engine::Files::WriteAllText((data.path() / "old share.png").string(), "an older share"));
+  OpenSharePanel();
+  c->app().audio().Clear();
+  c->app().Click("Share");
+  c->app().Frames(2);
+
+  EXPECT_FALSE(fs::exists(data.path() / "old share.png"));
+  EXPECT_TRUE(fs::exists(data.path() / "MyCreation" / "image_full_2.png")) << "paintings are not share files";
+  const auto shared = ReadPicture(data.path() / "04-03-2025_13:05:09_My Shared Art.png");
+  ASSERT_TRUE(shared);
+  EXPECT_TRUE(Same(*shared, c->draw().ShareTexture->image()));
+  EXPECT_EQ(c->app().audio().PlayCount("ScreenshotShared"), 1);
+  ASSERT_NE(Plumwick::ShareChooser::current(), nullptr);
+  EXPECT_EQ(Plumwick::ShareChooser::current()->title(), "Select sharing app");
+  c->app().Click("ShareChooser/Cancel");
+  c->app().Frames(2);
+  EXPECT_EQ(Plumwick::ShareChooser::current(), nullptr);
+  EXPECT_TRUE(c->draw().SharePanel->activeSelf()) << "back on the share panel";
+}
+
+}  // namespace
+}  // namespace painttest
