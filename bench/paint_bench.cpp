@@ -1,6 +1,8 @@
 // The paint pipeline's hot paths on a 2048 x 1536 outline picture: the region fill against
 // OpenCV's flood fill and a canvas copy, a marker segment, the fill tool's repaint on every
-// pointer move, and undo of a marker stroke. Compare each figure with BM_CanvasCopy.
+// pointer move, undo of a marker stroke and the undo memory of strokes, and leaving the paint
+// screen: the finished picture, its PNG encode (against libpng's default settings) and the
+// atomic write. Compare each figure with BM_CanvasCopy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,10 +13,15 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
+#include "paint/ArtworkFile.h"
+#include "paint/CompositeMaterial.h"
 #include "paint/OutlinePicture.h"
 #include "paint/RegionFill.h"
 #include "paint/StrokeCover.h"
@@ -277,22 +284,70 @@ const Image& ThePainting() {
   return painting;
 }
 
+// Leaving the paint screen: the finished picture, its PNG and the atomic write of the file.
+void BM_FinishedPicture(benchmark::State& state) {
+  const Image& painting = ThePainting();
+  Plumwick::CompositeMaterial material;
+  material.SetTexture("_MainTex", &painting);
+  material.SetTexture("_OutlineTex", &TheScene().outline);
+  Image finished;
+  for (auto _ : state) {
+    material.Blit(finished);
+    benchmark::DoNotOptimize(finished.pixels().data());
+  }
+}
+BENCHMARK(BM_FinishedPicture)->Unit(benchmark::kMillisecond);
+
 void EncodePainting(benchmark::State& state, const engine::PngEncodeOptions& options) {
   const Image& painting = ThePainting();
-  if (getenv("DUMPX")) { auto v = engine::EncodePng(painting); std::ofstream("/tmp/pngx/painting.png", std::ios::binary).write((const char*)v.data(), v.size()); }
   size_t bytes = 0;
   for (auto _ : state) {
     std::vector<uint8_t> png = engine::EncodePng(painting, options);
     bytes = png.size();
     benchmark::DoNotOptimize(png.data());
   }
+  const size_t libpngDefault = engine::EncodePng(painting).size();
   state.counters["file_bytes"] = static_cast<double>(bytes);
-  state.counters["raw_share"] = static_cast<double>(bytes) / (painting.texelCount() * sizeof(Color32));
+  state.counters["size_vs_libpng_default"] = static_cast<double>(bytes) / static_cast<double>(libpngDefault);
 }
-void BM_EncodeExplore(benchmark::State& state) {
-  EncodePainting(state, {static_cast<int>(state.range(0)), state.range(1) != 0});
+// The saved painting's settings (ArtworkFile::kEncoding): compare its time with the next.
+void BM_EncodePainting(benchmark::State& state) { EncodePainting(state, Plumwick::ArtworkFile::kEncoding); }
+void BM_EncodePainting_LibpngDefault(benchmark::State& state) { EncodePainting(state, {}); }
+BENCHMARK(BM_EncodePainting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePainting_LibpngDefault)->Unit(benchmark::kMillisecond);
+
+// Temporary file, flush to the disk, rename over the old file, sync of the folder.
+void BM_AtomicWrite(benchmark::State& state) {
+  const std::vector<uint8_t> png = engine::EncodePng(ThePainting(), Plumwick::ArtworkFile::kEncoding);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("plumwick-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "image_full_0.png").string();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Files::WriteAllBytes(file, png));
+  std::filesystem::remove_all(folder);
+  state.counters["file_bytes"] = static_cast<double>(png.size());
 }
-BENCHMARK(BM_EncodeExplore)->ArgsProduct({{1, 2, 3, 4, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
+
+// The undo memory of one fill-tool stroke over the largest region: at most one full canvas.
+void BM_UndoSnapshot_FillStroke(benchmark::State& state) {
+  Scene& scene = TheScene();
+  Canvas canvas(scene);
+  Plumwick::UndoTiles undo(canvas.layer);
+  canvas.cover.SetUndo(&undo);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    undo.SaveUndo();
+    canvas.cover.Line(scene.large, scene.large, float(kWidth) * kHeight);
+    bytes = undo.SnapshotBytes();
+    undo.Clear();
+  }
+  const double fullSnapshot = static_cast<double>(kWidth) * kHeight * sizeof(Color32);
+  state.counters["snapshot_bytes"] = static_cast<double>(bytes);
+  state.counters["snapshot_share_of_full"] = static_cast<double>(bytes) / fullSnapshot;
+}
+BENCHMARK(BM_UndoSnapshot_FillStroke)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -192,7 +192,7 @@ class DrawManager : public engine::Component {
 
   static constexpr const char* NotSavedMessage = "Sorry, your painting could not be saved. Is the device full?";
   static constexpr const char* NotSavedOnBackMessage =
-      "Sorry, your painting could not be saved. Is the device full? Press back again to leave without it.";
+      "Sorry, your painting could not be saved. Is the device full? Press back again to leave without saving.";
 
  protected:
   void Awake() override;

@@ -49,6 +49,12 @@ void UndoTiles::SaveTile(Snapshot& snapshot, int tile) {
   engine::RectInt r = TileRect(tile);
   snapshot.tiles.push_back(tile);
   size_t at = snapshot.texels.size();
+  if (at + kTileTexels > snapshot.texels.capacity()) {
+    // Grows as a vector does, but never past every tile of the layer: a stroke over the
+    // whole canvas holds one canvas, not up to two.
+    const size_t all = static_cast<size_t>(tilesX_) * tilesY_ * kTileTexels;
+    snapshot.texels.reserve(std::min(all, std::max(2 * snapshot.texels.capacity(), at + kTileTexels)));
+  }
   snapshot.texels.resize(at + kTileTexels);
   for (int y = 0; y < r.height; ++y)
     std::memcpy(&snapshot.texels[at + static_cast<size_t>(y) * kTileSize], layer_.row(r.y + y) + r.x,

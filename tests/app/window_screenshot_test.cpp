@@ -1,5 +1,6 @@
 // A screenshot taken headless shows what the window shows: the same run, once in a window
-// on a virtual X display and once headless, gives the same picture.
+// on a virtual X display and once headless, gives the same picture, with the accelerated
+// renderer and with the software one (which once crashed on the home menu's background).
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -43,7 +44,10 @@ engine::Image Load(const std::string& path) {
   return image;
 }
 
-TEST(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
+// The window's renderer: the accelerated one, or the software one asked for by name.
+class WindowScreenshot : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
   if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   testsupport::TempDir dir;
   const std::string display = ":" + std::to_string(90 + getpid() % 800);
@@ -57,7 +61,9 @@ TEST(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
     if (headless) args.insert(args.begin() + 1, "--headless");
     // The window's GL and D-Bus libraries keep allocations of their own until exit; this test
     // is about pixels, so a sanitizer build's leak check stays off for these runs.
-    return Wait(Spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
+    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    if (*GetParam()) env.push_back(std::string("SDL_RENDER_DRIVER=") + GetParam());
+    return Wait(Spawn(args, env));
   };
   int windowed = run(false, dir.str() + "/window.png");
   int headless = run(true, dir.str() + "/headless.png");
@@ -89,5 +95,8 @@ TEST(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
   }
   EXPECT_LT(differing, blocks / 100) << differing << " of " << blocks << " blocks differ";
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowScreenshot, ::testing::Values("", "software"),
+                         [](const auto& p) { return std::string(*p.param ? "Software" : "Accelerated"); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The SDL render device headless: pixels drawn, read back bottom-row-first, render targets,
 // dirty-rectangle uploads, clipping, blending, batching, refused draws, seamless 9-slices,
-// repeat wrapping and texture lifetimes across devices; and a software-rendered window.
+// repeat wrapping and texture lifetimes across devices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -466,28 +466,6 @@ TEST_P(ScreenLayouts, ScreenCaptureReadsTheScreenIntoImagesAndFiles) {
   Image decoded;
   ASSERT_TRUE(DecodePng(bytes, decoded));
   EXPECT_TRUE(std::equal(shot.pixels().begin(), shot.pixels().end(), decoded.pixels().begin()));
-}
-
-// SDL's software renderer drawing a window's top-row-first screen crashed on an upright
-// quad this size over a texture this big; the window now shows the off-screen surface.
-TEST(SdlWindowTest, SoftwareWindowDrawsABigTextureOverTheWholeScreen) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  std::string error;
-  auto window = SdlWindow::Create({.width = 540, .height = 960, .vsync = false}, &error);
-  unsetenv("SDL_RENDER_DRIVER");
-  ASSERT_TRUE(window) << error;
-  Texture texture(1080, 1920);
-  texture.filterMode = FilterMode::Point;
-  for (int y = 0; y < 1920; ++y)
-    for (int x = 0; x < 1080; ++x) texture.image().SetPixel(x, y, y < 960 ? kBlue : kRed);
-  RenderDevice& device = window->device();
-  Graphics::DrawTexture(device, {0, 0, 540, 960}, &texture, Color::white(), BlendMode::Alpha);
-  device.Present();
-  const Image screen = device.ReadPixels({0, 0, 540, 960});
-  EXPECT_TRUE(PixelIs(screen, 270, 10, kBlue)) << "texture row 0 at the bottom";
-  EXPECT_TRUE(PixelIs(screen, 270, 950, kRed));
-  EXPECT_EQ(window->size(), (Vec2Int{540, 960}));
 }
 
 TEST(SdlWindowTest, WindowedWithoutADisplayFailsWithAReason) {

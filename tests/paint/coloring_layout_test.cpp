@@ -39,6 +39,14 @@ TEST_P(ColoringLayouts, PartsFitTheScreenWithoutOverlapping) {
     EXPECT_TRUE(Inside(parts[i], units)) << "part " << i;
     for (size_t j = i + 1; j < 4; ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << "parts " << i << ", " << j;
   }
+
+  // The actions (clear, zoom, undo, done) keep clear of everything but the top bar, and of
+  // its back button and coins.
+  EXPECT_TRUE(Inside(l.actions, units));
+  EXPECT_FLOAT_EQ(l.actions.width, 4 * ColoringLayout::kRound + 3 * ColoringLayout::kActionGap);
+  for (const engine::Rect& other : {l.canvas, l.palette, l.tools}) EXPECT_FALSE(l.actions.Overlaps(other));
+  const engine::Rect backAndCoins{l.topBar.x, l.topBar.y, 480, l.topBar.height};
+  EXPECT_FALSE(l.actions.Overlaps(backAndCoins));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayouts,

@@ -23,7 +23,7 @@ class ColoringZoom : public ::testing::Test {
       engine::Input::state().Wheel(direction);
       c->app().Frames(1);
     }
-    c->app().Seconds(2);  // the camera eases to the size
+    c->app().Seconds(1.5f);  // the camera eases to the size
   }
   // The texel under a window point, as the zoomed and panned camera shows it.
   std::optional<engine::Vec2> TexelUnder(engine::Vec2 window) {
@@ -103,9 +103,10 @@ TEST_F(ColoringZoom, AStrokeAfterZoomAndPanLandsUnderTheFinger) {
   const engine::Vec2Int unzoomed{static_cast<int>(0.15f * c->W()), static_cast<int>(0.8f * c->H())};
   ASSERT_GT(std::abs(unzoomed.x - t.x) + std::abs(unzoomed.y - t.y), 40);
   EXPECT_FALSE(Near(c->paint().GetPixel(unzoomed.x, unzoomed.y), marker, 4)) << "not where an unzoomed view has it";
-  const engine::Vec2 beside = c->Window({0.15f, 0.8f});
-  EXPECT_TRUE(Near(c->app().ScreenPixel(static_cast<int>(beside.x), static_cast<int>(beside.y)), marker, 12))
-      << "the screen shows the dot under the finger";
+  c->app().Seconds(1.6f);  // the sparkles of the release are gone
+  const engine::Color32 shown = c->app().ScreenPixel(static_cast<int>(finger.x), static_cast<int>(finger.y));
+  EXPECT_TRUE(Near(shown, marker, 12)) << "the screen shows the dot under the finger, not " << int(shown.r) << " "
+                                       << int(shown.g) << " " << int(shown.b);
 }
 
 TEST_F(ColoringZoom, LeavingPutsTheCameraBack) {
