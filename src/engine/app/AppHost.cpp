@@ -22,6 +22,9 @@
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;
+}  // namespace
 
 struct AppHost::Systems {
   Engine engine;
@@ -58,6 +61,7 @@ std::unique_ptr<AppHost> AppHost::Create(const AppHostOptions& options, std::str
   s.audio = std::make_unique<AudioSystem>(s.engine, std::move(backend));
   s.resources = std::make_unique<ResourceLoader>(s.engine);
   s.resources->SetDeterministic(options.fixedDt.has_value());  // identical runs at a fixed step
+  host->selfPaced_ = !options.fixedDt && (options.headless || !s.window->vsync());
   host->lastTicks_ = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
   return host;
 }
@@ -120,8 +124,12 @@ bool AppHost::Frame() {
   // between frames (the test harness) is seen by the next frame.
   in.BeginFrame();
   systems_->window->device().Present();
-  // Headless real-time runs have no vsync to pace them.
-  if (options_.headless && !options_.fixedDt) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  // Without vsync (headless, a software window) a real-time run paces itself to 60 frames a
+  // second instead of spinning a core.
+  if (selfPaced_) {
+    const double spent = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()) - now;
+    if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+  }
   return true;
 }
 

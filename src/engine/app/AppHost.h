@@ -62,6 +62,7 @@ class AppHost {
   std::unique_ptr<Systems> systems_;
   std::unique_ptr<ScriptRunner> script_;
   bool quit_ = false;
+  bool selfPaced_ = false;  // no vsync to wait for: sleep out the rest of each frame
   double lastTicks_ = 0;
 };
 
