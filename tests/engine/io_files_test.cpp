@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
@@ -59,6 +61,24 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Files::ReadAllText(path), "old");
   EXPECT_EQ(EntryCount(dir.path()), 1);
+}
+
+TEST(Files, AWriteSweepsAwayTheLeftoversOfAWriterThatWasKilled) {
+  testsupport::TempDir dir;
+  const std::string target = dir.str() + "/image_full_2.png";
+  // A process that has ended: its pid names no one any more.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string stale = dir.str() + "/.image_full_2.png.tmp" + std::to_string(gone) + "-0";
+  const std::string live = dir.str() + "/.image_full_2.png.tmp1-0";  // pid 1 is always alive
+  const std::string other = dir.str() + "/.image_full_3.png.tmp" + std::to_string(gone) + "-0";
+  for (const auto& path : {stale, live, other}) ASSERT_TRUE(Files::WriteAllText(path, "half"));
+  ASSERT_TRUE(Files::WriteAllText(target, "whole"));
+  EXPECT_FALSE(Files::Exists(stale));
+  EXPECT_TRUE(Files::Exists(live)) << "a writer still running keeps its file";
+  EXPECT_TRUE(Files::Exists(other)) << "only this target's leftovers go";
+  EXPECT_EQ(*Files::ReadAllText(target), "whole");
 }
 
 TEST(Files, WritesThatCannotHappenSayWhy) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -49,6 +51,20 @@ void SyncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// A write killed between creating its temporary file and the rename leaves that file behind.
+// Removes the leftovers of this target whose writer process no longer exists.
+void RemoveStaleTemps(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(target.parent_path().empty() ? "." : target.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    fs::remove(entry.path(), ec);
+  }
 }
 
 }  // namespace
@@ -154,6 +170,7 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const uint8_t> byte
     SetError(error, reason);
     return false;
   }
+  RemoveStaleTemps(target);
   SyncFolder(target.parent_path());
   return true;
 }
