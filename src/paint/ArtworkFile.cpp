@@ -5,14 +5,14 @@
 
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
+#include "shell/CreationPath.h"
 
 namespace Plumwick {
 
 std::string ArtworkFile::Folder() { return engine::AppPaths::persistentDataPath() + "/MyCreation"; }
 
 std::optional<std::string> ArtworkFile::PathFor(const std::string& imageType, int id) {
-  if (imageType != "full" && imageType != "empty") return std::nullopt;
-  return Folder() + "/image_" + imageType + "_" + std::to_string(id) + ".png";
+  return CreationPath(imageType, id);
 }
 
 bool ArtworkFile::Write(const std::string& path, const engine::Image& picture, std::string& error) {

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextureRequest.h"
 #include "engine/render/Screen.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
 #include "platform/LinkOpener.h"
+#include "shell/CreationPath.h"
 #include "shell/ImageManager.h"
 #include "shell/JsonHelper.h"
 #include "shell/SetDisablePanel.h"
@@ -59,9 +59,8 @@ void SetVisible(engine::Object* o, bool visible) {
 }  // namespace
 
 std::string GameManager::SavedPaintingPath(TypeOfImage type, int id) {
-  const char* kind = type == TypeOfImage::Full ? "full" : type == TypeOfImage::Empty ? "empty" : nullptr;
-  if (!kind) return "";
-  return engine::AppPaths::persistentDataPath() + "/MyCreation/image_" + kind + "_" + std::to_string(id) + ".png";
+  const char* kind = type == TypeOfImage::Full ? "full" : type == TypeOfImage::Empty ? "empty" : "";
+  return CreationPath(kind, id).value_or("");
 }
 
 void GameManager::Awake() { instance = this; }
