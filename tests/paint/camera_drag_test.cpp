@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -23,36 +24,16 @@ using Plumwick::DrawManager;
 
 namespace {
 
-constexpr float kStep = 0.02f;
-
-// A 1080 x 1920 screen, the main camera at (0, 0, -10) started at size 5, a DrawManager in
-// the zoom state (never started: only its mode and UI test are used), the zoom and the drag.
-class CameraDragTest : public ::testing::Test {
+// The rig (CameraRig.h) with the zoom and the drag on its camera.
+class CameraDragTest : public CameraRigTest {
  protected:
   void SetUp() override {
-    engine::Input::state() = engine::InputState{};
-    engine::Screen::SetSizeWithoutDevice(1080, 1920);
-    engine::Object* eye = engine::Object::Create("Main Camera");
-    eye->tag = "MainCamera";
-    eye->localPosition = {0, 0, -10};
-    camera = eye->AddComponent<engine::Camera>();
-    engine::Object* paint = engine::Object::Create("DrawManager");
-    paint->SetActive(false);
-    draw = paint->AddComponent<DrawManager>();
-    draw->mode = DrawManager::Mode::Zoom;
-    DrawManager::instance = draw;
+    CameraRigTest::SetUp();
     engine::Object* rig = engine::Object::Create("Camera rig");
     rig->AddComponent<CameraZoom>()->targetCamera = camera;
     drag = rig->AddComponent<CameraDrag>();
     drag->targetCamera = camera;
     Frame();
-  }
-  void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      engine.BeginFrame(kStep);
-      engine.EndFrame();
-      engine::Input::state().BeginFrame();
-    }
   }
   // Zoomed in to size 2.5 (from 5): the camera may go 2.5 * 9 / 16 sideways, 2.5 up or down.
   void ZoomedIn() {
@@ -72,9 +53,6 @@ class CameraDragTest : public ::testing::Test {
   Vec2 Eye() const { return camera->gameObject()->position().xy(); }
 
   static constexpr float kReachX = 2.5f * 1080.f / 1920.f, kReachY = 2.5f;
-  engine::Engine engine;
-  engine::Camera* camera = nullptr;
-  DrawManager* draw = nullptr;
   CameraDrag* drag = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "CameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
@@ -24,34 +25,14 @@ using Plumwick::DrawManager;
 
 namespace {
 
-constexpr float kStep = 0.02f;
-
-// A 1080 x 1920 screen, the main camera at (0, 0, -10) with size 5, a DrawManager in the
-// zoom state (never started: only its mode is read) and the zoom on that camera.
-class CameraZoomTest : public ::testing::Test {
+// The rig (CameraRig.h) with the zoom on its camera.
+class CameraZoomTest : public CameraRigTest {
  protected:
   void SetUp() override {
-    engine::Input::state() = engine::InputState{};
-    engine::Screen::SetSizeWithoutDevice(1080, 1920);
-    engine::Object* eye = engine::Object::Create("Main Camera");
-    eye->tag = "MainCamera";
-    eye->localPosition = {0, 0, -10};
-    camera = eye->AddComponent<engine::Camera>();
-    engine::Object* paint = engine::Object::Create("DrawManager");
-    paint->SetActive(false);
-    draw = paint->AddComponent<DrawManager>();
-    draw->mode = DrawManager::Mode::Zoom;
-    DrawManager::instance = draw;
+    CameraRigTest::SetUp();
     zoom = engine::Object::Create("Zoom")->AddComponent<CameraZoom>();
     zoom->targetCamera = camera;
     Frame();
-  }
-  void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      engine.BeginFrame(kStep);
-      engine.EndFrame();
-      engine::Input::state().BeginFrame();
-    }
   }
   // Two fingers 400 pixels apart that then move `spread` pixels further apart (negative:
   // together) in steps of at most 50, then lift.
@@ -73,9 +54,6 @@ class CameraZoomTest : public ::testing::Test {
     Frame();
   }
 
-  engine::Engine engine;
-  engine::Camera* camera = nullptr;
-  DrawManager* draw = nullptr;
   CameraZoom* zoom = nullptr;
 };
 
