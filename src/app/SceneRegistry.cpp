@@ -15,7 +15,7 @@
 #include "shell/ModeScenes.h"
 #include "shell/RunLongObjects.h"
 #include "shell/SetDisablePanel.h"
-#include "shell/ShellTheme.h"
+#include "ui/Theme.h"
 #include "shell/SplashScene.h"
 
 namespace Plumwick {
@@ -50,11 +50,11 @@ void RegisterScenes() {
   engine::SceneManager::Register("Splash", WithRunLongObjects(BuildSplashScene));
   engine::SceneManager::Register("New", WithRunLongObjects(BuildHomeScene));
   engine::SceneManager::Register("Coloring", WithRunLongObjects(BuildColoringScene));
-  engine::SceneManager::Register("Glow", Minimal({"Glow", "glow", ShellTheme::Night, true}));
-  engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", ShellTheme::Violet}));
-  engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", ShellTheme::Sky}));
-  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", ShellTheme::Mint}));
-  engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", ShellTheme::Pink}));
+  engine::SceneManager::Register("Glow", Minimal({"Glow", "glow", Theme::Night, true}));
+  engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", Theme::Violet}));
+  engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
+  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
+  engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
 }
 
 // For --select KIND:ID: the catalog is made here (the splash is skipped), then the handover

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "shell/CoverFit.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 

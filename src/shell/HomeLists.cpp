@@ -15,12 +15,12 @@
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "shell/ResponsiveLayout.h"
+#include "ui/ResponsiveLayout.h"
 #include "shell/SceneManagers.h"
 #include "shell/SetImage.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
-#include "shell/UiFactory.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -32,20 +32,20 @@ constexpr float kFreeDrawing = 210;  // the glow list's free-drawing banner
 constexpr float kGap = 40;
 
 engine::Object* Spinner(engine::Object* parent) {
-  auto* ring = UiFactory::Image(parent, "LoadingIcon", Place::Centered({130, 130}), ShellArt::Ring(),
+  auto* ring = UiFactory::Image(parent, "LoadingIcon", Place::Centered({130, 130}), Shapes::Ring(),
                                 engine::Color{0.55f, 0.5f, 0.75f, 0.6f});
   engine::Tweens::Rotate(ring->gameObject(), -360, 1.2f)->SetLoops(-1).SetEase(engine::Ease::Linear);
-  UiFactory::Image(ring->gameObject(), "Dot", Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -8}, {34, 34}), ShellArt::Disc(),
-                   ShellTheme::Pink);
+  UiFactory::Image(ring->gameObject(), "Dot", Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -8}, {34, 34}), Shapes::Disc(),
+                   Theme::Pink);
   return ring->gameObject();
 }
 
 engine::ui::Button* CoinLock(engine::Object* entry) {
   auto* button = UiFactory::ChunkyButton(entry, "unlockCoinsButton", Place::At({0.5f, 0}, {0.5f, 0}, {0, 24}, {330, 124}),
-                                         ShellTheme::Gold, 62, nullptr, nullptr);
+                                         Theme::Gold, 62, nullptr, nullptr);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Lock", "lock", Place::At({0, 0.5f}, {0, 0.5f}, {16, 0}, {92, 92}));
-  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}), "100", 62, ShellTheme::Ink);
+  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}), "100", 62, Theme::Ink);
   UiFactory::Icon(face, "Coin", "coin", Place::At({1, 0.5f}, {1, 0.5f}, {-14, 0}, {92, 92}));
   button->gameObject()->SetActive(false);
   return button;
@@ -53,15 +53,15 @@ engine::ui::Button* CoinLock(engine::Object* entry) {
 
 engine::ui::Button* AdLock(engine::Object* entry) {
   auto* button = UiFactory::ChunkyButton(entry, "unlockAds", Place::At({0.5f, 0}, {0.5f, 0}, {0, 24}, {220, 124}),
-                                         ShellTheme::Sky, 62, nullptr, nullptr);
+                                         Theme::Sky, 62, nullptr, nullptr);
   UiFactory::Icon(button->gameObject()->Find("Face"), "Icon", "ad", Place::Fill(16));
   button->gameObject()->SetActive(false);
   return button;
 }
 
 engine::ui::Image* PromotionBadge(engine::Object* entry) {
-  auto* badge = UiFactory::Image(entry, "AdIcon", Place::At({1, 1}, {0.5f, 0.5f}, {-30, -30}, {130, 130}), ShellArt::Disc(),
-                                 ShellTheme::Sunflower);
+  auto* badge = UiFactory::Image(entry, "AdIcon", Place::At({1, 1}, {0.5f, 0.5f}, {-30, -30}, {130, 130}), Shapes::Disc(),
+                                 Theme::Sunflower);
   UiFactory::Icon(badge->gameObject(), "Icon", "ad", Place::Fill(22));
   badge->gameObject()->SetActive(false);
   return badge;
@@ -70,9 +70,9 @@ engine::ui::Image* PromotionBadge(engine::Object* entry) {
 engine::Object* BuildEntry(engine::Object* parent, bool glow) {
   engine::Object* root = UiFactory::Rect(parent, "Image", Place::Centered({480, 480}))->gameObject();
   auto* entry = root->AddComponent<SetImage>();
-  UiFactory::Shadow(root, Place::Fill(), ShellTheme::CardRadius, 0.22f);
-  auto* card = UiFactory::Image(root, "playButton", Place::Fill(), ShellArt::RoundedRect(),
-                                glow ? ShellTheme::Night : ShellTheme::White, ShellTheme::CardRadius);
+  UiFactory::Shadow(root, Place::Fill(), Theme::CardRadius, 0.22f);
+  auto* card = UiFactory::Image(root, "playButton", Place::Fill(), Shapes::RoundedRect(),
+                                glow ? Theme::Night : Theme::White, Theme::CardRadius);
   entry->playButton = UiFactory::Button(card->gameObject(), nullptr, nullptr);
   auto* thumbnail = UiFactory::Rect(card->gameObject(), "image", Place::Fill(22))->gameObject()->AddComponent<engine::ui::RawImage>();
   thumbnail->raycastTarget = false;
@@ -92,9 +92,9 @@ engine::Prefab HomeSceneBuilder::EntryTemplate(bool glow) {
 }
 
 void HomeSceneBuilder::Lists() {
-  game_.ScrollRectImage = List("ScrollRectImage", "Color", "coloring", ShellTheme::Coral);
-  game_.EmptyScrollRectImage = List("EmptyScrollRectImage", "Outlines", "outline", ShellTheme::Sunflower);
-  game_.GlowScroll = List("GlowScroll", "Glow", "glow", ShellTheme::Violet);
+  game_.ScrollRectImage = List("ScrollRectImage", "Color", "coloring", Theme::Coral);
+  game_.EmptyScrollRectImage = List("EmptyScrollRectImage", "Outlines", "outline", Theme::Sunflower);
+  game_.GlowScroll = List("GlowScroll", "Glow", "glow", Theme::Violet);
   FreeDrawingButton(*game_.GlowScroll->gameObject());
 }
 
@@ -102,14 +102,14 @@ engine::ui::ScrollRect* HomeSceneBuilder::List(const std::string& name, const st
                                                const std::string& icon, engine::Color colour) {
   engine::Object* view = UiFactory::Rect(safeArea_.gameObject(), name, Place::Fill())->gameObject();
   GameManager* game = &game_;
-  UiFactory::RoundButton(view, "BackToMain", Place::At({0, 1}, {0, 1}, {ShellTheme::Margin, -25}, {170, 170}),
-                         ShellTheme::White, "back", [game] { game->BackToMain(); }, game);
+  UiFactory::RoundButton(view, "BackToMain", Place::At({0, 1}, {0, 1}, {Theme::Margin, -25}, {170, 170}),
+                         Theme::White, "back", [game] { game->BackToMain(); }, game);
   // Between the back button and the coin counter, so that both stay clear on a phone.
-  auto* pill = UiFactory::Image(view, "Title", Place::At({0, 1}, {0, 1}, {250, -40}, {430, 130}), ShellArt::RoundedRect(),
+  auto* pill = UiFactory::Image(view, "Title", Place::At({0, 1}, {0, 1}, {250, -40}, {430, 130}), Shapes::RoundedRect(),
                                 colour, 65);
   UiFactory::Icon(pill->gameObject(), "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {14, 0}, {110, 110}));
   UiFactory::Label(pill->gameObject(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-150, -20}}, title, 68,
-                   ShellTheme::White);
+                   Theme::White);
 
   auto* viewport = UiFactory::Image(view, "Viewport", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kHeader / 2}, {0, -kHeader}},
                                     nullptr, engine::Color::clear());
@@ -137,11 +137,11 @@ engine::ui::ScrollRect* HomeSceneBuilder::List(const std::string& name, const st
 void HomeSceneBuilder::FreeDrawingButton(engine::Object& list) {
   auto* switcher = list.AddComponent<SceneManagers>();
   auto* button = UiFactory::ChunkyButton(&list, "Neon", Place::At({0.5f, 1}, {0.5f, 1}, {0, -kHeader - 10}, {900, 180}),
-                                         ShellTheme::Night, 60, [switcher] { switcher->Neon(); }, switcher);
+                                         Theme::Night, 60, [switcher] { switcher->Neon(); }, switcher);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Icon", "glow", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {140, 140}));
   UiFactory::Label(face, "Text", {{0.25f, 0.1f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Draw freely", 72,
-                   ShellTheme::White);
+                   Theme::White);
   if (auto* viewport = list.Find("Viewport")->GetComponent<engine::ui::RectTransform>()) {
     viewport->SetOffsetMax({0, -kHeader - kFreeDrawing});
   }

@@ -13,10 +13,10 @@
 #include "shell/HomeSceneBuilder.h"
 #include "shell/MenuScenery.h"
 #include "shell/PlaySoundUi.h"
-#include "shell/ResponsiveLayout.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
-#include "shell/UiFactory.h"
+#include "ui/ResponsiveLayout.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -47,13 +47,13 @@ HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeAr
 
 engine::ui::Text* HomeSceneBuilder::CoinCounter() {
   constexpr Vec2 size{320, 130};
-  const Place place = Place::At({1, 1}, {1, 1}, {-ShellTheme::Margin, -35}, size);
+  const Place place = Place::At({1, 1}, {1, 1}, {-Theme::Margin, -35}, size);
   engine::Object* counter = UiFactory::Rect(safeArea_.gameObject(), "CoinCounter", place)->gameObject();
   UiFactory::Shadow(counter, Place::Fill(), size.y / 2, 0.18f);
-  auto* pill = UiFactory::Image(counter, "Pill", Place::Fill(), ShellArt::RoundedRect(), ShellTheme::White, size.y / 2);
+  auto* pill = UiFactory::Image(counter, "Pill", Place::Fill(), Shapes::RoundedRect(), Theme::White, size.y / 2);
   UiFactory::Icon(pill->gameObject(), "Coin", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {8, 0}, {120, 120}));
   return UiFactory::Label(pill->gameObject(), "CoinText", Place::At({0, 0.5f}, {0, 0.5f}, {128, 0}, {170, 110}), "",
-                          72, ShellTheme::Ink, engine::ui::TextAnchor::MiddleCenter);
+                          72, Theme::Ink, engine::ui::TextAnchor::MiddleCenter);
 }
 
 void HomeSceneBuilder::MainPage() {
@@ -62,7 +62,7 @@ void HomeSceneBuilder::MainPage() {
 
   auto* logo = UiFactory::Rect(homePage_, "Logo", Place::At({0, 1}, {0, 1}, {125, -kTopBand}, {830, 400}));
   auto* logoImage = UiFactory::Image(logo->gameObject(), "LogoImage", Place::Fill(), UiFactory::Picture("ui/logo.png"),
-                                     ShellTheme::White);
+                                     Theme::White);
   logoImage->SetPreserveAspect(true);
   // A tap on the title answers with a little sound.
   logoImage->raycastTarget = true;
@@ -71,22 +71,22 @@ void HomeSceneBuilder::MainPage() {
   game_.Logo = logo;
 
   game_.ModeGameParent = UiFactory::Rect(homePage_, "ModeGameParent", Place::Centered({1000, 1100}))->gameObject();
-  Activity(kActivities[0], "Color", "coloring", ShellTheme::Coral, &GameManager::FullColoring);
-  Activity(kActivities[1], "Outlines", "outline", ShellTheme::Sunflower, &GameManager::EmptyColoring);
-  Activity(kActivities[2], "Glow", "glow", ShellTheme::Violet, &GameManager::GlowColoring);
-  Activity(kActivities[3], "Fireworks", "fireworks", ShellTheme::Sky, &GameManager::FireWorks);
-  Activity(kActivities[4], "Numbers", "colorbynumber", ShellTheme::Mint, &GameManager::ColorByNumber);
-  Activity(kActivities[5], "Memory", "memory", ShellTheme::Pink, &GameManager::MemoryGame);
+  Activity(kActivities[0], "Color", "coloring", Theme::Coral, &GameManager::FullColoring);
+  Activity(kActivities[1], "Outlines", "outline", Theme::Sunflower, &GameManager::EmptyColoring);
+  Activity(kActivities[2], "Glow", "glow", Theme::Violet, &GameManager::GlowColoring);
+  Activity(kActivities[3], "Fireworks", "fireworks", Theme::Sky, &GameManager::FireWorks);
+  Activity(kActivities[4], "Numbers", "colorbynumber", Theme::Mint, &GameManager::ColorByNumber);
+  Activity(kActivities[5], "Memory", "memory", Theme::Pink, &GameManager::MemoryGame);
 
   GameManager* game = &game_;
   game_.SettingsButton = UiFactory::RoundButton(homePage_, "SettingsButton",
-                                                Place::At({0, 1}, {0, 1}, {20, -25}, {ShellTheme::TapMin, ShellTheme::TapMin}),
-                                                ShellTheme::White, "settings", [game] { game->ShowOption(true); }, game);
+                                                Place::At({0, 1}, {0, 1}, {20, -25}, {Theme::TapMin, Theme::TapMin}),
+                                                Theme::White, "settings", [game] { game->ShowOption(true); }, game);
   game_.RateUsButton = UiFactory::RoundButton(homePage_, "RateUsButton",
-                                              Place::At({0, 0}, {0, 0}, {50, 50}, {170, 170}), ShellTheme::Gold, "rate",
+                                              Place::At({0, 0}, {0, 0}, {50, 50}, {170, 170}), Theme::Gold, "rate",
                                               [game] { game->ShowRateUsPanel(true); }, game);
   game_.MoreGameButton = UiFactory::RoundButton(homePage_, "MoreGameButton",
-                                                Place::At({1, 0}, {1, 0}, {-20, 50}, {170, 170}), ShellTheme::Sky,
+                                                Place::At({1, 0}, {1, 0}, {-20, 50}, {170, 170}), Theme::Sky,
                                                 "moregames", [game] { game->ShowMoreGame(true); }, game);
 }
 
@@ -94,13 +94,13 @@ void HomeSceneBuilder::Activity(const std::string& name, const std::string& labe
                                 engine::Color colour, void (GameManager::*handler)()) {
   GameManager* game = &game_;
   auto* button = UiFactory::ChunkyButton(game_.ModeGameParent.get(), name, Place::Centered({460, 340}), colour,
-                                         ShellTheme::CardRadius, [game, handler] { (game->*handler)(); }, game);
+                                         Theme::CardRadius, [game, handler] { (game->*handler)(); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
-  UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, ShellArt::Disc(),
+  UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
                    engine::Color{1, 1, 1, 0.28f});
   UiFactory::Icon(face, "Icon", icon, {{0.14f, 0.3f}, {0.86f, 0.96f}, {0.5f, 0.5f}, {}, {}});
   auto* text = UiFactory::Label(face, "Label", {{0.04f, 0.03f}, {0.96f, 0.3f}, {0.5f, 0.5f}, {}, {}}, label, 66,
-                                ShellTheme::White);
+                                Theme::White);
   auto* outline = text->gameObject()->AddComponent<engine::ui::Outline>();
   outline->SetEffectColor(UiFactory::Darker(colour, 0.4f));
   outline->SetEffectDistance({3, -3});

@@ -9,10 +9,10 @@
 #include "shell/GameInfo.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "shell/ToggleLook.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -36,7 +36,7 @@ engine::ui::Button* WideButton(engine::Object* parent, const std::string& name, 
                                          std::move(onClick), owner);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
-  UiFactory::Label(face, "Text", {{0.24f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, text, 60, ShellTheme::White);
+  UiFactory::Label(face, "Text", {{0.24f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, text, 60, Theme::White);
   return button;
 }
 
@@ -44,19 +44,19 @@ engine::ui::Button* WideButton(engine::Object* parent, const std::string& name, 
 
 engine::Object* HomeSceneBuilder::Panel(const std::string& name, const std::string& title, Vec2 cardSize,
                                         void (GameManager::*close)(bool)) {
-  auto* dim = UiFactory::Image(&canvas_, name, Place::Fill(), nullptr, ShellTheme::Dim);
+  auto* dim = UiFactory::Image(&canvas_, name, Place::Fill(), nullptr, Theme::Dim);
   dim->raycastTarget = true;
   engine::Object* panel = dim->gameObject();
-  UiFactory::Shadow(panel, Place::Centered(cardSize), ShellTheme::CardRadius, 0.3f);
-  auto* card = UiFactory::Image(panel, "Card", Place::Centered(cardSize), ShellArt::RoundedRect(), ShellTheme::Cream,
-                                ShellTheme::CardRadius);
+  UiFactory::Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
+  auto* card = UiFactory::Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream,
+                                Theme::CardRadius);
   card->raycastTarget = true;
   UiFactory::Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}),
-                   title, 72, ShellTheme::Ink);
+                   title, 72, Theme::Ink);
   if (close) {
     GameManager* game = &game_;
-    UiFactory::RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {ShellTheme::TapMin, ShellTheme::TapMin}),
-                           ShellTheme::Coral, "close", [game, close] { (game->*close)(false); }, game);
+    UiFactory::RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
+                           Theme::Coral, "close", [game, close] { (game->*close)(false); }, game);
   }
   panel->SetActive(false);
   return card->gameObject();
@@ -68,14 +68,14 @@ void HomeSceneBuilder::Panels() {
   engine::Object* options = Panel("OptionsPanel", "Settings", {860, 820}, &GameManager::ShowOption);
   game_.OptionsPanel = options->parent();
   SoundRow(*options);
-  WideButton(options, "PrivacyPolicy", 70, "privacy", "Privacy policy", ShellTheme::Sky,
+  WideButton(options, "PrivacyPolicy", 70, "privacy", "Privacy policy", Theme::Sky,
              [game] { game->_PrivacyPolicy(); }, game);
 
   engine::Object* rate = Panel("RateUsPanel", "Do you like it?", {860, 760}, &GameManager::ShowRateUsPanel);
   game_.RateUsPanel = rate->parent();
   for (int i = 0; i < 5; ++i)
     UiFactory::Icon(rate, "Star", "rate", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * 140.f, 60}, {130, 130}));
-  WideButton(rate, "RateUS", 70, "rate", "Rate us", ShellTheme::Mint, [game] { game->RateUS(); }, game);
+  WideButton(rate, "RateUS", 70, "rate", "Rate us", Theme::Mint, [game] { game->RateUS(); }, game);
 
   engine::Object* more = Panel("MoreGamePanel", "More games", {860, 780}, &GameManager::ShowMoreGame);
   game_.MoreGamePanel = more->parent();
@@ -85,9 +85,9 @@ void HomeSceneBuilder::Panels() {
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
   UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120}), "You need 100 coins", 54, ShellTheme::Ink,
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120}), "You need 100 coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
-  WideButton(coins, "OK", 60, "done", "OK", ShellTheme::Mint,
+  WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
              [game, popup] {
                game->Make_Effect();
                game->HideObject(popup);
@@ -99,15 +99,15 @@ void HomeSceneBuilder::Panels() {
 void HomeSceneBuilder::SoundRow(engine::Object& card) {
   auto* hit = UiFactory::Image(&card, "SoundButton", Place::Centered({640, 200}, {0, 120}), nullptr, engine::Color::clear());
   hit->raycastTarget = true;
-  auto* playing = UiFactory::Image(hit->gameObject(), "Playing", Place::Fill(), ShellArt::RoundedRect(), ShellTheme::Mint, 100);
+  auto* playing = UiFactory::Image(hit->gameObject(), "Playing", Place::Fill(), Shapes::RoundedRect(), Theme::Mint, 100);
   UiFactory::Icon(playing->gameObject(), "Icon", "sound_on", Place::At({0, 0.5f}, {0, 0.5f}, {50, 0}, {140, 140}));
-  UiFactory::Image(playing->gameObject(), "Knob", Place::At({1, 0.5f}, {1, 0.5f}, {-24, 0}, {160, 160}), ShellArt::Disc(),
-                   ShellTheme::White);
-  auto* muted = UiFactory::Image(hit->gameObject(), "Muted", Place::Fill(), ShellArt::RoundedRect(),
+  UiFactory::Image(playing->gameObject(), "Knob", Place::At({1, 0.5f}, {1, 0.5f}, {-24, 0}, {160, 160}), Shapes::Disc(),
+                   Theme::White);
+  auto* muted = UiFactory::Image(hit->gameObject(), "Muted", Place::Fill(), Shapes::RoundedRect(),
                                  engine::Color::FromHex(0xB9B3C9), 100);
   UiFactory::Icon(muted->gameObject(), "Icon", "sound_off", Place::At({1, 0.5f}, {1, 0.5f}, {-50, 0}, {140, 140}));
-  UiFactory::Image(muted->gameObject(), "Knob", Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {160, 160}), ShellArt::Disc(),
-                   ShellTheme::White);
+  UiFactory::Image(muted->gameObject(), "Knob", Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {160, 160}), Shapes::Disc(),
+                   Theme::White);
   auto* toggle = hit->gameObject()->AddComponent<engine::ui::Toggle>();
   toggle->targetGraphic = playing;
   toggle->toggleTransition = engine::ui::Toggle::ToggleTransition::None;
@@ -123,16 +123,16 @@ void HomeSceneBuilder::SoundRow(engine::Object& card) {
 void HomeSceneBuilder::MoreGames(engine::Object& card) {
   float y = 80;
   for (const OtherGame& other : kOtherGames) {
-    auto* row = UiFactory::Image(&card, "GameInfo", Place::Centered({720, 220}, {0, y}), ShellArt::RoundedRect(),
-                                 ShellTheme::White, 50);
+    auto* row = UiFactory::Image(&card, "GameInfo", Place::Centered({720, 220}, {0, y}), Shapes::RoundedRect(),
+                                 Theme::White, 50);
     auto* info = row->gameObject()->AddComponent<GameInfo>();
     auto* iconBack = UiFactory::Image(row->gameObject(), "IconBack", Place::At({0, 0.5f}, {0, 0.5f}, {20, 0}, {180, 180}),
-                                      ShellArt::RoundedRect(), ShellTheme::Sunflower, 40);
+                                      Shapes::RoundedRect(), Theme::Sunflower, 40);
     info->Icon = UiFactory::Icon(iconBack->gameObject(), "Icon", other.icon, Place::Fill(20));
     info->GameName = UiFactory::Label(row->gameObject(), "GameName", Place::At({0, 0.5f}, {0, 0.5f}, {220, 0}, {300, 150}),
-                                      other.name, 48, ShellTheme::Ink, engine::ui::TextAnchor::MiddleLeft);
+                                      other.name, 48, Theme::Ink, engine::ui::TextAnchor::MiddleLeft);
     info->Download = UiFactory::RoundButton(row->gameObject(), "Download", Place::At({1, 0.5f}, {1, 0.5f}, {-20, 0}, {170, 170}),
-                                            ShellTheme::Mint, "play", nullptr, nullptr);
+                                            Theme::Mint, "play", nullptr, nullptr);
     info->URLGame = other.link;
     y -= 260;
   }

@@ -14,10 +14,10 @@
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
 #include "shell/MenuScenery.h"
-#include "shell/ResponsiveLayout.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
-#include "shell/UiFactory.h"
+#include "ui/ResponsiveLayout.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -41,11 +41,11 @@ void WarmUpHomeScene() {
 }
 
 void BuildHomeScene(engine::Scene&) {
-  MenuScenery::Camera(ShellTheme::SkyBottom);
+  MenuScenery::Camera(Theme::SkyBottom);
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   auto* layout = canvas->AddComponent<ResponsiveLayout>();
-  UiFactory::Image(canvas, "Background", Place::Fill(), ShellArt::Gradient(ShellTheme::SkyBottom, ShellTheme::SkyTop),
-                   ShellTheme::White);
+  UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop),
+                   Theme::White);
   MenuScenery::Sparkles(canvas, 9, engine::Color{1, 1, 1, 0.85f});
   auto* safeArea = UiFactory::Rect(canvas, "SafeArea", Place::Fill());
 

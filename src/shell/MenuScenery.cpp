@@ -6,8 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ShellArt.h"
-#include "shell/UiFactory.h"
+#include "ui/Shapes.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 
@@ -22,7 +22,7 @@ void MenuScenery::Sparkles(engine::Object* parent, int count, engine::Color tint
     const engine::Vec2 anchor{engine::Random::Range(0.05f, 0.95f), engine::Random::Range(0.08f, 0.95f)};
     const float size = engine::Random::Range(40.f, 90.f);
     auto* sparkle = UiFactory::Image(parent, "Sparkle", Place::At(anchor, {0.5f, 0.5f}, {}, {size, size}),
-                                     ShellArt::Sparkle(), tint);
+                                     Shapes::Sparkle(), tint);
     engine::Object* o = sparkle->gameObject();
     o->localEulerAngles.z = engine::Random::Range(0.f, 45.f);
     engine::Tweens::Rotate(o, o->localEulerAngles.z + 90, engine::Random::Range(3.f, 6.f))

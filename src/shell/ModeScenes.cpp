@@ -11,9 +11,9 @@
 #include "shell/ImageManager.h"
 #include "shell/MenuScenery.h"
 #include "shell/SetDisablePanel.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
-#include "shell/UiFactory.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -28,14 +28,14 @@ std::shared_ptr<engine::Texture> ChosenGlowPicture() {
 void Centrepiece(engine::Object* canvas, const ModeSceneLook& look) {
   auto picture = look.showsGlowPicture ? ChosenGlowPicture() : nullptr;
   if (picture) {
-    auto* frame = UiFactory::Image(canvas, "Picture", Place::Centered({900, 900}, {0, 40}), ShellArt::RoundedRect(),
-                                   ShellTheme::Night, ShellTheme::CardRadius);
+    auto* frame = UiFactory::Image(canvas, "Picture", Place::Centered({900, 900}, {0, 40}), Shapes::RoundedRect(),
+                                   Theme::Night, Theme::CardRadius);
     auto* image = UiFactory::Rect(frame->gameObject(), "GlowImage", Place::Fill(30))->gameObject()->AddComponent<engine::ui::RawImage>();
     image->SetTexture(picture);
     image->raycastTarget = false;
     return;
   }
-  auto* badge = UiFactory::Image(canvas, "Badge", Place::Centered({560, 560}, {0, 80}), ShellArt::Disc(),
+  auto* badge = UiFactory::Image(canvas, "Badge", Place::Centered({560, 560}, {0, 80}), Shapes::Disc(),
                                  engine::Color{1, 1, 1, 0.22f});
   UiFactory::Icon(badge->gameObject(), "Icon", look.icon, Place::Fill(90));
   MenuScenery::Breathe(badge->gameObject(), 0.05f, 1.2f);
@@ -46,15 +46,15 @@ void Centrepiece(engine::Object* canvas, const ModeSceneLook& look) {
 void BuildMinimalModeScene(engine::Scene&, const ModeSceneLook& look) {
   MenuScenery::Camera(look.background);
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
-  UiFactory::Image(canvas, "Background", Place::Fill(), ShellArt::Gradient(UiFactory::Darker(look.background, 0.35f), look.background),
-                   ShellTheme::White);
+  UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(UiFactory::Darker(look.background, 0.35f), look.background),
+                   Theme::White);
   MenuScenery::Sparkles(canvas, 6, engine::Color{1, 1, 1, 0.6f});
   Centrepiece(canvas, look);
   UiFactory::Label(canvas, "Title", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {900, 160}), look.title, 110,
-                   ShellTheme::White);
+                   Theme::White);
   auto* back = UiFactory::RoundButton(canvas, "HomeBack",
-                                     Place::At({0, 1}, {0, 1}, {ShellTheme::Margin, -ShellTheme::Margin}, {170, 170}),
-                                     ShellTheme::White, "home", nullptr, nullptr);
+                                     Place::At({0, 1}, {0, 1}, {Theme::Margin, -Theme::Margin}, {170, 170}),
+                                     Theme::White, "home", nullptr, nullptr);
   auto* home = back->gameObject()->AddComponent<HomeBack>();
   back->onClick.AddListener([home] { home->HomeBackButton(); }, home);
   engine::Object::Create("Curtain")->AddComponent<CurtainOpener>();

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "shell/SetDisablePanel.h"
 #include "shell/SoundManager.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {

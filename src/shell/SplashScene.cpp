@@ -6,10 +6,10 @@
 #include "shell/CoverFit.h"
 #include "shell/HomeScene.h"
 #include "shell/MenuScenery.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellTheme.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "shell/SplashManager.h"
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -32,14 +32,14 @@ engine::ui::Image* ProgressBar(engine::Object* parent) {
   constexpr Vec2 size{720, 76};
   constexpr float inset = 14;
   auto* track = UiFactory::Image(parent, "ProgressBar", Place::At({0.5f, 0.22f}, {0.5f, 0.5f}, {}, size),
-                                 ShellArt::RoundedRect(), ShellTheme::White, size.y / 2);
+                                 Shapes::RoundedRect(), Theme::White, size.y / 2);
   UiFactory::Shadow(parent, Place::At({0.5f, 0.22f}, {0.5f, 0.5f}, {}, size), size.y / 2, 0.18f);
   track->gameObject()->SetAsLastSibling();
-  auto* fill = UiFactory::Image(track->gameObject(), "fill", Place::Fill(inset), nullptr, ShellTheme::Pink);
+  auto* fill = UiFactory::Image(track->gameObject(), "fill", Place::Fill(inset), nullptr, Theme::Pink);
   fill->SetType(engine::ui::Image::Type::Filled);
   fill->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0.04f);
-  UiFactory::Image(track->gameObject(), "Frame", Place::Fill(inset), ShellArt::Frame(), ShellTheme::White,
+  UiFactory::Image(track->gameObject(), "Frame", Place::Fill(inset), Shapes::Frame(), Theme::White,
                    (size.y - 2 * inset) / 2);
   return fill;
 }
@@ -47,7 +47,7 @@ engine::ui::Image* ProgressBar(engine::Object* parent) {
 }  // namespace
 
 void BuildSplashScene(engine::Scene&) {
-  MenuScenery::Camera(ShellTheme::SkyBottom);
+  MenuScenery::Camera(Theme::SkyBottom);
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   auto* background = LatePicture(canvas, "Background", Place::Fill(), "ui/splash_bg.png", false);
   background->gameObject()->AddComponent<CoverFit>()->aspect = 1080.f / 1920.f;

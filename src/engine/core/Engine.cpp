@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Component.h"
@@ -241,6 +242,10 @@ void Engine::UnloadAll() {
   }
   destroys_.clear();
   loads_.clear();
+}
+
+void Engine::RequestFrames(float seconds) {
+  framesWantedUntil_ = std::max(framesWantedUntil_, Time::unscaledTime + std::max(0.f, seconds));
 }
 
 }  // namespace engine

@@ -59,6 +59,13 @@ class Engine {
   // Tears down every scene now (end of a run or of a test).
   void UnloadAll();
 
+  // Frames are drawn only while something changes. Whatever moves by itself without a tween,
+  // particle or timed routine wait (an Update-driven animation, a live drag) asks for frames
+  // here: for at least `seconds` more of unscaled time, or just the next frame with 0.
+  void RequestFrames(float seconds = 0);
+  // Unscaled time until which frames were asked for.
+  double framesWantedUntil() const { return framesWantedUntil_; }
+
  private:
   friend class Object;
   friend class Component;
@@ -102,6 +109,7 @@ class Engine {
   int constructionDepth_ = 0;
   RoutineScheduler routines_;
   std::vector<Component*> scratch_;
+  double framesWantedUntil_ = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "shell/PressFeedback.h"
+#include "ui/PressFeedback.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "shell/ResponsiveLayout.h"
+#include "ui/ResponsiveLayout.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "shell/ShellArt.h"
+#include "ui/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace Plumwick {
 namespace {
 
 using engine::Color32;
-constexpr int R = ShellArt::SourceRadius;
+constexpr int R = Shapes::SourceRadius;
 
 // Signed distance from a point to a rounded rectangle centred on (cx, cy) with half extents
 // (hx, hy) and corner radius r; negative inside.
@@ -42,14 +42,14 @@ float Smooth(float d) { return std::clamp(0.5f - d, 0.f, 1.f); }
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> ShellArt::RoundedRect() {
+std::shared_ptr<engine::Sprite> Shapes::RoundedRect() {
   static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
     return Smooth(RoundedBoxDistance(x, y, R + 1, R + 1, R + 1, R + 1, R));
   }), R);
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Shadow() {
+std::shared_ptr<engine::Sprite> Shapes::Shadow() {
   static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
     const float d = RoundedBoxDistance(x, y, R + 1, R + 1, R / 2.f + 1, R / 2.f + 1, R / 2.f);
     const float t = std::clamp(1.f - (d + R / 2.f) / R, 0.f, 1.f);
@@ -58,21 +58,21 @@ std::shared_ptr<engine::Sprite> ShellArt::Shadow() {
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Frame() {
+std::shared_ptr<engine::Sprite> Shapes::Frame() {
   static auto sprite = Sliced(AlphaTexture(2 * R + 2, 2 * R + 2, [](float x, float y) {
     return 1 - Smooth(RoundedBoxDistance(x, y, R + 1, R + 1, R + 1 - R / 4.f, R + 1 - R / 4.f, R * 0.75f));
   }), R);
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Disc() {
+std::shared_ptr<engine::Sprite> Shapes::Disc() {
   static auto sprite = engine::Sprite::Create(AlphaTexture(4 * R, 4 * R, [](float x, float y) {
     return Smooth(std::hypot(x - 2 * R, y - 2 * R) - (2 * R - 1));
   }));
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Ring() {
+std::shared_ptr<engine::Sprite> Shapes::Ring() {
   static auto sprite = engine::Sprite::Create(AlphaTexture(4 * R, 4 * R, [](float x, float y) {
     const float d = std::hypot(x - 2 * R, y - 2 * R);
     return Smooth(d - (2 * R - 1)) * (1 - Smooth(d - 1.5f * R));
@@ -80,7 +80,7 @@ std::shared_ptr<engine::Sprite> ShellArt::Ring() {
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Gradient(engine::Color bottom, engine::Color top) {
+std::shared_ptr<engine::Sprite> Shapes::Gradient(engine::Color bottom, engine::Color top) {
   engine::Image image(2, 256);
   for (int y = 0; y < 256; ++y) {
     const Color32 c = Color32::From(engine::Color::Lerp(bottom, top, y / 255.f));
@@ -90,7 +90,7 @@ std::shared_ptr<engine::Sprite> ShellArt::Gradient(engine::Color bottom, engine:
   return engine::Sprite::Create(std::make_shared<engine::Texture>(std::move(image)));
 }
 
-std::shared_ptr<engine::Sprite> ShellArt::Sparkle() {
+std::shared_ptr<engine::Sprite> Shapes::Sparkle() {
   static auto sprite = engine::Sprite::Create(AlphaTexture(2 * R, 2 * R, [](float x, float y) {
     const float dx = std::abs(x - R) / R, dy = std::abs(y - R) / R;
     // A four-pointed star: |x|^0.5 + |y|^0.5 <= 1, with a soft glow.

@@ -5,7 +5,7 @@
 // Image's colour tints them.
 //
 // A sliced shape is drawn with its corner radius in canvas units by
-// engine::ui::Image::SetPixelsPerUnitMultiplier(ShellArt::CornerScale(radius)).
+// engine::ui::Image::SetPixelsPerUnitMultiplier(Shapes::CornerScale(radius)).
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -13,7 +13,7 @@
 
 namespace Plumwick {
 
-class ShellArt {
+class Shapes {
  public:
   static constexpr int SourceRadius = 64;  // texels of the corner of every sliced shape
 

@@ -1,4 +1,4 @@
-#include "shell/UiFactory.h"
+#include "ui/UiFactory.h"
 
 #include <map>
 
@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/PressFeedback.h"
-#include "shell/ShellArt.h"
+#include "ui/PressFeedback.h"
+#include "ui/Shapes.h"
 
 namespace Plumwick {
 
@@ -52,7 +52,7 @@ engine::ui::Image* UiFactory::Image(engine::Object* parent, const std::string& n
   image->raycastTarget = false;
   if (sliced) {
     image->SetType(engine::ui::Image::Type::Sliced);
-    if (cornerRadius > 0) image->SetPixelsPerUnitMultiplier(ShellArt::CornerScale(cornerRadius));
+    if (cornerRadius > 0) image->SetPixelsPerUnitMultiplier(Shapes::CornerScale(cornerRadius));
   }
   return image;
 }
@@ -110,7 +110,7 @@ engine::ui::Image* UiFactory::Shadow(engine::Object* parent, const Place& card, 
   Place shadow = card;
   shadow.size = card.size + Vec2{cornerRadius, cornerRadius};
   shadow.position = card.position + offset;
-  return Image(parent, "Shadow", shadow, ShellArt::Shadow(), Color{0.1f, 0.08f, 0.25f, alpha}, cornerRadius);
+  return Image(parent, "Shadow", shadow, Shapes::Shadow(), Color{0.1f, 0.08f, 0.25f, alpha}, cornerRadius);
 }
 
 engine::ui::Button* UiFactory::Button(engine::Object* object, std::function<void()> onClick,
@@ -135,10 +135,10 @@ engine::ui::Button* UiFactory::ChunkyButton(engine::Object* parent, const std::s
   // The root is the hit area (an invisible image), so the whole chunky shape takes taps.
   auto* root = Image(parent, name, place, nullptr, Color::clear());
   Shadow(root->gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, cornerRadius, 0.2f, {0, -lip});
-  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {0, -lip}}, ShellArt::RoundedRect(),
+  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {0, -lip}}, Shapes::RoundedRect(),
         Darker(face), cornerRadius);
   auto* faceImage = Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {0, -lip}},
-                          ShellArt::RoundedRect(), face, cornerRadius);
+                          Shapes::RoundedRect(), face, cornerRadius);
   auto* button = Button(root->gameObject(), std::move(onClick), owner);
   button->targetGraphic = faceImage;
   return button;
@@ -149,11 +149,11 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
                                            const engine::Trackable* owner) {
   const float lip = std::max(8.f, place.size.y * 0.06f);
   auto* root = Image(parent, name, place, nullptr, Color::clear());
-  Image(root->gameObject(), "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip * 1.5f}, {-lip, -lip}}, ShellArt::Disc(),
+  Image(root->gameObject(), "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip * 1.5f}, {-lip, -lip}}, Shapes::Disc(),
         Color{0.1f, 0.08f, 0.25f, 0.18f});
-  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {-lip, -lip}}, ShellArt::Disc(), Darker(face));
+  Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {-lip, -lip}}, Shapes::Disc(), Darker(face));
   auto* faceImage =
-      Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {-lip, -lip}}, ShellArt::Disc(), face);
+      Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {-lip, -lip}}, Shapes::Disc(), face);
   Icon(faceImage->gameObject(), "Icon", icon, Place::Fill(place.size.x * 0.2f));
   auto* button = Button(root->gameObject(), std::move(onClick), owner);
   button->targetGraphic = faceImage;

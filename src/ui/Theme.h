@@ -3,7 +3,7 @@
 // (nothing a child taps is smaller than 150 canvas units, about 1.4 cm on a phone).
 #include "engine/core/Math.h"
 
-namespace Plumwick::ShellTheme {
+namespace Plumwick::Theme {
 
 using engine::Color;
 
@@ -27,4 +27,4 @@ inline constexpr float TapMin = 150;      // smallest button, canvas units
 inline constexpr float CardRadius = 44;
 inline constexpr float Margin = 40;
 
-}  // namespace Plumwick::ShellTheme
+}  // namespace Plumwick::Theme
