@@ -11,7 +11,7 @@
 #include "paint/ArtworkFile.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSound.h"
+#include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 #include "share/Toast.h"
 #include "shell/SetDisablePanel.h"
@@ -75,7 +75,7 @@ bool DrawManager::SaveArtwork(const char* failureMessage) {
 }
 
 void DrawManager::Valide() {
-  PlaySfx(SoundManager::Sound::ScreenShots);
+  SoundManager::Play(SoundManager::Sound::ScreenShots);
   if (!setupDone_) return;
   FinishedPicture();
   if (SharePanel) SharePanel->SetActive(true);
@@ -88,7 +88,7 @@ void DrawManager::SaveToGallery() {
 void DrawManager::Share() {
   if (!ShareManager::instance) return;
   ShareManager::instance->ShareYourArt(ShareTexture);
-  PlaySfx(SoundManager::Sound::ScreenshotShared);
+  SoundManager::Play(SoundManager::Sound::ScreenshotShared);
 }
 
 void DrawManager::Back() {
@@ -105,7 +105,7 @@ engine::Routine DrawManager::RenderYourArt() {
   leaving_ = true;
   Drawing = false;
   ResetCamera();
-  if (saved) PlaySfx(SoundManager::Sound::SaveDraw);
+  if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
   co_await engine::EndOfFrame{};
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeOut(LoadHome);
   else LoadHome();

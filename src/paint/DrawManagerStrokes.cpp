@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSound.h"
+#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {
@@ -54,7 +54,7 @@ void DrawManager::OnHold() {
 
 void DrawManager::OnRelease() {
   if (!isOverUIObject) {
-    PlaySfx(SoundManager::Sound::FinishDrawing);
+    SoundManager::Play(SoundManager::Sound::FinishDrawing);
     SpawnEffect();
   }
   isOverUIObject = false;
@@ -63,7 +63,7 @@ void DrawManager::OnRelease() {
 void DrawManager::PlayPressSound() const {
   if (drawMode == DrawMode::Brush) return;
   const bool fill = playMode == PlayMode::Sticker || (drawMode == DrawMode::Fill && playMode == PlayMode::Paint);
-  PlaySfx(fill ? SoundManager::Sound::OnFill : SoundManager::Sound::OnBrush);
+  SoundManager::Play(fill ? SoundManager::Sound::OnFill : SoundManager::Sound::OnBrush);
 }
 
 void DrawManager::SpawnEffect() {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSound.h"
+#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {
@@ -20,7 +20,7 @@ float PlayModeOf(StrokeKind kind) { return static_cast<float>(kind); }
 }  // namespace
 
 void DrawManager::Fill() {
-  PlaySfx(SoundManager::Sound::FillMode);
+  SoundManager::Play(SoundManager::Sound::FillMode);
   mode = Mode::Draw, drawMode = DrawMode::Fill, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = TextureDimensions.x * TextureDimensions.y;
   ShowPalette(ColorsParent.get());
@@ -29,7 +29,7 @@ void DrawManager::Fill() {
 }
 
 void DrawManager::Futre() {
-  if (Drawing) PlaySfx(SoundManager::Sound::MarkerMode);
+  if (Drawing) SoundManager::Play(SoundManager::Sound::MarkerMode);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = _OldBrushSize;
   ShowPalette(ColorsParent.get());
@@ -38,7 +38,7 @@ void DrawManager::Futre() {
 }
 
 void DrawManager::Brush() {
-  PlaySfx(SoundManager::Sound::BrushMode);
+  SoundManager::Play(SoundManager::Sound::BrushMode);
   mode = Mode::Draw, drawMode = DrawMode::Brush, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = _OldBrushSize;
   ShowPalette(ColorsParent.get());
@@ -48,7 +48,7 @@ void DrawManager::Brush() {
 }
 
 void DrawManager::GlitterMode() {
-  PlaySfx(SoundManager::Sound::GlitterMode);
+  SoundManager::Play(SoundManager::Sound::GlitterMode);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Glitter;
   _BrushSize = _OldBrushSize;
   ShowPalette(GlitterParent.get());
@@ -57,7 +57,7 @@ void DrawManager::GlitterMode() {
 }
 
 void DrawManager::PatternMode() {
-  PlaySfx(SoundManager::Sound::PatternMode);
+  SoundManager::Play(SoundManager::Sound::PatternMode);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Pattern;
   _BrushSize = _OldBrushSize;
   ShowPalette(PatternParent.get());
@@ -66,7 +66,7 @@ void DrawManager::PatternMode() {
 }
 
 void DrawManager::StickerMode() {
-  PlaySfx(SoundManager::Sound::StickerMode);
+  SoundManager::Play(SoundManager::Sound::StickerMode);
   mode = Mode::Draw, playMode = PlayMode::Sticker;
   ShowPalette(StickerParent.get());
   BuildStickerPalette();
@@ -103,17 +103,17 @@ void DrawManager::SizeValue(int value) {
   if (playMode == PlayMode::Sticker || drawMode == DrawMode::Fill) return;
   _BrushSize = _OldBrushSize = value;
   mode = Mode::Draw;
-  PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
 }
 
 void DrawManager::ShowBrushSizePanel() {
   if (playMode == PlayMode::Sticker || drawMode == DrawMode::Fill) return;
   if (BrushSizePanel) BrushSizePanel->SetActive(true);
-  PlaySfx(SoundManager::Sound::PaintSize);
+  SoundManager::Play(SoundManager::Sound::PaintSize);
 }
 
 void DrawManager::ActiverZoom() {
-  PlaySfx(SoundManager::Sound::zoom);
+  SoundManager::Play(SoundManager::Sound::zoom);
   mode = Mode::Zoom;
   if (BrushSizePanel) BrushSizePanel->SetActive(false);
 }

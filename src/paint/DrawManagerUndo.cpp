@@ -2,7 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSound.h"
+#include "shell/SoundManager.h"
 
 namespace Plumwick {
 
@@ -17,7 +17,7 @@ void DrawManager::Undo() {
   if (UndoCount() > 0) {
     const engine::RectInt changed = UndoElement->Undo();
     if (!changed.empty()) _renderTexture->Apply(changed);
-    PlaySfx(SoundManager::Sound::Undo);
+    SoundManager::Play(SoundManager::Sound::Undo);
   }
   if (UndoCount() == 0 && UndoButton) UndoButton->SetInteractable(false);
 }
@@ -29,7 +29,7 @@ void DrawManager::Clear() {
   _renderTexture->Apply();
   UndoElement->Clear();
   if (UndoButton) UndoButton->SetInteractable(false);
-  PlaySfx(SoundManager::Sound::TrashBin);
+  SoundManager::Play(SoundManager::Sound::TrashBin);
 }
 
 }  // namespace Plumwick

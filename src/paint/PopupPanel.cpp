@@ -18,7 +18,7 @@ void PopupPanel::OnEnable() {
 }
 
 void PopupPanel::Close() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
   gameObject()->SetActive(false);
 }
 

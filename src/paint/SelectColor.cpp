@@ -15,7 +15,7 @@ const char* SelectColor::UnlockKey() const { return SettingsKeys::UnlockedColors
 
 bool SelectColor::CanTap() {
   if (!DrawManager::instance) return false;
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::SelectColor);
+  SoundManager::Play(SoundManager::Sound::SelectColor);
   return true;
 }
 

@@ -17,7 +17,7 @@ constexpr engine::Color kChoiceColor{0.36f, 0.55f, 0.98f, 1};
 constexpr engine::Color kCancelColor{0.62f, 0.6f, 0.7f, 1};
 
 void PlayClick() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace Plumwick {
 namespace {
 
 void PlaySfx(SoundManager::Sound sound) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
+  SoundManager::Play(sound);
 }
 
 std::string Format(const std::tm& time, const char* format) {

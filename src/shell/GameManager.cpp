@@ -377,7 +377,7 @@ void GameManager::SetEffectState(bool State) {
 void GameManager::Make_Effect() { Click(); }
 
 void GameManager::Click() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
 }
 
 void GameManager::BlockInput(bool State) {

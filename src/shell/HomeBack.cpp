@@ -7,7 +7,7 @@
 namespace Plumwick {
 
 void HomeBack::HomeBackButton() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
   if (!SetDisablePanel::instance) {
     engine::SceneManager::LoadScene("New");
     return;

@@ -11,7 +11,7 @@ class PlaySoundUi : public engine::Component, public engine::ui::IPointerClickHa
   SoundManager::Sound sound = SoundManager::Sound::Click;
 
   void OnPointerClick(engine::ui::PointerEventData&) override {
-    if (SoundManager::instance) SoundManager::instance->PlaySfx(sound);
+    SoundManager::Play(sound);
   }
 };
 

@@ -31,7 +31,7 @@ void SceneManagers::Shake(engine::ui::Button* button) {
 }
 
 engine::Routine SceneManagers::Switch() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
   if (SetDisablePanel::instance) {
     SetDisablePanel::instance->typeOfImage = TypeOfImage::Default;
     // The curtain closes (and blocks input) during the wait, so this change fades like every other.

@@ -84,7 +84,7 @@ void SetImage::WriteSelection() {
 
 void SetImage::Play(bool afterUnlock) {
   if (PersonalAd) {
-    if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+    SoundManager::Play(SoundManager::Sound::Click);
     LinkOpener::Current().Open(URL);
     return;
   }
@@ -103,7 +103,7 @@ void SetImage::Play(bool afterUnlock) {
 }
 
 void SetImage::UnlockWithCoins() {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(SoundManager::Sound::Click);
+  SoundManager::Play(SoundManager::Sound::Click);
   if (!GameManager::instance || !SetDisablePanel::instance || !CoinManager::instance) return;
   if (CoinManager::CoinCount() < CoinManager::UnlockPrice) {
     GameManager::instance->ShowNotEnoughCoins();

@@ -77,6 +77,10 @@ class SoundManager : public engine::Component {
   // Plays the effect on its channel (see the table in SoundManager.cpp); Parent is the
   // object a looping Mecha sound is attached to, ignored by the other effects.
   void PlaySfx(Sound audioIndex, engine::Object* Parent = nullptr);
+  // PlaySfx on the live sound manager; nothing when there is none (tests, early start-up).
+  static void Play(Sound sound, engine::Object* parent = nullptr) {
+    if (instance) instance->PlaySfx(sound, parent);
+  }
   // Shows the stored choice on the home menu's toggle (on = muted), then listens to it.
   void Setup(engine::ui::Toggle& SoundButton);
   // true mutes effects; writes "SoundStatut" ("True" / "False"), without a flush.
