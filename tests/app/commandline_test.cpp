@@ -26,6 +26,12 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.logLevel, "debug");
 }
 
+TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
+  EXPECT_EQ(ParseCommandLine({}).options.ads, "house");
+  for (const char* mode : {"house", "off", "sim", "sim-nofill"})
+    EXPECT_EQ(ParseCommandLine({"--ads", mode}).options.ads, mode);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
@@ -44,7 +50,7 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
       {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
       {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
       {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, e.g. 0.02"},
-      {{"--ads", "always"}, "--ads wants off, sim or sim-nofill"},
+      {{"--ads", "always"}, "--ads wants house, off, sim or sim-nofill"},
       {{"--fresh-data"}, "--fresh-data needs --data-dir, so that it never empties your own data folder"},
   };
   for (const Case& c : cases) {
