@@ -58,6 +58,7 @@ void HouseAdNetwork::Tick() {
     if (!ad->loading_ || now < ad->loadDue_) continue;
     ad->loading_ = false;
     ad->loaded_ = true;
+    if (ad->format == AdFormat::Banner && !ad->hidden_) Screen().Show(ad);
     if (ad->events.loaded) ad->events.loaded();
   }
 }
@@ -92,6 +93,8 @@ void HouseAdNetwork::HouseAd::Load() {
 
 void HouseAdNetwork::HouseAd::Show() {
   if (!network_) return;
+  hidden_ = false;
+  if (format == AdFormat::Banner && !loaded_) return;
   if (format != AdFormat::Banner && !loaded_) {
     if (events.failedToShow) events.failedToShow("The ad is not ready.");
     return;
@@ -104,6 +107,7 @@ void HouseAdNetwork::HouseAd::Show() {
 }
 
 void HouseAdNetwork::HouseAd::Hide() {
+  hidden_ = true;
   if (network_ && network_->screen_) network_->screen_->Dismiss(this);
 }
 

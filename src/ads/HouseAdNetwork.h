@@ -3,7 +3,8 @@
 // Nothing links outside the app and nothing is collected.
 //
 // A load answers after `loadSeconds` of frame time (0: at the next frame), or never when
-// `fills` is off. A shown ad is a card of HouseAdScreen: the banner strip at the bottom; the
+// `fills` is off. A banner appears when it loads unless it was hidden. A shown ad is a card
+// of HouseAdScreen: the banner strip at the bottom; the
 // interstitial, whose close button appears after `closeDelaySeconds`; the rewarded card,
 // which counts down `rewardSeconds`, then reports the reward and closes (closed early, it
 // reports only the close); the app-open card, closable at once. Events are reported on the
@@ -47,6 +48,7 @@ class HouseAdNetwork : public AdNetwork {
     friend class HouseAdNetwork;
     HouseAdNetwork* network_;
     bool loaded_ = false, loading_ = false;
+    bool hidden_ = false;  // a banner shows itself when it loads, unless hidden
     double loadDue_ = 0;
   };
 

@@ -126,7 +126,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerIconBack_ = UiFactory::Image(banner_.get(), "IconBack", {{0, 0.1f}, {0, 0.9f}, {0, 0.5f}, {30, 0}, {0, 0}},
                                      Shapes::Disc(), Theme::Sky);
   bannerIcon_ = UiFactory::Icon(bannerIconBack_->gameObject(), "Icon", "fireworks", Place::Fill(12));
-  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-360, -10}}, "", 54,
+  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 54,
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
                                Shapes::RoundedRect(), Color{0.17f, 0.13f, 0.22f, 0.12f}, 30);
@@ -236,7 +236,10 @@ void HouseAdScreen::FitBanner() {
   const float canvasHeight = canvas ? canvas->rect().height : 0;
   if (canvasHeight <= 0 || engine::Screen::height() <= 0) return;
   const float pixels = network->AdaptiveBannerHeight(engine::Screen::width());
-  bannerRect_->SetSizeDelta({0, pixels * canvasHeight / static_cast<float>(engine::Screen::height())});
+  const float height = pixels * canvasHeight / static_cast<float>(engine::Screen::height());
+  bannerRect_->SetSizeDelta({0, height});
+  if (auto* icon = bannerIconBack_->gameObject()->GetComponent<engine::ui::RectTransform>())
+    icon->SetSizeDelta({height * 0.8f, 0});
 }
 
 void HouseAdScreen::OnApplicationPause(bool paused) {
