@@ -69,7 +69,6 @@ void HouseAdNetwork::NotifyAppState(AppState state) const {
 
 void HouseAdNetwork::CardClosed(HouseAd* ad, bool rewardEarned) {
   if (std::find(ads_.begin(), ads_.end(), ad) == ads_.end()) return;
-  ad->loaded_ = false;  // a shown ad is used up
   if (rewardEarned && ad->events.earnedReward) ad->events.earnedReward();
   if (ad->events.closed) ad->events.closed();
 }
@@ -101,6 +100,7 @@ void HouseAdNetwork::HouseAd::Show() {
   }
   network_->Screen().Show(this);
   if (format != AdFormat::Banner) {
+    loaded_ = false;  // a shown full-screen ad is used up
     if (events.opening) events.opening();
     if (events.impression) events.impression();
   }
