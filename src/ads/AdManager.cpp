@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
 #include "shell/GameManager.h"
@@ -27,9 +28,12 @@ void AdManager::OnDestroy() {
     if (*ad) (*ad)->Destroy();
 }
 
-// The network's events, handed over from its threads, run here.
+// The network's events, handed over from its threads, run here. Escape closes the loading
+// or retry panel like any top panel (an ad on screen takes Escape itself).
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
+  if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel"))
+    CloseLoadingPanel();
 }
 
 std::function<void()> AdManager::OnMain(AdFormat format, Handler handler) {
