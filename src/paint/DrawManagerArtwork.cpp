@@ -13,7 +13,7 @@
 #include "paint/DrawManager.h"
 #include "shell/SoundManager.h"
 #include "share/ShareManager.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
