@@ -120,7 +120,8 @@ color by number and a memory game.
   --fullscreen            start in full screen
   --data-dir DIR          keep settings and paintings in DIR
                           (default $XDG_DATA_HOME/plumwick or ~/.local/share/plumwick)
-  --fresh-data            empty the --data-dir folder first (for tests)
+  --fresh-data            empty the --data-dir folder first (for tests); refuses a
+                          folder that holds anything but the app's own files
   --assets DIR            read the built content from DIR
   --scene NAME            start on the scene NAME instead of the splash
   --select KIND:ID        choose picture ID of the list KIND (full, empty or glow)
