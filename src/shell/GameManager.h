@@ -109,7 +109,9 @@ class GameManager : public engine::Component {
   void RecordUnlock(std::vector<int>& ids, const char* key, TypeOfImage list);
   void BuildEntries(TypeOfImage type);
   SetImage* MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id);
-  engine::Routine LoadSavedImage();
+  engine::Routine LoadSavedImage(TypeOfImage type);
+  // The catalog picture of a full or empty entry, with its locks.
+  static void ShowCatalogPicture(SetImage& entry, TypeOfImage type);
   engine::Routine AnnounceReady();
   engine::Routine Go_To_ListOfImage();
   engine::Routine SlideBack();
