@@ -11,6 +11,7 @@
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
 #include "shell/CreationPath.h"
+#include "ads/AdManager.h"
 #include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 #include "ui/Toast.h"
@@ -99,6 +100,11 @@ engine::Routine DrawManager::RenderYourArt() {
   }
   leaving_ = true;
   Drawing = false;
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->ShowInterstitial();
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
   ResetCamera();
   if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
   co_await engine::EndOfFrame{};
