@@ -403,6 +403,29 @@ void GameManager::ShowPanel(engine::Object* panel, bool State) {
 }
 
 void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }
+
+bool GameManager::CloseTopPanel() {
+  auto open = [](const engine::Ref<engine::Object>& panel) { return panel && panel->activeSelf(); };
+  if (open(NotEnoughCoinsPopup)) {
+    Make_Effect();
+    HideObject(NotEnoughCoinsPopup.get());
+    return true;
+  }
+  const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
+      {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&OptionsPanel, &GameManager::ShowOption},
+      {&RateUsPanel, &GameManager::ShowRateUsPanel}};
+  for (auto [panel, show] : panels)
+    if (open(*panel)) {
+      (this->*show)(false);
+      return true;
+    }
+  if (HomePage && !HomePage->activeSelf()) {
+    BackToMain();
+    return true;
+  }
+  return false;
+}
 void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
 
 void GameManager::SetEffectState(bool State) {

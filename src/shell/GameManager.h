@@ -93,6 +93,9 @@ class GameManager : public engine::Component {
   void ShowMoreGame(bool State);
   void ShowNotEnoughCoins();
   void HideObject(engine::Object* target);
+  // One step back (Escape): the popup or panel on top closes, else an open list goes back to
+  // the main page. False on the bare main page, where there is nothing to go back from.
+  bool CloseTopPanel();
   void OpenURL(const std::string& link);
   void SetEffectState(bool State);
   void Make_Effect();
