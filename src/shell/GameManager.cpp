@@ -174,17 +174,17 @@ void GameManager::BuildEntries(TypeOfImage type) {
       savedImages.push_back(entry);
       continue;
     }
-    const auto& picture = pictures[i];
-    entry->LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL,
-                     false);
+    ShowCatalogPicture(*entry, type);
   }
-  StartRoutine(LoadSavedImage());
+  StartRoutine(LoadSavedImage(type));
 }
 
-engine::Routine GameManager::LoadSavedImage() {
+// Each list's own routine fills the entries of that list.
+engine::Routine GameManager::LoadSavedImage(TypeOfImage type) {
   for (size_t i = 0; i < savedImages.size(); ++i) {
     SetImage* entry = savedImages[i].get();
-    if (!entry) continue;
+    engine::ui::ScrollRect* list = ListOf(type);
+    if (!entry || !list || entry->gameObject()->parent() != list->content->gameObject()) continue;
     if (entry->Loaded) {
       engine::Log::Debug(entry->path + " Loaded ");
       continue;
@@ -192,10 +192,24 @@ engine::Routine GameManager::LoadSavedImage() {
     auto request = engine::TextureRequest::Get("file://" + entry->path);
     co_await request;
     entry = savedImages[i].get();
-    if (!entry || !request->succeeded() || !request->texture()) continue;
+    if (!entry) continue;
+    if (!request->succeeded() || !request->texture()) {
+      SetAsideUnreadableCreation(entry->path, request->error());
+      ShowCatalogPicture(*entry, type);
+      continue;
+    }
     auto thumbnail = std::make_shared<engine::Texture>(MakeThumbnail(request->texture()->image(), 512));
     entry->LoadImage(thumbnail, false, false, false, "", false);
   }
+}
+
+void GameManager::ShowCatalogPicture(SetImage& entry, TypeOfImage type) {
+  if (!ImageManager::instance) return;
+  const auto& catalog = *ImageManager::instance;
+  const auto& pictures = type == TypeOfImage::Empty ? catalog.emptyImage : catalog.coloringImage;
+  if (entry.ID < 0 || entry.ID >= static_cast<int>(pictures.size())) return;
+  const auto& picture = pictures[static_cast<size_t>(entry.ID)];
+  entry.LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL, false);
 }
 
 void GameManager::FullColoring() { OpenList(TypeOfImage::Full); }
@@ -389,6 +403,29 @@ void GameManager::ShowPanel(engine::Object* panel, bool State) {
 }
 
 void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }
+
+bool GameManager::CloseTopPanel() {
+  auto open = [](const engine::Ref<engine::Object>& panel) { return panel && panel->activeSelf(); };
+  if (open(NotEnoughCoinsPopup)) {
+    Make_Effect();
+    HideObject(NotEnoughCoinsPopup.get());
+    return true;
+  }
+  const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
+      {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&OptionsPanel, &GameManager::ShowOption},
+      {&RateUsPanel, &GameManager::ShowRateUsPanel}};
+  for (auto [panel, show] : panels)
+    if (open(*panel)) {
+      (this->*show)(false);
+      return true;
+    }
+  if (HomePage && !HomePage->activeSelf()) {
+    BackToMain();
+    return true;
+  }
+  return false;
+}
 void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
 
 void GameManager::SetEffectState(bool State) {

@@ -93,6 +93,9 @@ class GameManager : public engine::Component {
   void ShowMoreGame(bool State);
   void ShowNotEnoughCoins();
   void HideObject(engine::Object* target);
+  // One step back (Escape): the popup or panel on top closes, else an open list goes back to
+  // the main page. False on the bare main page, where there is nothing to go back from.
+  bool CloseTopPanel();
   void OpenURL(const std::string& link);
   void SetEffectState(bool State);
   void Make_Effect();
@@ -112,7 +115,9 @@ class GameManager : public engine::Component {
   void RecordUnlock(std::vector<int>& ids, const char* key, TypeOfImage list);
   void BuildEntries(TypeOfImage type);
   SetImage* MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id);
-  engine::Routine LoadSavedImage();
+  engine::Routine LoadSavedImage(TypeOfImage type);
+  // The catalog picture of a full or empty entry, with its locks.
+  static void ShowCatalogPicture(SetImage& entry, TypeOfImage type);
   engine::Routine AnnounceReady();
   engine::Routine Go_To_ListOfImage();
   engine::Routine SlideBack();

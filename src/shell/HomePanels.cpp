@@ -13,7 +13,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
-#include "shell/ToggleLook.h"
+#include "ui/ToggleLook.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
