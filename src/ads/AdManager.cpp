@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
@@ -32,9 +33,19 @@ void AdManager::OnDestroy() {
 // or retry panel like any top panel (an ad on screen takes Escape itself).
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
-  if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel"))
+  if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel")) {
+    BackKeyTaken();
     CloseLoadingPanel();
+  }
 }
+
+bool AdManager::TakesBackKey() {
+  if (backKeyFrame_ == engine::Time::frameCount) return true;
+  const AdManager* ads = instance.get();
+  return ads && (ads->FullScreenAdOpen() || (ads->LoadingPanel && ads->LoadingPanel->activeSelf()));
+}
+
+void AdManager::BackKeyTaken() { backKeyFrame_ = engine::Time::frameCount; }
 
 std::function<void()> AdManager::OnMain(AdFormat format, Handler handler) {
   const int slot = static_cast<int>(format);

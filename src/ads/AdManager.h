@@ -90,8 +90,13 @@ class AdManager : public engine::Component {
   void ShowAppOpenAd();
   void LoadAppAdOpen();
 
-  // An interstitial, rewarded or app-open ad is on screen (screens leave Escape to it then).
+  // An interstitial, rewarded or app-open ad is on screen.
   bool FullScreenAdOpen() const { return InterstitialOpen || rewardBasedVideoOpen || isShowingAppOpenAd; }
+  // Escape belongs to the ads this frame: an ad or the loading panel is up, or one of them
+  // has just used it. Screens check this before walking back.
+  static bool TakesBackKey();
+  // An ad closed by Escape says so, so that the screen below does not also go back.
+  static void BackKeyTaken();
 
  protected:
   void Awake() override;
@@ -133,6 +138,7 @@ class AdManager : public engine::Component {
   std::shared_ptr<MainThreadExecutor> mainThread_;
   engine::RoutineId waiting_{};
   bool started_ = false;  // LoadAd has configured the network
+  static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };
 

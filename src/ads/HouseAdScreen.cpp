@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -224,7 +225,10 @@ void HouseAdScreen::Update() {
     }
     card_->count->SetText(std::to_string(static_cast<int>(std::ceil(left))));
   }
-  if (engine::Input::GetButtonDown("Cancel")) CloseCard();
+  if (engine::Input::GetButtonDown("Cancel")) {
+    AdManager::BackKeyTaken();  // even before its close button shows, Escape is the card's
+    CloseCard();
+  }
 }
 
 void HouseAdScreen::LateUpdate() { FitBanner(); }

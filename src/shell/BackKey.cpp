@@ -1,5 +1,6 @@
 #include "shell/BackKey.h"
 
+#include "ads/AdManager.h"
 #include "engine/input/Input.h"
 #include "shell/SetDisablePanel.h"
 
@@ -8,6 +9,7 @@ namespace Plumwick {
 void BackKey::Update() {
   if (!engine::Input::GetButtonDown("Cancel")) return;
   if (SetDisablePanel::instance && SetDisablePanel::instance->isBlocking()) return;
+  if (AdManager::TakesBackKey()) return;  // an ad or its loading panel is on top
   Back();
 }
 

@@ -3,7 +3,8 @@
 // `closeTop` closes the panel or popup on top and says whether there was one; when none was
 // open, `leave` leaves the screen (a mode goes to "New" through the curtain). The home menu
 // gives no `leave`, so a child pressing Escape there never quits the app by accident.
-// Nothing happens while the curtain blocks input: a transition is already on its way.
+// Nothing happens while the curtain blocks input (a transition is already on its way) or
+// while an ad or its loading panel is on top (they take Escape themselves).
 #include <functional>
 
 #include "engine/core/Component.h"
