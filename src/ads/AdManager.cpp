@@ -75,7 +75,12 @@ void AdManager::Replace(AdFormat format, std::unique_ptr<Ad>& slot, std::unique_
 
 void AdManager::LoadAd() {
   if (!network || started_) {
-    if (SplashManager::instance) SplashManager::instance->LoadAll();
+    // Set up already (a run that began past the splash): an app-open ad loaded meanwhile
+    // gets its chance now.
+    if (SplashManager::instance) {
+      SplashManager::instance->LoadAll();
+      SplashManager::instance->ShowAdOppen();
+    }
     return;
   }
   started_ = true;

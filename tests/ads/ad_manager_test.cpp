@@ -183,6 +183,15 @@ TEST_F(AdManagerTest, ARewardedAdThatLoadsDuringTheWaitIsShownAndOneThatFailsEnd
   EXPECT_TRUE(Shown(ads.RetryPanel)) << "a failed load ends the wait early";
 }
 
+TEST_F(AdManagerTest, CheckRewardBasedVideoSaysWhetherOneIsReadyAndAsksForOneIfNot) {
+  AdManager& ads = Start();
+  EXPECT_FALSE(ads.CheckRewardBasedVideo());
+  EXPECT_TRUE(ads.VideoisLoading);
+  Frame();
+  EXPECT_TRUE(ads.CheckRewardBasedVideo());
+  EXPECT_EQ(network->Created(AdFormat::Rewarded), 1);
+}
+
 TEST_F(AdManagerTest, ClosingTheLoadingPanelGivesUpTheWait) {
   network->delayLoads = true;
   AdManager& ads = Start();
@@ -236,16 +245,24 @@ TEST_F(AdManagerTest, NoAppOpenAdOverAnotherFullScreenAd) {
   EXPECT_TRUE(Logged("App Open ad opened.") && Logged("App Open ad dismissed."));
 }
 
-TEST_F(AdManagerTest, ComingBackToTheForegroundShowsTheAppOpenAdAndAFailedLoadIsRetriedInstead) {
+TEST_F(AdManagerTest, AFailedAppOpenLoadIsRetriedAndComingBackToTheForegroundShowsTheAd) {
   network->answers[AdFormat::AppOpen] = Answer::Fail;
   AdManager& ads = Start();
   EXPECT_TRUE(ads.ErrorAppOpenAd);
+  ads.LoadAppAdOpen();
+  Frame();
+  EXPECT_EQ(network->Created(AdFormat::AppOpen), 2) << "a failed load is retried";
+  EXPECT_TRUE(ads.ErrorAppOpenAd);
+
   network->answers[AdFormat::AppOpen] = Answer::Fill;
   network->SendAppState(AppState::Foreground);
   Frame();
   EXPECT_TRUE(Logged("App State is Foreground"));
-  EXPECT_EQ(network->Created(AdFormat::AppOpen), 2) << "reloaded, not shown";
+  EXPECT_EQ(network->Created(AdFormat::AppOpen), 3) << "after a failure, coming back reloads instead of showing";
   EXPECT_FALSE(ads.ErrorAppOpenAd);
+  Frame();
+  ads.LoadAppAdOpen();
+  EXPECT_EQ(network->Created(AdFormat::AppOpen), 3) << "no reload without a failure";
 
   network->SendAppState(AppState::Background);
   Frame();
