@@ -52,10 +52,13 @@ HouseAdScreen& HouseAdNetwork::Screen() {
   return *screen_;
 }
 
+// Runs every frame: nothing is copied unless a load is due.
 void HouseAdNetwork::Tick() {
   const double now = engine::Time::unscaledTime;
-  for (HouseAd* ad : std::vector<HouseAd*>(ads_)) {
-    if (!ad->loading_ || now < ad->loadDue_) continue;
+  const auto due = [now](const HouseAd* ad) { return ad->loading_ && now >= ad->loadDue_; };
+  if (std::none_of(ads_.begin(), ads_.end(), due)) return;
+  for (HouseAd* ad : std::vector<HouseAd*>(ads_)) {  // a listener may make or drop ads
+    if (std::find(ads_.begin(), ads_.end(), ad) == ads_.end() || !due(ad)) continue;
     ad->loading_ = false;
     ad->loaded_ = true;
     if (ad->format == AdFormat::Banner && !ad->hidden_) Screen().Show(ad);

@@ -241,6 +241,7 @@ void HouseAdScreen::FitBanner() {
   if (canvasHeight <= 0 || engine::Screen::height() <= 0) return;
   const float pixels = network->AdaptiveBannerHeight(engine::Screen::width());
   const float height = pixels * canvasHeight / static_cast<float>(engine::Screen::height());
+  if (bannerRect_->sizeDelta().y == height) return;
   bannerRect_->SetSizeDelta({0, height});
   if (auto* icon = bannerIconBack_->gameObject()->GetComponent<engine::ui::RectTransform>())
     icon->SetSizeDelta({height * 0.8f, 0});
