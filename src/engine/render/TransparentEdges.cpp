@@ -1,0 +1,47 @@
+#include "engine/render/TransparentEdges.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The alpha-weighted colour of the visible 8-neighbours of (x, y), if it has any.
+bool NeighbourColour(const Image& image, int x, int y, Color32& out) {
+  int r = 0, g = 0, b = 0, weight = 0;
+  for (int ny = std::max(0, y - 1); ny <= std::min(image.height() - 1, y + 1); ++ny) {
+    const Color32* row = image.row(ny);
+    for (int nx = std::max(0, x - 1); nx <= std::min(image.width() - 1, x + 1); ++nx) {
+      const Color32 c = row[nx];
+      r += c.r * c.a;
+      g += c.g * c.a;
+      b += c.b * c.a;
+      weight += c.a;
+    }
+  }
+  if (weight == 0) return false;
+  out = {static_cast<uint8_t>(r / weight), static_cast<uint8_t>(g / weight), static_cast<uint8_t>(b / weight), 0};
+  return true;
+}
+
+}  // namespace
+
+bool FillTransparentEdges(const Image& image, RectInt rect, std::vector<Color32>& out) {
+  bool filled = false;
+  Color32 edge;
+  for (int y = rect.y; y < rect.yMax(); ++y) {
+    const Color32* row = image.row(y);
+    for (int x = rect.x; x < rect.xMax(); ++x) {
+      if (row[x].a != 0 || !NeighbourColour(image, x, y, edge) || (row[x].r == edge.r && row[x].g == edge.g && row[x].b == edge.b))
+        continue;
+      if (!filled) {
+        out.clear();
+        for (int cy = rect.y; cy < rect.yMax(); ++cy) out.insert(out.end(), image.row(cy) + rect.x, image.row(cy) + rect.xMax());
+        filled = true;
+      }
+      out[static_cast<size_t>(y - rect.y) * rect.width + (x - rect.x)] = edge;
+    }
+  }
+  return filled;
+}
+
+}  // namespace engine
