@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/FreshData.h"
+#include "ads/AdSetup.h"
 #include "app/SceneRegistry.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
@@ -79,6 +80,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
     app->host_->SetScript(std::move(runner));
   }
   RegisterScenes();
+  InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
   if (!options.selectKind.empty()) SelectPicture(options.selectKind, options.selectId);
   if (!options.scene.empty()) {
     if (engine::SceneManager::BuildIndexOf(options.scene) < 0) {

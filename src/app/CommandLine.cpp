@@ -69,7 +69,8 @@ const std::map<std::string, Setter>& ValueOptions() {
          return "";
        }},
       {"--ads", [](AppOptions& o, const std::string& v) -> std::string {
-         if (v != "off" && v != "sim" && v != "sim-nofill") return "--ads wants off, sim or sim-nofill";
+         if (v != "house" && v != "off" && v != "sim" && v != "sim-nofill")
+           return "--ads wants house, off, sim or sim-nofill";
          o.ads = v;
          return "";
        }},
@@ -131,7 +132,8 @@ color by number and a memory game.
   --script FILE           run an app script (one command per line; see README)
   --screenshot FILE       save a PNG of the last frame when the run ends
   --quit-after SECONDS    end the run after this much app time
-  --ads off|sim|sim-nofill  advertising: none, simulated, or simulated with no fill
+  --ads MODE              advertising: house (our own cards, the default), off (none),
+                          sim (test ads that load at once) or sim-nofill (never fill)
   --log-level LEVEL       debug, info, warn or error (default info)
   --help                  show this text
   --version               print the version

@@ -11,9 +11,10 @@
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
 #include "shell/CreationPath.h"
+#include "ads/AdManager.h"
 #include "shell/SoundManager.h"
 #include "share/ShareManager.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
@@ -99,6 +100,11 @@ engine::Routine DrawManager::RenderYourArt() {
   }
   leaving_ = true;
   Drawing = false;
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->ShowInterstitial();
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
   ResetCamera();
   if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
   co_await engine::EndOfFrame{};

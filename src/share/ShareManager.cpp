@@ -11,7 +11,7 @@
 #include "platform/SharePlatform.h"
 #include "platform/Shinecraft.h"
 #include "share/ShareChooser.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SoundManager.h"
 
 namespace Plumwick {

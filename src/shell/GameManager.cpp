@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -77,6 +78,7 @@ void GameManager::Start() {
   }
   if (SoundManager::instance && SoundButton) SoundManager::instance->Setup(*SoundButton);
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
+  if (AdManager::instance) AdManager::instance->RequestAll();
   ResizeAreas();
   StartRoutine(AnnounceReady());
 }
@@ -262,6 +264,10 @@ void GameManager::ShowList(TypeOfImage type) {
 
 void GameManager::BackToMain() {
   Click();
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
   BlockInput(true);
   SetVisible(HomePage.get(), true);
   for (TypeOfImage t : {TypeOfImage::Full, TypeOfImage::Empty, TypeOfImage::Glow})
@@ -291,9 +297,9 @@ SetImage* GameManager::SelectedEntry() const {
   return entry ? entry->GetComponent<SetImage>() : nullptr;
 }
 
-// showAds asks for an interstitial first, which needs an ad manager; the run has none.
-void GameManager::Play(bool /*showAds*/) {
+void GameManager::Play(bool showAds) {
   BlockInput(true);
+  if (AdManager::instance && showAds) AdManager::instance->ShowInterstitial();
   Click();
   auto* panel = SetDisablePanel::instance.get();
   auto* catalog = ImageManager::instance.get();
@@ -311,16 +317,31 @@ void GameManager::Play(bool /*showAds*/) {
   panel->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
 }
 
-void GameManager::FireWorks() { LeaveFor("FireWorks"); }
-void GameManager::ColorByNumber() { LeaveFor("ColorByNumber"); }
-void GameManager::MemoryGame() { LeaveFor("MemoryGame"); }
+void GameManager::FireWorks() { LeaveFor("FireWorks", true); }
+void GameManager::ColorByNumber() { LeaveFor("ColorByNumber", false); }
+void GameManager::MemoryGame() { LeaveFor("MemoryGame", true); }
 
-void GameManager::LeaveFor(const std::string& scene) {
+void GameManager::LeaveFor(const std::string& scene, bool showAds) {
   Click();
+  if (AdManager::instance && showAds) AdManager::instance->ShowInterstitial();
   if (!SetDisablePanel::instance) return;
   SetDisablePanel::instance->typeOfImage = TypeOfImage::Default;
   BlockInput(true);
   SetDisablePanel::instance->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
+}
+
+void GameManager::ShowWatchAd(bool State, std::function<void()> rewardAction) {
+  Click();
+  if (!State) return;
+  if (SetImage* entry = SelectedEntry()) {
+    engine::Object* object = entry->gameObject();
+    engine::Tweens::ShakeScale(object, 0.3f, 0.4f, 10, 90, true)->OnComplete([object] {
+      object->localScale = engine::Vec3::one();
+    });
+  }
+  if (!rewardAction || !AdManager::instance) return;
+  AdManager::instance->RewardAction = std::move(rewardAction);
+  AdManager::instance->WatchAd();
 }
 
 void GameManager::UnlockImage() {
@@ -382,6 +403,29 @@ void GameManager::ShowPanel(engine::Object* panel, bool State) {
 }
 
 void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }
+
+bool GameManager::CloseTopPanel() {
+  auto open = [](const engine::Ref<engine::Object>& panel) { return panel && panel->activeSelf(); };
+  if (open(NotEnoughCoinsPopup)) {
+    Make_Effect();
+    HideObject(NotEnoughCoinsPopup.get());
+    return true;
+  }
+  const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
+      {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&OptionsPanel, &GameManager::ShowOption},
+      {&RateUsPanel, &GameManager::ShowRateUsPanel}};
+  for (auto [panel, show] : panels)
+    if (open(*panel)) {
+      (this->*show)(false);
+      return true;
+    }
+  if (HomePage && !HomePage->activeSelf()) {
+    BackToMain();
+    return true;
+  }
+  return false;
+}
 void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
 
 void GameManager::SetEffectState(bool State) {

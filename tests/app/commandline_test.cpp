@@ -26,6 +26,12 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.logLevel, "debug");
 }
 
+TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
+  EXPECT_EQ(ParseCommandLine({}).options.ads, "house");
+  for (const char* mode : {"house", "off", "sim", "sim-nofill"})
+    EXPECT_EQ(ParseCommandLine({"--ads", mode}).options.ads, mode);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
@@ -48,7 +54,7 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
       {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, a number from 0.0001 to 1, e.g. 0.02"},
       {{"--seed", "-3"}, "--seed wants a whole number from 0 to 4294967295"},
       {{"--quit-after", "-1"}, "--quit-after wants seconds, a number from 0 to 1000000"},
-      {{"--ads", "always"}, "--ads wants off, sim or sim-nofill"},
+      {{"--ads", "always"}, "--ads wants house, off, sim or sim-nofill"},
       {{"--fresh-data"}, "--fresh-data needs --data-dir, so that it never empties your own data folder"},
   };
   for (const Case& c : cases) {

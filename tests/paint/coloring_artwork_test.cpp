@@ -14,7 +14,7 @@
 #include "engine/render/Png.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetImage.h"
 
 namespace painttest {

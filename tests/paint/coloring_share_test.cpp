@@ -12,7 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "share/ShareChooser.h"
 #include "share/ShareManager.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 
 namespace painttest {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/RecordingShinecraft.h"
 #include "share/ShareChooser.h"
 #include "share/ShareTestSupport.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;
