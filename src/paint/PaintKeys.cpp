@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
-#include "paint/PopupPanel.h"
+#include "ui/PopupPanel.h"
 #include "share/ShareChooser.h"
 #include "shell/BackKey.h"
 
