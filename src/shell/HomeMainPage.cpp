@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -13,6 +14,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "shell/MenuScenery.h"
 #include "shell/PlaySoundUi.h"
+#include "shell/widgets/CustomAnimation.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -36,6 +38,18 @@ void PlaceRect(RectTransform* rt, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 s
   rt->SetPivot(pivot);
   rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(position);
+}
+
+// A chosen activity pops up once before the menu folds away; it can pop again after the
+// child comes back to the main page (GameManager::BackToMain resets it).
+CustomAnimation* SelectedAnimation(engine::Object& button) {
+  auto* animator = button.AddComponent<engine::ui::Animator>();
+  animator->AddState("Selected", engine::ui::Animator::Scale({1, 1, 1}, {1.12f, 1.12f, 1}, 0.12f), "Settle");
+  animator->AddState("Settle", engine::ui::Animator::Scale({1.12f, 1.12f, 1}, {1, 1, 1}, 0.2f, engine::Ease::OutBack));
+  animator->AddState("Disabled", engine::ui::Animator::Scale({1, 1, 1}, {1, 1, 1}, 0));
+  auto* animation = button.AddComponent<CustomAnimation>();
+  animation->animator = animator;
+  return animation;
 }
 
 }  // namespace
@@ -99,7 +113,8 @@ void HomeSceneBuilder::Activity(const HomeActivity& activity) {
   void (GameManager::*handler)() = activity.handler;
   GameManager* game = &game_;
   auto* button = UiFactory::ChunkyButton(game_.ModeGameParent.get(), name, Place::Centered({460, 340}), colour,
-                                         Theme::CardRadius, [game, handler] { (game->*handler)(); }, game);
+                                         Theme::CardRadius, nullptr, nullptr);
+  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, handler] { (game->*handler)(); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
                    engine::Color{1, 1, 1, 0.28f});

@@ -18,6 +18,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
+#include "shell/widgets/EmptyPanelAnim.h"
 #include "shell/widgets/PageDots.h"
 #include "shell/widgets/PagerArrowKeys.h"
 #include "shell/widgets/ScrollSnap2.h"
@@ -165,6 +166,12 @@ void HomeSceneBuilder::MoreGames(engine::Object& card) {
   for (const HomeActivity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
   for (size_t i = 0; i + 1 < std::size(kOtherGames); ++i)
     OtherGameCard(*content->gameObject(), kOtherGames[i].name, kOtherGames[i].icon, kOtherGames[i].link);
+  // Each time the panel opens a hand glides across the first card: "these slide".
+  auto* hint = UiFactory::Rect(pager, "SwipeHint", Place::At({0, 0.5f}, {0.5f, 0.5f}, {170, -90}, {200, 200}));
+  hint->gameObject()->localScale = {0.3f, 0.3f, 1};
+  auto* hand = UiFactory::Icon(hint->gameObject(), "Hand", "hand", Place::Centered({560, 560}));
+  hand->raycastTarget = false;
+  hand->gameObject()->AddComponent<EmptyPanelAnim>();
   auto* snap = pager->AddComponent<ScrollSnap2>();
   snap->wrapAround = true;
   snap->startingIndex = 1;

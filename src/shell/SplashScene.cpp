@@ -9,6 +9,7 @@
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "shell/SplashManager.h"
+#include "shell/widgets/FrameRateManager.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -56,6 +57,7 @@ void BuildSplashScene(engine::Scene&) {
   logo->SetPreserveAspect(true);
   MenuScenery::Breathe(logo->gameObject());
   engine::ui::Image* fill = ProgressBar(canvas);
+  engine::Object::Create("FrameRateManager")->AddComponent<FrameRateManager>();
   auto* splash = engine::Object::Create("SplashManager")->AddComponent<SplashManager>();
   splash->fill = fill;
   splash->WhileWaiting = WarmUpHomeScene;
