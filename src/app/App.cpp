@@ -19,6 +19,8 @@
 #include "engine/render/Png.h"
 #include "engine/settings/Settings.h"
 #include "platform/AppIdentity.h"
+#include "platform/DesktopLocalNotifications.h"
+#include "platform/RecordingLocalNotifications.h"
 
 namespace Plumwick {
 namespace {
@@ -79,6 +81,9 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
     if (!runner) return nullptr;
     app->host_->SetScript(std::move(runner));
   }
+  if (options.headless) app->notifications_ = std::make_unique<RecordingLocalNotifications>();
+  else app->notifications_ = std::make_unique<DesktopLocalNotifications>();
+  LocalNotifications::SetCurrent(app->notifications_.get());
   RegisterScenes();
   InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
   if (!options.selectKind.empty()) SelectPicture(options.selectKind, options.selectId);
@@ -96,6 +101,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
 
 App::~App() {
   host_.reset();
+  LocalNotifications::SetCurrent(nullptr);
   engine::Settings::Close();
 }
 

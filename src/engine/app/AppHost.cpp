@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FrameRate.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,9 +24,6 @@
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
-namespace {
-constexpr double kFrameSeconds = 1.0 / 60;
-}  // namespace
 
 struct AppHost::Systems {
   Engine engine;
@@ -126,11 +125,17 @@ bool AppHost::Frame() {
   // between frames (the test harness) is seen by the next frame.
   in.BeginFrame();
   systems_->window->device().Present();
-  // Without vsync (headless, a software window) a real-time run paces itself to 60 frames a
-  // second instead of spinning a core.
+  if (FrameRate::vSync != vSyncAsked_) {
+    vSyncAsked_ = FrameRate::vSync;
+    systems_->window->SetVSync(vSyncAsked_);
+    selfPaced_ = !options_.fixedDt && (options_.headless || !systems_->window->vsync());
+  }
+  // Without vsync (headless, a software window) a real-time run paces itself to the target
+  // frame rate instead of spinning a core.
   if (selfPaced_) {
+    const double frameSeconds = 1.0 / std::max(1, FrameRate::targetFrameRate);
     const double spent = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()) - now;
-    if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+    if (spent < frameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
   }
   return true;
 }

@@ -63,6 +63,7 @@ class AppHost {
   std::unique_ptr<ScriptRunner> script_;
   bool quit_ = false;
   bool selfPaced_ = false;  // no vsync to wait for: sleep out the rest of each frame
+  bool vSyncAsked_ = true;  // FrameRate::vSync as last applied to the window
   double lastTicks_ = 0;
 };
 

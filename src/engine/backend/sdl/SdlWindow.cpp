@@ -92,6 +92,10 @@ bool SdlWindow::vsync() const {
   return SDL_GetRendererInfo(device_->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+void SdlWindow::SetVSync(bool on) {
+  if (window_) SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+}
+
 Vec2Int SdlWindow::size() const { return device_->screenSize(); }
 
 Vec2 SdlWindow::PixelScale(Vec2Int window, Vec2Int drawable) {

@@ -43,6 +43,8 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
   bool headless() const { return window_ == nullptr; }
   bool vsync() const;
+  // Asks the renderer to wait (or not) for the display's vertical sync, where it can.
+  void SetVSync(bool on);
   Vec2Int size() const;
   // Drawn pixels per window unit: above 1 on a scaled (high-DPI) desktop, where the window
   // asks for its full pixel size so that the picture stays sharp; 1 headless.
