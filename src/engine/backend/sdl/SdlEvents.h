@@ -12,6 +12,7 @@ struct AppEvents {
   bool resumed = false;
   bool lowMemory = false;
   bool resized = false;
+  bool any = false;       // any event at all (input, the window shown, exposed, resized...)
 };
 
 class SdlEvents {
@@ -19,6 +20,8 @@ class SdlEvents {
   // screenHeight converts SDL's top-left y to the engine's bottom-left y; touch events
   // arrive normalised and are scaled by the screen size.
   static AppEvents Pump(InputState& input, Vec2Int screenSize);
+  // Sleeps until an event arrives or `seconds` have passed; the event stays queued.
+  static void WaitForEvent(double seconds);
 };
 
 }  // namespace engine

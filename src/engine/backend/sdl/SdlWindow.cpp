@@ -84,11 +84,6 @@ SdlWindow::~SdlWindow() {
 
 RenderDevice& SdlWindow::device() { return *device_; }
 
-bool SdlWindow::vsync() const {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(device_->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-}
-
 Vec2Int SdlWindow::size() const { return device_->screenSize(); }
 
 bool SdlWindow::Resize(int width, int height, std::string* error) {

@@ -42,7 +42,6 @@ class SdlWindow {
   RenderDevice& device();
   SDL_Window* window() const { return window_; }
   bool headless() const { return window_ == nullptr; }
-  bool vsync() const;
   Vec2Int size() const;
   // Headless: a new off-screen size (render targets keep their pixels). Windowed: asks the
   // window manager for that size; the screen size follows once it is granted.
