@@ -25,12 +25,16 @@ class App {
   ~App();
 
   engine::AppHost& host() { return *host_; }
+  // The names --scene accepts, in build order.
+  static std::vector<std::string> SceneNames();
   const AppOptions& options() const { return options_; }
 
  private:
   App() = default;
   AppOptions options_;
   std::unique_ptr<engine::AppHost> host_;
+  bool rememberWindow_ = false;  // a window of no given size: its size is kept for next time
+  bool discardSettings_ = false; // a run that never started leaves the stored settings alone
 };
 
 }  // namespace Plumwick

@@ -47,6 +47,7 @@ std::unique_ptr<AppHost> AppHost::Create(const AppHostOptions& options, std::str
   WindowOptions window;
   window.width = options.width;
   window.height = options.height;
+  window.fitToDisplay = options.fitToDisplay;
   window.headless = options.headless;
   window.fullscreen = options.fullscreen;
   window.title = options.title;
@@ -79,6 +80,7 @@ Engine& AppHost::engine() { return systems_->engine; }
 InputState& AppHost::input() { return Input::state(); }
 RenderDevice& AppHost::device() { return systems_->window->device(); }
 Vec2Int AppHost::screenSize() const { return systems_->window->device().screenSize(); }
+Vec2Int AppHost::windowSize() const { return systems_->window->windowSize(); }
 AudioRecorder* AppHost::audioRecorder() { return systems_->recorder; }
 
 void AppHost::SetScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }

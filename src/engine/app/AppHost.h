@@ -28,7 +28,8 @@ class AudioRecorder;
 
 struct AppHostOptions {
   bool headless = false;
-  int width = 540, height = 960;
+  int width = 0, height = 0;  // 0 x 0: see WindowOptions (headless 540 x 960, a window fits the screen)
+  bool fitToDisplay = false;  // a remembered window size shrinks to fit the screen
   bool fullscreen = false;
   std::string title = "Plumwick Art";
   std::optional<float> fixedDt;  // every frame advances the clock by exactly this, no sleeping;
@@ -47,6 +48,7 @@ class AppHost {
   InputState& input();
   RenderDevice& device();
   Vec2Int screenSize() const;
+  Vec2Int windowSize() const;  // 0 x 0 headless, full screen or maximised
   AudioRecorder* audioRecorder();  // set when recordAudio
 
   // One frame (in real time, when nothing changes, a sleep until something may); false once
