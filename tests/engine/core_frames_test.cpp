@@ -32,19 +32,18 @@ class Sleeper : public Component {
 
 class FramesTest : public ::testing::Test {
  protected:
-  void Frame() {
-    engine.BeginFrame(kStep);
-    engine.EndFrame();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+  void Frames(int n = 1) {
+    while (n-- > 0) {
+      engine.BeginFrame(kStep);
+      engine.EndFrame();
+    }
   }
   // Frames until nothing more is wanted now (the frames after a change); false if that never
   // comes within a second.
   bool Settle() {
     for (int i = 0; i < 16; ++i) {
       if (!Wanted()) return true;
-      Frame();
+      Frames();
     }
     return false;
   }
@@ -105,7 +104,7 @@ TEST_F(FramesTest, TimedWaitsWakeTheRestingWorldWhenTheyEnd) {
     // Asleep until then: the clock runs on without frames, and the next frame ends the wait.
     Time::Skip(WakesIn());
     EXPECT_TRUE(Wanted());
-    Frame();
+    Frames();
     if (std::string(c.what) == "a delayed destroy") EXPECT_FALSE(s) << "destroyed on time";
     else EXPECT_GE(s->woke, 1);
     ASSERT_TRUE(Settle());
@@ -124,7 +123,7 @@ TEST_F(FramesTest, PolledWaitsAndTweensKeepFramesComingUntilTheyEnd) {
   Tweens::MoveX(box, 5, 1);
   for (int i = 0; i < 16; ++i) {
     EXPECT_TRUE(Wanted()) << "frame " << i << " of a 1 s tween";
-    Frame();
+    Frames();
   }
   ASSERT_TRUE(Settle());
   EXPECT_FLOAT_EQ(box->position().x, 5);
@@ -136,13 +135,13 @@ TEST_F(FramesTest, LoopingDecorationRestsAFewSecondsAfterTheLastStir) {
   const int restAfter = static_cast<int>(Engine::kDecorationSeconds / kStep);
   for (int i = 0; i < restAfter - 1; ++i) {
     ASSERT_TRUE(Wanted()) << "frame " << i;
-    Frame();
+    Frames();
   }
   ASSERT_TRUE(Settle());
   EXPECT_EQ(engine.NextFrameDue(), kNever);
   engine.Stir();  // a touch: it plays again
   EXPECT_TRUE(Wanted());
-  Frame();
+  Frames();
   EXPECT_TRUE(Wanted());
 }
 
