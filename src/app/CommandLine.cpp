@@ -110,21 +110,34 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::vector<std::string>& sceneNames) {
+  // The names, comma-separated, in lines that fit under the option's description.
+  std::string scenes, line;
+  for (size_t i = 0; i < sceneNames.size(); ++i) {
+    std::string item = sceneNames[i] + (i + 1 < sceneNames.size() ? "," : "");
+    if (!line.empty() && line.size() + 1 + item.size() > 52) {
+      scenes += line + "\n                          ";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + item;
+  }
+  scenes += line;
   return R"(Usage: plumwick [options]
 
 Plumwick Art, a children's art app: coloring book, neon glow, fireworks,
 color by number and a memory game.
 
   --headless              run without a window (software renderer, no sound device)
-  --window WxH            window or off-screen size in pixels (default 540x960)
+  --window WxH            window or off-screen size in pixels (default: headless
+                          540x960; a window fits the screen and keeps its last size)
   --fullscreen            start in full screen
   --data-dir DIR          keep settings and paintings in DIR
                           (default $XDG_DATA_HOME/plumwick or ~/.local/share/plumwick)
   --fresh-data            empty the --data-dir folder first (for tests); refuses a
                           folder that holds anything but the app's own files
   --assets DIR            read the built content from DIR
-  --scene NAME            start on the scene NAME instead of the splash
+  --scene NAME            start on the scene NAME instead of the splash, one of
+                          )" + scenes + R"(
   --select KIND:ID        choose picture ID of the list KIND (full, empty or glow)
                           before the first scene loads, e.g. --select full:2 --scene Coloring
   --fixed-dt SECONDS      advance every frame by exactly this step, without sleeping

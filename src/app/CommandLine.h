@@ -33,6 +33,7 @@ struct CommandLineResult {
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-std::string UsageText();
+// sceneNames: what --scene accepts, listed under it.
+std::string UsageText(const std::vector<std::string>& sceneNames);
 
 }  // namespace Plumwick

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
@@ -59,12 +58,12 @@ void RegisterScenes() {
 
 // For --select KIND:ID: the catalog is made here (the splash is skipped), then the handover
 // gets the picture as if the child had chosen it from that list.
-void SelectPicture(const std::string& kind, int id) {
+bool SelectPicture(const std::string& kind, int id) {
   EnsureRunLongObjects();
   if (!ImageManager::instance) engine::Object::Instantiate(engine::Resources::LoadPrefab(ImageManager::ResourceName));
   SetDisablePanel* panel = SetDisablePanel::instance.get();
   ImageManager* catalog = ImageManager::instance.get();
-  if (!panel || !catalog) return;
+  if (!panel || !catalog) return false;
   panel->SelectedImageID = id;
   if (kind == "glow") {
     panel->typeOfImage = TypeOfImage::Glow;
@@ -77,7 +76,7 @@ void SelectPicture(const std::string& kind, int id) {
     const auto* picture = full ? catalog->FullImage(id) : catalog->EmptyImage(id);
     panel->SelectedImage = picture ? picture->OriginImage.texture() : nullptr;
   }
-  if (!panel->SelectedImage) engine::Log::Warn("--select " + kind + ":" + std::to_string(id) + ": no such picture");
+  return panel->SelectedImage != nullptr;
 }
 
 }  // namespace Plumwick

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,7 @@ Toast* Toast::Show(const std::string& message, float seconds) {
 }
 
 void Toast::Update() {
+  engine::Engine::Current().RequestFrames();  // fades in and out by itself
   age_ += engine::Time::unscaledDeltaTime;
   if (age_ >= seconds_) {
     engine::Object::Destroy(gameObject());

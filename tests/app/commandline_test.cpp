@@ -1,6 +1,7 @@
 // The command-line contract: every option, and clear errors for bad ones.
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 using namespace Plumwick;
@@ -35,10 +36,13 @@ TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
+  const std::string usage = UsageText(App::SceneNames());
   for (const char* option : {"--headless", "--window", "--data-dir", "--assets", "--scene", "--select",
                              "--fixed-dt", "--seed", "--script", "--screenshot", "--quit-after", "--ads",
                              "--log-level", "--fullscreen", "--version"})
-    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const std::string& scene : App::SceneNames()) EXPECT_NE(usage.find(scene), std::string::npos) << scene;
+  EXPECT_GE(App::SceneNames().size(), 8u);
 }
 
 TEST(CommandLine, BadOptionsAreClearErrors) {

@@ -2,6 +2,8 @@
 // everything on screen, nothing overlapping, the canvas square and as big as the bars allow.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/CanvasScaler.h"
 #include "paint/ColoringLayout.h"
 
@@ -52,7 +54,10 @@ TEST_P(ColoringLayouts, PartsFitTheScreenWithoutOverlapping) {
 INSTANTIATE_TEST_SUITE_P(Screens, ColoringLayouts,
                          ::testing::Values(Screen{1080, 1920, 1000}, Screen{540, 960, 1000}, Screen{1080, 2400, 1000},
                                            Screen{1536, 2048, 700}, Screen{1920, 1080, 1000},
-                                           Screen{2400, 1080, 1000}, Screen{2048, 1536, 550}));
+                                           Screen{2400, 1080, 1000}, Screen{2048, 1536, 550}),
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
+                           return "Screen" + std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace painttest

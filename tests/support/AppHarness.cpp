@@ -50,6 +50,7 @@ AppHarness::~AppHarness() {
 }
 
 engine::Engine& AppHarness::engine() { return app_->host().engine(); }
+engine::AppHost& AppHarness::host() { return app_->host(); }
 
 void AppHarness::Frames(int count) {
   for (int i = 0; i < count; ++i) app_->host().Frame();

@@ -17,6 +17,7 @@
 #include "support/TestPaths.h"
 
 namespace engine {
+class AppHost;
 class AudioRecorder;
 class Object;
 class Engine;
@@ -42,6 +43,7 @@ class AppHarness {
   AppHarness(const AppHarness&) = delete;
 
   engine::Engine& engine();
+  engine::AppHost& host();
   const std::string& dataDir() const { return dataDir_; }
 
   void Frames(int count);

@@ -1,4 +1,4 @@
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/backend/silent/SilentAudioBackend.h"
 
 #include <algorithm>
 #include <limits>
