@@ -14,7 +14,8 @@ namespace {
 
 TEST(HostileInput, NumbersThatCannotEndARunStopItBeforeItStarts) {
   testsupport::TempDir dir;
-  const std::vector<std::string> run = {"--headless", "--data-dir", dir.str() + "/data", "--quit-after", "5"};
+  const std::vector<std::string> run = {"--headless", "--assets", testsupport::AssetsDir().string(), "--data-dir",
+                                       dir.str() + "/data", "--quit-after", "5"};
   struct Case { std::vector<std::string> args; std::string script; std::string says; };
   const Case cases[] = {
       {{"--fixed-dt", "nan"}, "", "--fixed-dt wants seconds per frame, a number from 0.0001 to 1"},
