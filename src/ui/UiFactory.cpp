@@ -185,6 +185,13 @@ engine::ui::Image* UiFactory::Card(engine::Object* parent, const std::string& na
   return card;
 }
 
+void UiFactory::PlaceCard(engine::ui::Image& card, const Place& place, float drop) {
+  if (auto* rect = card.GetComponent<engine::ui::RectTransform>()) place.ApplyTo(*rect);
+  engine::Object* parent = card.gameObject()->parent();
+  engine::Object* shadow = parent ? parent->Find(card.gameObject()->name + "Shadow") : nullptr;
+  if (auto* rect = shadow ? shadow->GetComponent<engine::ui::RectTransform>() : nullptr) place.Moved({0, -drop}).ApplyTo(*rect);
+}
+
 engine::ui::Button* UiFactory::IconButton(engine::Object* parent, const std::string& name, const Place& place,
                                           const std::string& icon, std::function<void()> onClick,
                                           const engine::Trackable* owner, float iconShare, Color face) {

@@ -90,6 +90,8 @@ class UiFactory {
   // it, named `name` + "Shadow". The card takes taps, so nothing behind it does.
   static engine::ui::Image* Card(engine::Object* parent, const std::string& name, const Place& place, engine::Color colour,
                                  float cornerRadius, float drop = 7);
+  // Moves a card made by Card, and its shadow, to place.
+  static void PlaceCard(engine::ui::Image& card, const Place& place, float drop = Theme::CardDrop);
   // A flat round button: a disc in `face` with a firm shadow, an icon `iconShare` of its
   // width across in the middle ("Icon"). Press tint and press feedback as Button.
   static engine::ui::Button* IconButton(engine::Object* parent, const std::string& name, const Place& place,

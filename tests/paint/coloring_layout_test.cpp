@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasScaler.h"
 #include "paint/ColoringLayout.h"
+#include "paint/PaintTools.h"
 
 namespace painttest {
 namespace {
@@ -28,7 +29,7 @@ TEST_P(ColoringLayouts, PartsFitTheScreenWithoutOverlapping) {
       pixels, ColoringLayout::ReferenceFor(screen), engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
       screen.x > screen.y ? 1.f : 0.f);
   const engine::Vec2 units = pixels / scale;
-  const ColoringLayout l = ColoringLayout::For(units);
+  const ColoringLayout l = ColoringLayout::For(units, Plumwick::PaintTools::Count);
 
   EXPECT_EQ(l.landscape, screen.x > screen.y);
   EXPECT_EQ(l.canvas.width, l.canvas.height);
