@@ -243,6 +243,8 @@ engine::ui::Image* UiFactory::Popup(engine::Object* parent, const std::string& n
     layer->GetComponent<engine::ui::Button>()->onClick.AddListener([popup] { popup->Close(); }, popup);
   auto* face = Image(layer->gameObject(), "Card", cardPlace, Shapes::RoundedRect(), card, cornerRadius);
   face->raycastTarget = true;
+  // A tap on the card between its buttons stops there, and does not reach the veil.
+  face->gameObject()->AddComponent<engine::ui::Button>()->transition = engine::ui::Selectable::Transition::None;
   popup->card = face->gameObject();
   layer->gameObject()->SetActive(false);
   return face;

@@ -122,7 +122,8 @@ class UiFactory {
                                  std::function<void()> onTap, const engine::Trackable* owner);
   // A modal panel: a veil in `veil` over the whole parent that takes every tap (and closes
   // the panel when closeOnVeil), a PopupPanel on it and a card at cardPlace, named "Card",
-  // that pops in each time the panel is shown. Returns the card; the panel starts hidden.
+  // that pops in each time the panel is shown; a tap on the card is the card's, never the
+  // veil's. Returns the card; the panel starts hidden.
   static engine::ui::Image* Popup(engine::Object* parent, const std::string& name, engine::Color veil,
                                   const Place& cardPlace, engine::Color card, float cornerRadius, bool closeOnVeil);
 

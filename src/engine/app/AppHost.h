@@ -40,6 +40,10 @@ class AppHost {
   Vec2Int screenSize() const;
   AudioRecorder* audioRecorder();  // set when recordAudio
 
+  // The window (or the off-screen surface) at a new size, as when the user resizes the
+  // window or turns the device; false when it could not be resized.
+  bool Resize(int width, int height);
+
   // One frame; false once the run should end (window closed, Quit, script finished).
   bool Frame();
   // Frames until the run ends or quitAfter seconds of app time have passed.
