@@ -10,7 +10,6 @@ inline constexpr engine::Color Background{1.f, 0.953f, 0.878f, 1.f};   // #FFF3E
 inline constexpr engine::Color Card{1.f, 1.f, 1.f, 1.f};
 inline constexpr engine::Color Ink{0.28f, 0.20f, 0.32f, 1.f};           // icons and rings
 inline constexpr engine::Color Dim{1.f, 1.f, 1.f, 0.55f};               // veil over locked items
-inline constexpr engine::Color Coin{1.f, 0.78f, 0.18f, 1.f};
 inline constexpr engine::Color SizeTile{0.93f, 0.90f, 0.97f, 1.f};    // the size button
 inline constexpr engine::Color Popup{0.12f, 0.08f, 0.16f, 0.55f};        // behind the popups
 inline constexpr engine::Color Frame{1.f, 0.80f, 0.31f, 1.f};          // around the finished picture

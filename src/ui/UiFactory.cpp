@@ -169,12 +169,33 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
   return button;
 }
 
-engine::ui::Button* UiFactory::ClickButton(engine::Object* object, std::function<void()> onClick,
-                                           const engine::Trackable* owner) {
-  return Button(object, [onClick = std::move(onClick)] {
+std::function<void()> UiFactory::WithClick(std::function<void()> onClick) {
+  return [onClick = std::move(onClick)] {
     SoundManager::Play(SoundManager::Sound::Click);
     if (onClick) onClick();
-  }, owner);
+  };
+}
+
+engine::ui::Button* UiFactory::ClickButton(engine::Object* object, std::function<void()> onClick,
+                                           const engine::Trackable* owner) {
+  return Button(object, WithClick(std::move(onClick)), owner);
+}
+
+engine::ui::Image* UiFactory::Panel(engine::Object* parent, const std::string& name, const std::string& title,
+                                    engine::Vec2 cardSize, std::function<void()> onClose, const engine::Trackable* owner) {
+  auto* dim = Image(parent, name, Place::Fill(), nullptr, Theme::Dim);
+  dim->raycastTarget = true;
+  engine::Object* panel = dim->gameObject();
+  Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
+  auto* card = Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius);
+  card->raycastTarget = true;
+  Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}), title, 72,
+        Theme::Ink);
+  if (onClose)
+    RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
+                Theme::Coral, "close", std::move(onClose), owner);
+  panel->SetActive(false);
+  return card;
 }
 
 engine::ui::Image* UiFactory::Card(engine::Object* parent, const std::string& name, const Place& place, Color colour,

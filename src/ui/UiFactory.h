@@ -83,6 +83,8 @@ class UiFactory {
                                          engine::Color face, const std::string& icon, std::function<void()> onClick,
                                          const engine::Trackable* owner);
 
+  // onClick preceded by the Click sound, for the buttons made by ChunkyButton and RoundButton.
+  static std::function<void()> WithClick(std::function<void()> onClick);
   // A button as Button does, that also plays the Click sound before onClick.
   static engine::ui::Button* ClickButton(engine::Object* object, std::function<void()> onClick,
                                          const engine::Trackable* owner);
@@ -126,6 +128,13 @@ class UiFactory {
   // veil's. Returns the card; the panel starts hidden.
   static engine::ui::Image* Popup(engine::Object* parent, const std::string& name, engine::Color veil,
                                   const Place& cardPlace, engine::Color card, float cornerRadius, bool closeOnVeil);
+
+  // A menu panel: a dimmed layer over the whole parent that takes every tap, a cream card
+  // ("Card", returned) with a soft shadow and its title at the top, and a round close button
+  // ("Close") calling onClose when there is one. The panel starts hidden; whoever shows it
+  // pops the card in.
+  static engine::ui::Image* Panel(engine::Object* parent, const std::string& name, const std::string& title,
+                                  engine::Vec2 cardSize, std::function<void()> onClose, const engine::Trackable* owner);
 
   static engine::Color Darker(engine::Color c, float amount = 0.22f);
 };
