@@ -34,7 +34,6 @@ class ColoringPanels : public engine::Component {
   // Builds every part into this component's canvas; returns the label of the coin count.
   engine::ui::Text* Build(DrawManager& draw);
   void Layout(engine::Vec2 units);
-  const ColoringLayout& layout() const { return layout_; }
 
  private:
   engine::ui::Text* TopBar();

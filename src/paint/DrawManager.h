@@ -63,6 +63,8 @@ class ScrollRect;
 
 namespace Plumwick {
 
+struct PaintTool;
+
 class CameraZoom;
 
 class DrawManager : public engine::Component {
@@ -212,7 +214,7 @@ class DrawManager : public engine::Component {
   void StartPaintLayer(const engine::Texture* artwork);
   void FitShareBordure();
   // The row of the tool whose handler runs, after playing its sound.
-  const struct PaintTool& ChooseTool(void (DrawManager::*handler)());
+  const PaintTool& ChooseTool(void (DrawManager::*handler)());
   void PaintWith(StrokeKind kind);
   engine::Routine LoadSavedImage(std::string FilePath, std::function<void(std::shared_ptr<engine::Texture>)> action);
   // The composite material's picture into `ShareTexture`, shown in `ShareRawimage`.
