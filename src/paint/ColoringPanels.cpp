@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -21,6 +23,7 @@
 #include "paint/PaintTools.h"
 #include "ui/PopupPanel.h"
 #include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -217,15 +220,29 @@ void ColoringPanels::BrushSizePanel() {
 }
 
 void ColoringPanels::StorePopup() {
+  // With an ad manager the store also offers 60 coins for watching a video, at the bottom.
+  const bool offerAd = static_cast<bool>(AdManager::instance);
+  const float room = offerAd ? 220 : 0;
   engine::ui::Image* card =
-      UiFactory::Popup(gameObject(), "StorePopup", PaintTheme::Popup, Place::Centered({760, 620}), PaintTheme::Card,
+      UiFactory::Popup(gameObject(), "StorePopup", PaintTheme::Popup, Place::Centered({760, 620 + room}), PaintTheme::Card,
                        kRadius, true);
   engine::Object* face = card->gameObject();
   auto* store = face->parent()->GetComponent<PopupPanel>();
-  UiFactory::Icon(face, "Lock", "lock", Place::Centered({150, 150}, {0, 170}));
-  UiFactory::Icon(face, "Coin", "coin", Place::Centered({200, 200}, {-120, 0}));
-  UiFactory::Label(face, "Price", Place::Area({380, 210, 260, 200}), "100", 120, PaintTheme::Ink, TextAnchor::MiddleLeft);
-  UiFactory::IconButton(face, "Close", Place::Area({380 - 90, 40, 180, 180}), "done", [store] { store->Close(); }, store);
+  UiFactory::Icon(face, "Lock", "lock", Place::Centered({150, 150}, {0, 170 + room / 2}));
+  UiFactory::Icon(face, "Coin", "coin", Place::Centered({200, 200}, {-120, room / 2}));
+  UiFactory::Label(face, "Price", Place::Area({380, 210 + room, 260, 200}), "100", 120, PaintTheme::Ink,
+                   TextAnchor::MiddleLeft);
+  UiFactory::IconButton(face, "Close", Place::Area({380 - 90, 40 + room, 180, 180}), "done", [store] { store->Close(); },
+                        store);
+  if (offerAd) {
+    auto* reward = face->AddComponent<RewardAdButton>();
+    auto* watch = UiFactory::ChunkyButton(face, "RewardCoins", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {560, 170}),
+                                          Theme::Sky, 80, [reward] { reward->RewardCoins(); }, reward);
+    engine::Object* watchFace = watch->gameObject()->Find("Face");
+    UiFactory::Icon(watchFace, "Icon", "ad", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
+    UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Watch: +60", 60,
+                     Theme::White);
+  }
   draw_->StorePopup = face->parent();
 }
 
