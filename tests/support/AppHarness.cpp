@@ -98,6 +98,11 @@ void AppHarness::Drag(float x0, float y0, float x1, float y1, float seconds) {
   Release(x1, y1);
 }
 
+void AppHarness::Resize(int width, int height) {
+  EXPECT_TRUE(app_->host().Resize(width, height)) << width << "x" << height;
+  Frames(1);
+}
+
 void AppHarness::Key(const std::string& name) {
   static const std::pair<const char*, engine::Key> keys[] = {
       {"Escape", engine::Key::Escape}, {"Return", engine::Key::Return}, {"Space", engine::Key::Space},

@@ -82,6 +82,7 @@ RenderDevice& AppHost::device() { return systems_->window->device(); }
 Vec2Int AppHost::screenSize() const { return systems_->window->device().screenSize(); }
 Vec2Int AppHost::windowSize() const { return systems_->window->windowSize(); }
 AudioRecorder* AppHost::audioRecorder() { return systems_->recorder; }
+bool AppHost::Resize(int width, int height) { return systems_->window->Resize(width, height); }
 
 void AppHost::SetScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
 

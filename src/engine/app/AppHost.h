@@ -51,6 +51,10 @@ class AppHost {
   Vec2Int windowSize() const;  // 0 x 0 headless, full screen or maximised
   AudioRecorder* audioRecorder();  // set when recordAudio
 
+  // The window (or the off-screen surface) at a new size, as when the user resizes the
+  // window or turns the device; false when it could not be resized.
+  bool Resize(int width, int height);
+
   // One frame (in real time, when nothing changes, a sleep until something may); false once
   // the run should end (window closed, Quit, script finished).
   bool Frame();
