@@ -1,0 +1,21 @@
+#pragma once
+// The music of the pairs scene, one object across entries: a copy made when the scene is
+// entered again finds the one still playing (same tag) and removes itself, unless it was
+// given an instanceTime above 0. The survivor is kept across scene changes.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Plumwick::TwoOfAKindGame {
+
+class TOKGlobalMusic : public engine::Component {
+ public:
+  std::string musicTag = "Music";
+  float instanceTime = 0;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace Plumwick::TwoOfAKindGame

@@ -1,0 +1,108 @@
+// The components around the pairs board: the music button's remembered volume, one music
+// object across entries to the scene, the colour animator, and the cards' own tunes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "pairs/PairsGame.h"
+#include "engine/core/SceneManager.h"
+#include "pairs/TOKAnimateColors.h"
+#include "pairs/TOKPlaySound.h"
+#include "pairs/TOKToggleSound.h"
+#include "shell/SetDisablePanel.h"
+#include "support/TestPaths.h"
+#include "ui/UiFactory.h"
+
+using namespace pairstest;
+using Plumwick::TwoOfAKindGame::TOKAnimateColors;
+using Plumwick::TwoOfAKindGame::TOKToggleSound;
+
+namespace {
+
+float MusicVolume() {
+  engine::Object* music = engine::Object::FindWithTag("Music");
+  return music ? music->GetComponent<engine::AudioSource>()->volume : -1;
+}
+
+float ButtonAlpha(PairsGame& g) {
+  auto* button = g.app.Find("ToggleSound")->GetComponent<engine::ui::Button>();
+  return static_cast<engine::ui::Image*>(button->targetGraphic.get())->color().a;
+}
+
+TEST(PairsMusicButton, TogglesBetweenOnAndOffAndAStoredVolumeWinsNextTime) {
+  testsupport::TempDir folder;
+  {
+    PairsGame g(folder.str());
+    EXPECT_EQ(MusicVolume(), 1);
+    EXPECT_EQ(ButtonAlpha(g), 1);
+    g.app.Click("ToggleSound");
+    EXPECT_EQ(MusicVolume(), 0);
+    EXPECT_EQ(ButtonAlpha(g), 0.5f);
+    EXPECT_EQ(engine::Settings::GetFloat("SoundVolume"), 0);
+    g.app.Click("ToggleSound");
+    EXPECT_EQ(MusicVolume(), 1);
+    EXPECT_EQ(ButtonAlpha(g), 1);
+    g.app.Click("ToggleSound");
+  }
+  PairsGame again(folder.str());
+  EXPECT_EQ(MusicVolume(), 0);
+  EXPECT_EQ(ButtonAlpha(again), 0.5f);
+}
+
+TEST(PairsMusic, EnteringTheSceneAgainKeepsOneMusicObject) {
+  PairsGame g;
+  engine::Object* first = engine::Object::FindWithTag("Music");
+  ASSERT_NE(first, nullptr);
+  g.app.Click("HomeBack");
+  g.app.Seconds(1.5f);
+  ASSERT_EQ(g.app.SceneName(), "New");
+  Plumwick::SetDisablePanel::instance->FadeOut([] { engine::SceneManager::LoadScene("MemoryGame"); });
+  g.app.Seconds(1.5f);
+  ASSERT_EQ(g.app.SceneName(), "MemoryGame");
+  const auto music = engine::Object::FindGameObjectsWithTag("Music");
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_EQ(music[0], first);
+  EXPECT_TRUE(music[0]->GetComponent<engine::AudioSource>()->isPlaying());
+}
+
+TEST(PairsColours, ANonLoopingAnimatorStopsOnItsLastColourAndAPausedRandomOneKeepsChanging) {
+  PairsGame g;
+  const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+  auto* image = Plumwick::UiFactory::Image(g.app.Find("Canvas"), "Swatch", Plumwick::Place::Centered({50, 50}), nullptr, red);
+  auto* colours = image->gameObject()->AddComponent<TOKAnimateColors>();
+  colours->colorList = {red, green, blue};
+  colours->changeTime = 0.1f;
+  colours->changeSpeed = 50;
+  colours->isLooping = false;
+  g.app.Seconds(1);
+  EXPECT_EQ(colours->colorIndex, 2);
+  EXPECT_EQ(image->color(), blue);
+
+  colours->randomColor = true;
+  colours->Pause(true);
+  std::set<float> reds;
+  for (int i = 0; i < 30; ++i) {
+    g.app.Frames(1);
+    reds.insert(image->color().r + 2 * image->color().g + 4 * image->color().b);
+  }
+  EXPECT_GT(reds.size(), 1u);
+}
+
+TEST(PairsCardSound, ATurnedCardPlaysItsOwnTune) {
+  PairsGame g;
+  engine::Object* card = g.Pairs()["0"].at(0);
+  const auto& clip = card->GetComponent<Plumwick::TwoOfAKindGame::TOKPlaySound>()->sound;
+  ASSERT_TRUE(clip);
+  g.app.audio().Clear();
+  g.game().SelectObject(card);
+  g.app.Frames(2);
+  EXPECT_EQ(g.app.audio().PlayCount(clip->name()), 1);
+}
+
+}  // namespace
