@@ -53,7 +53,7 @@ std::vector<engine::TweenHandle> Show(engine::Object& overlay) {
 
 engine::Object* Frame(engine::Object* canvas, const std::string& name, const std::string& title,
                       const std::string& badgeIcon, Color badge) {
-  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), Shapes::RoundedRect(), Theme::Dim);
+  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), nullptr, Theme::Dim);
   dim->raycastTarget = true;  // nothing under the overlay takes a tap
   engine::Object* overlay = dim->gameObject();
   overlay->AddComponent<engine::ui::CanvasGroup>();

@@ -39,7 +39,7 @@ using engine::Vec2;
 using engine::ui::RectTransform;
 
 constexpr float kBarTop = 40;      // canvas units from the top
-constexpr float kBarHeight = 190;
+constexpr float kBarHeight = 170;
 constexpr float kInfoHeight = 130;
 
 // One board colour per level, in turn: bright, and dark enough for the white star on the back.
@@ -103,7 +103,7 @@ void TopBar(engine::Object* canvas, TOKGameController* controller) {
 
   // Between the home button and the two on the right.
   auto* title = UiFactory::Label(o, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-kBarHeight / 2, 0}, {-3.4f * kBarHeight - 60, 0}},
-                                 "Memory", 120, Theme::White);
+                                 "Memory", 96, Theme::White);
   auto* colours = title->gameObject()->AddComponent<TOKAnimateColors>();
   colours->colorList = {Theme::Violet, Theme::Coral, Theme::Sky, UiFactory::Darker(Theme::Mint, 0.1f)};
   colours->changeTime = 1.5f;
@@ -177,28 +177,22 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
 }
 
 void Arrange(const Layout& layout, Vec2 canvas) {
+  const bool wide = ResponsiveLayout::IsLandscape(canvas);
   const float infoY = -(kBarTop + kBarHeight + 40);
-  const float boardTop = kBarTop + kBarHeight + 40 + kInfoHeight + (ResponsiveLayout::IsLandscape(canvas) ? 40 : 150);
+  const float boardTop = kBarTop + kBarHeight + 40 + kInfoHeight + (wide ? 40 : 150);
   const float side = Theme::Margin + 20;
-  if (ResponsiveLayout::IsLandscape(canvas)) {
+  layout.score->SetAnchors({0, 1}, {0, 1});
+  layout.score->SetPivot({0, 1});
+  layout.score->SetAnchoredPosition({side + 20, infoY});
+  layout.coins->SetAnchors({1, 1}, {1, 1});
+  layout.coins->SetPivot({1, 1});
+  layout.coins->SetAnchoredPosition({-side, infoY});
+  layout.timer->SetAnchors({0.5f, 1}, {0.5f, 1});
+  if (wide) {
     // One row: score, timer, coins.
-    layout.score->SetAnchors({0, 1}, {0, 1});
-    layout.score->SetPivot({0, 1});
-    layout.score->SetAnchoredPosition({side + 20, infoY});
-    layout.coins->SetAnchors({1, 1}, {1, 1});
-    layout.coins->SetPivot({1, 1});
-    layout.coins->SetAnchoredPosition({-side, infoY});
-    layout.timer->SetAnchors({0.5f, 1}, {0.5f, 1});
     layout.timer->SetSizeDelta({canvas.x - 2 * 400 - 4 * side - 160, 90});
     layout.timer->SetAnchoredPosition({0, infoY - kInfoHeight / 2});
   } else {
-    layout.score->SetAnchors({0, 1}, {0, 1});
-    layout.score->SetPivot({0, 1});
-    layout.score->SetAnchoredPosition({side + 20, infoY});
-    layout.coins->SetAnchors({1, 1}, {1, 1});
-    layout.coins->SetPivot({1, 1});
-    layout.coins->SetAnchoredPosition({-side, infoY});
-    layout.timer->SetAnchors({0.5f, 1}, {0.5f, 1});
     layout.timer->SetSizeDelta({canvas.x - 2 * side - 80, 90});
     layout.timer->SetAnchoredPosition({40, infoY - kInfoHeight - 60});
   }

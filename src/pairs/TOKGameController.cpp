@@ -76,7 +76,11 @@ void TOKGameController::Start() {
 void TOKGameController::Update() {
   UpdateScore();
   if (isGameOver) {
-    if (engine::Input::GetButtonDown(confirmButton)) Restart();
+    // A selected button (the overlay's) takes the confirm key itself; restarting here as well
+    // would hand the key on to a card of the new board.
+    const bool buttonTakesIt = eventSystem && eventSystem->currentSelectedGameObject() &&
+                               eventSystem->currentSelectedGameObject()->activeInHierarchy();
+    if (engine::Input::GetButtonDown(confirmButton) && !buttonTakesIt) Restart();
     else if (engine::Input::GetButtonDown(pauseButton)) PauseButton();
     return;
   }

@@ -143,8 +143,16 @@ class TOKGameController : public engine::Component {
   void SetCardsInteractable(bool value);
   void PlayCardSound(engine::Object* card);
   void PlayEffect(bool present, SoundManager::Sound sound);
-  void ShowEndOverlay(engine::Object* overlay, const std::string& scorePath, const std::string& highScorePath,
-                      bool needBoth);
+  // Where an end overlay shows the score and the high score; with needBoth, neither is
+  // updated (nor the high score kept) unless both texts are there.
+  struct EndTexts {
+    const char* scorePath;
+    const char* highScorePath;
+    bool needBoth;
+  };
+  engine::Routine EndGame(float delay, engine::Ref<engine::Object> overlay, EndTexts texts, bool soundPresent,
+                          SoundManager::Sound sound);
+  void ShowEndOverlay(engine::Object* overlay, const EndTexts& texts);
   void LeaveFor(const std::string& sceneName);
   int ListLength() const;
   void StartListOver();

@@ -57,12 +57,11 @@ void TOKGameController::StartListOver() {
   currentPair = 0;
 }
 
-void TOKGameController::ShowEndOverlay(engine::Object* overlay, const std::string& scorePath,
-                                       const std::string& highScorePath, bool needBoth) {
+void TOKGameController::ShowEndOverlay(engine::Object* overlay, const EndTexts& texts) {
   overlay->SetActive(true);
-  engine::ui::Text* scoreLine = TextAt(overlay, scorePath);
-  engine::ui::Text* highScoreLine = TextAt(overlay, highScorePath);
-  if (needBoth && !(scoreLine && highScoreLine)) return;
+  engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
+  engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
+  if (texts.needBoth && !(scoreLine && highScoreLine)) return;
   if (scoreLine) scoreLine->SetText("SCORE " + ScoreString(score));
   if (score > highScore) {
     highScore = score;
@@ -73,19 +72,23 @@ void TOKGameController::ShowEndOverlay(engine::Object* overlay, const std::strin
 }
 
 engine::Routine TOKGameController::GameOver(float delay) {
-  isGameOver = true;
-  co_await engine::Seconds{delay};
-  if (!gameOverCanvas) co_return;
-  ShowEndOverlay(gameOverCanvas.get(), "BottomMenu/ScoreTexts/TextScore", "BottomMenu/HighScore/TextHighScore", false);
-  PlayEffect(soundGameOver, SoundManager::Sound::soundGameOver);
+  return EndGame(delay, gameOverCanvas, {"BottomMenu/ScoreTexts/TextScore", "BottomMenu/HighScore/TextHighScore", false},
+                 soundGameOver, SoundManager::Sound::soundGameOver);
 }
 
 engine::Routine TOKGameController::Victory(float delay) {
+  return EndGame(delay, victoryCanvas, {"ScoreTexts/TextScore", "ScoreTexts/TextHighScore", true}, soundVictory,
+                 SoundManager::Sound::soundVictory);
+}
+
+// Both end states stop the game at once and show their overlay after `delay`.
+engine::Routine TOKGameController::EndGame(float delay, engine::Ref<engine::Object> overlay, EndTexts texts,
+                                           bool soundPresent, SoundManager::Sound sound) {
   isGameOver = true;
   co_await engine::Seconds{delay};
-  if (!victoryCanvas) co_return;
-  ShowEndOverlay(victoryCanvas.get(), "ScoreTexts/TextScore", "ScoreTexts/TextHighScore", true);
-  PlayEffect(soundVictory, SoundManager::Sound::soundVictory);
+  if (!overlay) co_return;
+  ShowEndOverlay(overlay.get(), texts);
+  PlayEffect(soundPresent, sound);
 }
 
 void TOKGameController::Restart() {

@@ -211,6 +211,19 @@ TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
   EXPECT_EQ(g.Pairs().size(), 6u);
 }
 
+TEST(PairsBoard, ReturnAfterTheGameEndsRestartsWithEveryCardFaceDown) {
+  PairsGame g;
+  g.game().timeLeft = 0.05f;
+  g.app.Seconds(1);
+  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  g.app.Key("Return");
+  g.app.Seconds(0.5f);
+  EXPECT_FALSE(g.game().isGameOver);
+  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  for (engine::Object* card : g.game().Cards()) EXPECT_FALSE(PairsGame::FaceUp(card)) << card->name;
+  EXPECT_TRUE(g.game().firstOfPair);
+}
+
 TEST(PairsBoard, BoardSizeAndHighScoreSurviveARestartOfTheApp) {
   auto folder = std::make_unique<testsupport::TempDir>();
   {
