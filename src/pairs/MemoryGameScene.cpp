@@ -107,7 +107,7 @@ void TopBar(engine::Object* canvas, TOKGameController* controller) {
   auto* colours = title->gameObject()->AddComponent<TOKAnimateColors>();
   colours->colorList = {Theme::Violet, Theme::Coral, Theme::Sky, UiFactory::Darker(Theme::Mint, 0.1f)};
   colours->changeTime = 1.5f;
-  colours->changeSpeed = 2;
+  colours->changeSpeed = 5;
   MenuScenery::Breathe(title->gameObject(), 0.04f, 1.6f);
 
   UiFactory::RoundButton(o, "PauseButton", Place::At({1, 0.5f}, {1, 0.5f}, {}, {kBarHeight, kBarHeight}), Theme::White,

@@ -2,10 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace Plumwick::TwoOfAKindGame {
 
 void TOKGlobalMusic::Awake() {
+  sceneName_ = engine::SceneManager::GetActiveScene()->name();
   const auto copies = engine::Object::FindGameObjectsWithTag(musicTag);
   if (copies.size() < 2) return;
   for (engine::Object* copy : copies) {
@@ -20,5 +23,10 @@ void TOKGlobalMusic::Awake() {
 }
 
 void TOKGlobalMusic::Start() { engine::Object::DontDestroyOnLoad(gameObject()); }
+
+void TOKGlobalMusic::Update() {
+  if (auto* player = GetComponent<engine::AudioSource>())
+    player->mute = engine::SceneManager::GetActiveScene()->name() != sceneName_;
+}
 
 }  // namespace Plumwick::TwoOfAKindGame

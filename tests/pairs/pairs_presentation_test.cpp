@@ -1,5 +1,6 @@
 // The components around the pairs board: the music button's remembered volume, one music
-// object across entries to the scene, the colour animator, and the cards' own tunes.
+// object across entries to the scene, the menu buttons, the colour animator, and the cards'
+// own tunes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "pairs/PairsGame.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "pairs/TOKAnimateColors.h"
+#include "pairs/TOKLoadLevel.h"
 #include "pairs/TOKPlaySound.h"
 #include "pairs/TOKToggleSound.h"
 #include "shell/SetDisablePanel.h"
@@ -62,6 +65,7 @@ TEST(PairsMusic, EnteringTheSceneAgainKeepsOneMusicObject) {
   g.app.Click("HomeBack");
   g.app.Seconds(1.5f);
   ASSERT_EQ(g.app.SceneName(), "New");
+  EXPECT_TRUE(first->GetComponent<engine::AudioSource>()->mute) << "the home menu has no memory music";
   Plumwick::SetDisablePanel::instance->FadeOut([] { engine::SceneManager::LoadScene("MemoryGame"); });
   g.app.Seconds(1.5f);
   ASSERT_EQ(g.app.SceneName(), "MemoryGame");
@@ -69,6 +73,24 @@ TEST(PairsMusic, EnteringTheSceneAgainKeepsOneMusicObject) {
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0], first);
   EXPECT_TRUE(music[0]->GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_FALSE(music[0]->GetComponent<engine::AudioSource>()->mute);
+}
+
+TEST(PairsMenuButtons, RestartLevelLeavesThePauseAndReloadsTheSceneWithTheStoredBoardSize) {
+  PairsGame g;
+  auto* button = g.app.Find("Canvas")->AddComponent<Plumwick::TwoOfAKindGame::TOKLoadLevel>();
+  button->loadDelay = 0.2f;
+  engine::Settings::SetInt("pairsCount", 6);
+  g.app.Key("Escape");
+  ASSERT_TRUE(g.game().isPaused);
+  g.game().score = 30;
+  button->RestartLevel();
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  g.app.Seconds(0.6f);
+  EXPECT_EQ(g.app.SceneName(), "MemoryGame");
+  EXPECT_EQ(g.game().score, 0) << "a fresh game";
+  EXPECT_FALSE(g.game().isPaused);
+  EXPECT_EQ(g.Pairs().size(), 6u);
 }
 
 TEST(PairsColours, ANonLoopingAnimatorStopsOnItsLastColourAndAPausedRandomOneKeepsChanging) {
