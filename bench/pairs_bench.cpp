@@ -1,7 +1,7 @@
 // The memory game on a phone screen (720 x 1280, headless, software renderer): one frame of
 // the scene with a board of 8 pairs while the child does nothing (the timer bar still moves),
 // and the frame in which such a board is dealt (16 cards made, laid out and drawn, the old
-// 16 removed). The difference is what the deal itself costs.
+// 16 removed), and the deal without that frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -71,6 +71,20 @@ void BM_DealBoard_8Pairs(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(game.Cards().size());
 }
 BENCHMARK(BM_DealBoard_8Pairs)->Unit(benchmark::kMillisecond);
+
+// The deal alone: the frame that lays out and draws the board is not timed.
+void BM_DealBoard_8Pairs_DealOnly(benchmark::State& state) {
+  PairsScene scene;
+  if (!scene.app || !TOKGameController::instance) return state.SkipWithError("the app did not start");
+  TOKGameController& game = *TOKGameController::instance;
+  for (auto _ : state) {
+    Deal8Pairs(game);
+    state.PauseTiming();
+    scene.app->host().Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DealBoard_8Pairs_DealOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
