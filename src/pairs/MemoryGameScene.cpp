@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -147,6 +148,7 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   layout.board = area;
   engine::Object* o = area->gameObject();
   auto* controller = o->AddComponent<TOKGameController>();
+  o->AddComponent<engine::ui::CanvasGroup>();
   o->AddComponent<TOKPairsImage>()->pairsImage = PairsContent::LoadPictures();
 
   // The cursor draws under the cards: a glowing frame around the selected one.

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,8 +26,13 @@ namespace Plumwick::TwoOfAKindGame {
 void TOKGameController::Awake() { instance = this; }
 
 void TOKGameController::OnDestroy() {
-  // A pause must not outlive the scene: the next scene runs at normal speed.
+  // Neither a pause nor the one-finger input outlives the scene.
   if (isPaused) engine::Time::timeScale = 1;
+  engine::Input::SetMultiTouchEnabled(true);
+}
+
+void TOKGameController::SetBoardInteractable(bool value) {
+  if (auto* group = GetComponent<engine::ui::CanvasGroup>()) group->interactable = value;
 }
 
 std::string TOKGameController::HighScoreKey() const {
@@ -162,6 +168,8 @@ std::string TOKGameController::ScoreString(float value) {
 void TOKGameController::SetPaused(bool paused, bool touchOverlay) {
   isPaused = paused;
   engine::Time::timeScale = paused ? 0.f : 1.f;
+  // Under an overlay the cards take neither clicks nor the keyboard's selection.
+  SetBoardInteractable(!paused && !isGameOver);
   if (paused) buttonBeforePause = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
   if (touchOverlay && pauseCanvas) pauseCanvas->SetActive(paused);
   if (!paused && eventSystem) eventSystem->SetSelectedGameObject(buttonBeforePause.get());

@@ -11,7 +11,8 @@
 //
 // Cards are copies of `cardPrefab` under the grid, named with the pair counter, so the two
 // cards of a pair carry the same name and no other card does. `cardObject` is the inactive
-// template instance in the grid whose colours every copy takes.
+// template instance in the grid whose colours every copy takes. A canvas group on the
+// controller's object takes the board out of play while an overlay shows.
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,8 @@ class TOKGameController : public engine::Component {
   void UpdateCursor();
   std::string HighScoreKey() const;
   void SetPaused(bool paused, bool touchOverlay);
+  // The cards as a whole (a canvas group on this object); each card keeps its own state.
+  void SetBoardInteractable(bool value);
 
   bool comparing_ = false;
   bool timeUpPlayed_ = false;

@@ -85,6 +85,7 @@ engine::Routine TOKGameController::Victory(float delay) {
 engine::Routine TOKGameController::EndGame(float delay, engine::Ref<engine::Object> overlay, EndTexts texts,
                                            bool soundPresent, SoundManager::Sound sound) {
   isGameOver = true;
+  if (overlay) SetBoardInteractable(false);
   co_await engine::Seconds{delay};
   if (!overlay) co_return;
   ShowEndOverlay(overlay.get(), texts);
@@ -106,6 +107,7 @@ void TOKGameController::Restart() {
   for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get()})
     if (overlay) overlay->SetActive(false);
   isGameOver = false;
+  SetBoardInteractable(true);
   timeUpPlayed_ = false;
   timeLeft = time;
   // After a victory the list is used up: the new board starts it over.

@@ -248,6 +248,12 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   const float frozen = game.timeLeft;
   g.app.Seconds(1);
   EXPECT_EQ(game.timeLeft, frozen);
+  // The keyboard cannot reach a card under the overlay.
+  engine::Object* card = game.Cards().at(0);
+  EXPECT_FALSE(card->GetComponent<engine::ui::Button>()->IsInteractable());
+  engine::ui::EventSystem::current()->SetSelectedGameObject(card);
+  g.app.Key("Return");
+  EXPECT_TRUE(game.firstOfPair);
   g.app.Key("Escape");
   EXPECT_FALSE(game.isPaused);
   EXPECT_FALSE(game.pauseCanvas->activeSelf());
