@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "paint/ColoringScene.h"
+#include "pairs/MemoryGameScene.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/LinkOpener.h"
 #include "shell/HomeScene.h"
@@ -53,7 +54,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", Theme::Violet}));
   engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
   engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
-  engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
+  engine::SceneManager::Register("MemoryGame", WithRunLongObjects(TwoOfAKindGame::BuildMemoryGameScene));
 }
 
 // For --select KIND:ID: the catalog is made here (the splash is skipped), then the handover

@@ -1,6 +1,6 @@
 #pragma once
 // Minimal scenes for the modes that later work fills in ("Glow", "Neon", "FireWorks",
-// "ColorByNumber", "MemoryGame"): the mode's colour and icon, the chosen glow picture in
+// "ColorByNumber"): the mode's colour and icon, the chosen glow picture in
 // "Glow", a `HomeBack` button, and the curtain opening when the scene starts, so that every
 // scene change of the app already works end to end.
 #include <string>
