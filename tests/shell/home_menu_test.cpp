@@ -180,7 +180,7 @@ TEST_F(HomeMenuTest, GlowPlayLeavesImageTypeAndHomeBackReopensTheGlowList) {
   EXPECT_EQ(SetDisablePanel::instance->SelectedImageID, 1);
   EXPECT_EQ(SetDisablePanel::instance->SelectedImage, ImageManager::instance->glowImages[1].GlowImage.texture());
   app->Seconds(0.5f);
-  app->Click("HomeBack");
+  app->Click("Back");
   app->Seconds(0.5f);
   ASSERT_EQ(app->SceneName(), "New");
   app->Frames(1);

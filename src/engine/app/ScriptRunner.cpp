@@ -26,7 +26,7 @@ Key KeyNamed(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
       {"Escape", Key::Escape}, {"Return", Key::Return}, {"Enter", Key::Return}, {"Space", Key::Space},
       {"Backspace", Key::Backspace}, {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right},
-      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z}};
+      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z}, {"Ctrl", Key::Control}};
   for (auto& [n, k] : keys)
     if (name == n) return k;
   return Key::Other;
@@ -100,6 +100,8 @@ ScriptRunner::Step ScriptRunner::Continue() {
       return Step::Yield;
     case Pending::KeyUp:
       in.KeyEvent(static_cast<Key>(pendingKey_), false);
+      if (pendingControl_) in.KeyEvent(Key::Control, false);
+      pendingControl_ = false;
       pending_ = Pending::Frames;
       framesLeft_ = 1;
       return Step::Yield;
@@ -178,8 +180,13 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
   }
   if (v == "wheel") { in.Wheel(c.Number(0)); return Step::Yield; }
   if (v == "key") {
-    Key k = KeyNamed(c.Text(0));
+    // "Ctrl+z" holds Control while the key goes down and up.
+    std::string name = c.Text(0);
+    pendingControl_ = name.starts_with("Ctrl+");
+    if (pendingControl_) name.erase(0, 5);
+    Key k = KeyNamed(name);
     if (k == Key::Other) return Fail(c, "key: unknown key '" + c.Text(0) + "'");
+    if (pendingControl_) in.KeyEvent(Key::Control, true);
     in.KeyEvent(k, true);
     pendingKey_ = static_cast<int>(k);
     pending_ = Pending::KeyUp;

@@ -18,7 +18,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Other };
+// Control is either Ctrl key, for shortcuts such as Ctrl+Z.
+enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Control, Other };
 
 // The write side: one per engine, filled between frames.
 class InputState {

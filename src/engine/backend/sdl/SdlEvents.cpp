@@ -19,6 +19,7 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_z: return Key::Z;
+    case SDLK_LCTRL: case SDLK_RCTRL: return Key::Control;
     default: return Key::Other;
   }
 }
