@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
+#include "fireworks/FireworksScene.h"
 #include "glow/GlowScene.h"
 #include "glow/NeonScene.h"
 #include "paint/ColoringScene.h"
@@ -54,7 +55,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("Coloring", WithRunLongObjects(BuildColoringScene));
   engine::SceneManager::Register("Glow", WithRunLongObjects(BuildGlowScene));
   engine::SceneManager::Register("Neon", WithRunLongObjects(BuildNeonScene));
-  engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
+  engine::SceneManager::Register("FireWorks", WithRunLongObjects(BuildFireworksScene));
   engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
   engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
 }

@@ -95,7 +95,7 @@ void FireworksManager::PayFirework() {
 
 void FireworksManager::Update() {
   if (engine::Input::GetButtonDown("Cancel")) {
-    if (GogetSomeCoins && GogetSomeCoins->localScale.x > 0.5f) {
+    if (GogetSomeCoins && GogetSomeCoins->activeSelf()) {
       CloseGetSome();
     } else {
       Back();
@@ -114,7 +114,8 @@ bool FireworksManager::RayHitsSurface() {
 void FireworksManager::MousePaint() {
   if (CanStartLine()) {
     PressAndHold();
-  } else if (GogetSomeCoins && GogetSomeCoins->localScale.x < 1) {
+  } else if (GogetSomeCoins && !GogetSomeCoins->activeSelf()) {
+    GogetSomeCoins->SetActive(true);
     engine::Tweens::Scale(GogetSomeCoins.get(), 1.f, kPanelTween);
   }
   if (engine::Input::GetMouseButtonUp(0) && CurrentLine) {
@@ -224,7 +225,12 @@ void FireworksManager::TakeMeThere() {
 
 void FireworksManager::CloseGetSome() {
   SoundManager::Play(SoundManager::Sound::Click);
-  if (GogetSomeCoins) engine::Tweens::Scale(GogetSomeCoins.get(), 0.f, kPanelTween);
+  if (!GogetSomeCoins) return;
+  engine::Object* panel = GogetSomeCoins.get();
+  const engine::Ref<engine::Object> closing = panel;
+  engine::Tweens::Scale(panel, 0.f, kPanelTween)->OnComplete([closing] {
+    if (closing) closing->SetActive(false);
+  });
 }
 
 }  // namespace Plumwick

@@ -82,7 +82,6 @@ engine::Prefab StrokePrefab() {
   return {"Line", [](engine::Object* parent) {
             engine::Object* o = engine::Object::Create("Line", parent);
             auto* renderer = o->AddComponent<engine::LineRenderer>();
-            renderer->numCornerVertices = 4;
             renderer->numCapVertices = 6;
             renderer->SetPositionCount(0);
             o->AddComponent<T>()->lineRenderer = renderer;

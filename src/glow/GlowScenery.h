@@ -43,7 +43,7 @@ GlowLayer* Layer(engine::Camera* camera);
 engine::Rect PictureArea(engine::Camera* camera);
 engine::SpriteRenderer* Picture(const std::string& name);
 
-// A stroke polyline: a line renderer with round joints and caps, and T (GlowLine or Line)
+// A stroke polyline: a line renderer with round caps, and T (GlowLine or Line)
 // whose lineRenderer is wired.
 template <class T>
 engine::Prefab StrokePrefab();
