@@ -41,7 +41,10 @@ engine::Camera* Sky() {
   auto* sky = engine::Object::Create("Sky")->AddComponent<engine::SpriteRenderer>();
   sky->sprite = Shapes::Gradient(kSkyBottom, kSkyTop);
   sky->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
-  sky->size = {2 * kCameraSize * 3, 2 * kCameraSize};  // wide enough for any landscape screen
+  // Exactly the view: the software renderer pays for every pixel a triangle's box covers.
+  const engine::Vec2Int screen = engine::Screen::size();
+  const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(1, screen.y));
+  sky->size = {2 * kCameraSize * aspect, 2 * kCameraSize};
   sky->sortingOrder = -100;
   return camera;
 }
