@@ -6,6 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
+#include "fireworks/FireworksScene.h"
+#include "glow/GlowScene.h"
+#include "glow/NeonScene.h"
 #include "paint/ColoringScene.h"
 #include "pairs/MemoryGameScene.h"
 #include "platform/DesktopLinkOpener.h"
@@ -50,9 +53,9 @@ void RegisterScenes() {
   engine::SceneManager::Register("Splash", WithRunLongObjects(BuildSplashScene));
   engine::SceneManager::Register("New", WithRunLongObjects(BuildHomeScene));
   engine::SceneManager::Register("Coloring", WithRunLongObjects(BuildColoringScene));
-  engine::SceneManager::Register("Glow", Minimal({"Glow", "glow", Theme::Night, true}));
-  engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", Theme::Violet}));
-  engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
+  engine::SceneManager::Register("Glow", WithRunLongObjects(BuildGlowScene));
+  engine::SceneManager::Register("Neon", WithRunLongObjects(BuildNeonScene));
+  engine::SceneManager::Register("FireWorks", WithRunLongObjects(BuildFireworksScene));
   engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
   engine::SceneManager::Register("MemoryGame", WithRunLongObjects(TwoOfAKindGame::BuildMemoryGameScene));
 }

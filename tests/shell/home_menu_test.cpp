@@ -1,5 +1,7 @@
 // The home menu as a child uses it: lists open and close, locked pictures unlock with coins,
 // saved paintings show up, promotion entries open their link, pictures open their mode.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -180,7 +182,7 @@ TEST_F(HomeMenuTest, GlowPlayLeavesImageTypeAndHomeBackReopensTheGlowList) {
   EXPECT_EQ(SetDisablePanel::instance->SelectedImageID, 1);
   EXPECT_EQ(SetDisablePanel::instance->SelectedImage, ImageManager::instance->glowImages[1].GlowImage.texture());
   app->Seconds(0.5f);
-  app->Click("HomeBack");
+  app->Click("Back");
   app->Seconds(0.5f);
   ASSERT_EQ(app->SceneName(), "New");
   app->Frames(1);
@@ -191,13 +193,15 @@ TEST_F(HomeMenuTest, GlowPlayLeavesImageTypeAndHomeBackReopensTheGlowList) {
 
 TEST_F(HomeMenuTest, OtherActivitiesLeaveWithTheDefaultListType) {
   SetDisablePanel::instance->typeOfImage = TypeOfImage::Glow;
-  for (const char* scene : {"FireWorks", "ColorByNumber", "MemoryGame"}) {
+  const std::pair<const char*, const char*> scenes[] = {
+      {"FireWorks", "Back"}, {"ColorByNumber", "HomeBack"}, {"MemoryGame", "HomeBack"}};
+  for (auto [scene, back] : scenes) {
     app->Click(scene);
     EXPECT_TRUE(CurtainBlocks());
     app->Seconds(1);
     EXPECT_EQ(app->SceneName(), scene);
     EXPECT_EQ(SetDisablePanel::instance->typeOfImage, TypeOfImage::Default);
-    app->Click("HomeBack");
+    app->Click(back);
     app->Seconds(1);
     ASSERT_EQ(app->SceneName(), "New");
     EXPECT_TRUE(ActiveInHierarchy(*app, "HomePage")) << "Default opens the main page";
