@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/SceneRegistry.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
@@ -79,7 +80,8 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
     app->host_->SetScript(std::move(runner));
   }
   RegisterScenes();
-  if (!options.selectKind.empty()) SelectPicture(options.selectKind, options.selectId);
+  if (options.selectKind == "level") PictureColoring::SelectLevelOnStart(options.selectLevel);
+  else if (!options.selectKind.empty()) SelectPicture(options.selectKind, options.selectId);
   if (!options.scene.empty()) {
     if (engine::SceneManager::BuildIndexOf(options.scene) < 0) {
       error = "there is no scene named '" + options.scene + "'";

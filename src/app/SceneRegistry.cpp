@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/io/Resources.h"
 #include "paint/ColoringScene.h"
 #include "platform/DesktopLinkOpener.h"
@@ -53,7 +54,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("Glow", Minimal({"Glow", "glow", Theme::Night, true}));
   engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", Theme::Violet}));
   engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
-  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
+  engine::SceneManager::Register("ColorByNumber", WithRunLongObjects(PictureColoring::BuildColorByNumberScene));
   engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
 }
 

@@ -26,7 +26,8 @@ Key KeyNamed(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
       {"Escape", Key::Escape}, {"Return", Key::Return}, {"Enter", Key::Return}, {"Space", Key::Space},
       {"Backspace", Key::Backspace}, {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right},
-      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z}};
+      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z},
+      {"+", Key::Plus}, {"Plus", Key::Plus}, {"-", Key::Minus}, {"Minus", Key::Minus}};
   for (auto& [n, k] : keys)
     if (name == n) return k;
   return Key::Other;

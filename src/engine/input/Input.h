@@ -18,7 +18,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Other };
+enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Plus, Minus, Other };
 
 // The write side: one per engine, filled between frames.
 class InputState {

@@ -19,6 +19,8 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_z: return Key::Z;
+    case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
     default: return Key::Other;
   }
 }
