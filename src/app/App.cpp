@@ -1,11 +1,12 @@
 #include "app/App.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 
+#include "app/FreshData.h"
+#include "ads/AdSetup.h"
 #include "app/SceneRegistry.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/app/AppHost.h"
@@ -23,17 +24,17 @@
 namespace Plumwick {
 namespace {
 
+// A run with its own --data-dir keeps its cache there too, so a test or a second profile
+// never reaches the user's own cache.
 bool PrepareDataFolder(const AppOptions& o, std::string& error) {
   std::string folder = o.dataDir.empty() ? engine::AppPaths::DefaultDataFolder() : o.dataDir;
-  if (o.freshData) {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
+  if (o.freshData && !EmptyDataFolder(folder, error)) return false;
   if (!engine::Files::CreateDirectory(folder)) {
     error = "cannot create the data folder " + folder;
     return false;
   }
   engine::AppPaths::SetDataFolder(folder);
+  engine::AppPaths::SetCacheFolder(o.dataDir.empty() ? engine::AppPaths::DefaultCacheFolder() : folder + "/cache");
   engine::AppPaths::SetAssetsFolder(o.assetsDir.empty() ? engine::AppPaths::DefaultAssetsFolder() : o.assetsDir);
   return true;
 }
@@ -80,6 +81,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
     app->host_->SetScript(std::move(runner));
   }
   RegisterScenes();
+  InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
   if (options.selectKind == "level") PictureColoring::SelectLevelOnStart(options.selectLevel);
   else if (!options.selectKind.empty()) SelectPicture(options.selectKind, options.selectId);
   if (!options.scene.empty()) {

@@ -23,7 +23,7 @@ struct AppOptions {
   std::string script;
   std::string screenshot;      // written when the run ends
   std::optional<float> quitAfter;
-  std::string ads = "sim";     // off | sim | sim-nofill
+  std::string ads = "house";   // house | off | sim | sim-nofill
   std::string logLevel = "info";
 };
 

@@ -23,8 +23,12 @@
 #include "paint/DrawManager.h"
 #include "paint/PaintSprites.h"
 #include "paint/PaintTheme.h"
-#include "paint/PopupPanel.h"
+#include "ui/PopupPanel.h"
 #include "paint/UiBuild.h"
+#include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -280,18 +284,30 @@ void ColoringPanels::StorePopup() {
   auto* store = popup->AddComponent<PopupPanel>();
   UiBuild::Button(popup, [store] { store->Close(); })->transition = engine::ui::Selectable::Transition::None;
 
+  // With an ad manager the store also offers 60 coins for watching a video, at the bottom.
+  const bool offerAd = static_cast<bool>(AdManager::instance);
+  const float room = offerAd ? 220 : 0;
   engine::Object* card = engine::Object::Create("Card", popup);
   auto* cardRect = card->AddComponent<engine::ui::RectTransform>();
-  cardRect->SetSizeDelta({760, 620});
+  cardRect->SetSizeDelta({760, 620 + room});
   auto* face = card->AddComponent<engine::ui::Image>();
   face->SetSprite(sprites_.roundedRect);
   face->SetType(engine::ui::Image::Type::Sliced);
-  UiBuild::Icon(card, "Lock", icons_.lock, 150, {0, 170});
-  UiBuild::Icon(card, "Coin", icons_.coin, 200, {-120, 0});
-  engine::ui::Text* price = Label(card, "Price", {380, 210, 260, 200}, 120);
+  UiBuild::Icon(card, "Lock", icons_.lock, 150, {0, 170 + room / 2});
+  UiBuild::Icon(card, "Coin", icons_.coin, 200, {-120, room / 2});
+  engine::ui::Text* price = Label(card, "Price", {380, 210 + room, 260, 200}, 120);
   price->SetText("100");
-  engine::Object* ok = RoundButton(card, "Close", {380 - 90, 40, 180, 180}, icons_.done);
+  engine::Object* ok = RoundButton(card, "Close", {380 - 90, 40 + room, 180, 180}, icons_.done);
   UiBuild::Button(ok, [store] { store->Close(); });
+  if (offerAd) {
+    auto* reward = card->AddComponent<RewardAdButton>();
+    auto* watch = UiFactory::ChunkyButton(card, "RewardCoins", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {560, 170}),
+                                          Theme::Sky, 80, [reward] { reward->RewardCoins(); }, reward);
+    engine::Object* watchFace = watch->gameObject()->Find("Face");
+    UiFactory::Icon(watchFace, "Icon", "ad", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
+    UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Watch: +60", 60,
+                     Theme::White);
+  }
   store->card = card;
   popup->SetActive(false);
   draw_.StorePopup = popup;

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
+#include "paint/PaintKeys.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
@@ -221,6 +222,7 @@ void BuildColoringScene(engine::Scene&) {
   panels.StorePopup();
   panels.SharePanel();
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
+  PaintKeys::AddTo(*draw);
 }
 
 }  // namespace Plumwick

@@ -14,7 +14,7 @@
 #include "paint/DrawManager.h"
 #include "paint/PaintSprites.h"
 #include "paint/PaintTheme.h"
-#include "paint/PopupPanel.h"
+#include "ui/PopupPanel.h"
 #include "paint/UiBuild.h"
 
 namespace Plumwick {

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "paint/Texel.h"
 #include "shell/SetDisablePanel.h"
+#include "ads/AdManager.h"
 
 namespace Plumwick {
 
@@ -30,6 +31,11 @@ void DrawManager::Start() {
   engine::Engine::Current().lowMemory.Add([this] { Application_lowMemory(); }, this);
   engine::Input::SetMultiTouchEnabled(true);
   StartRoutine(Setup());
+  // The tool rows sit where the banner goes: the paint screen keeps the banner away.
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = this;
+    ads->HideBanner();
+  }
 }
 
 engine::Routine DrawManager::Setup() {

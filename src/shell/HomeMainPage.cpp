@@ -47,13 +47,11 @@ HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeAr
 
 engine::ui::Text* HomeSceneBuilder::CoinCounter() {
   constexpr Vec2 size{320, 130};
-  const Place place = Place::At({1, 1}, {1, 1}, {-Theme::Margin, -35}, size);
-  engine::Object* counter = UiFactory::Rect(safeArea_.gameObject(), "CoinCounter", place)->gameObject();
-  UiFactory::Shadow(counter, Place::Fill(), size.y / 2, 0.18f);
-  auto* pill = UiFactory::Image(counter, "Pill", Place::Fill(), Shapes::RoundedRect(), Theme::White, size.y / 2);
-  UiFactory::Icon(pill->gameObject(), "Coin", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {8, 0}, {120, 120}));
-  return UiFactory::Label(pill->gameObject(), "CoinText", Place::At({0, 0.5f}, {0, 0.5f}, {128, 0}, {170, 110}), "",
-                          72, Theme::Ink, engine::ui::TextAnchor::MiddleCenter);
+  const Vec2 left{0, 0.5f};
+  const UiFactory::CoinCounterLook look{size.y / 2, 120, 8, Place::At(left, left, {128, 0}, {170, 110}), 72,
+                                        engine::ui::TextAnchor::MiddleCenter};
+  return UiFactory::CoinCounter(safeArea_.gameObject(), "CoinCounter",
+                                Place::At({1, 1}, {1, 1}, {-Theme::Margin, -35}, size), look);
 }
 
 void HomeSceneBuilder::MainPage() {

@@ -1,5 +1,7 @@
 // The home scene's panels: settings (sound, privacy policy), rate, more games and the
 // not-enough-coins panel. Each is a dimmed full-screen layer with a card named "Card".
+#include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,7 +13,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
-#include "shell/ToggleLook.h"
+#include "ui/ToggleLook.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -81,12 +83,19 @@ void HomeSceneBuilder::Panels() {
   game_.MoreGamePanel = more->parent();
   MoreGames(*more);
 
-  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 760}, nullptr);
+  // With an ad manager the panel also offers 60 coins for watching a video.
+  const bool offerAd = static_cast<bool>(AdManager::instance);
+  const float lift = offerAd ? 100 : 0;
+  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 760 + 2 * lift}, nullptr);
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
-  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120}), "You need 100 coins", 54, Theme::Ink,
+  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60 + lift}));
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need 100 coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
+  if (offerAd) {
+    auto* reward = coins->AddComponent<RewardAdButton>();
+    WideButton(coins, "RewardCoins", 250, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
+  }
   WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
              [game, popup] {
                game->Make_Effect();

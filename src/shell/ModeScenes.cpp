@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/BackKey.h"
 #include "shell/CurtainOpener.h"
 #include "shell/HomeBack.h"
 #include "shell/ImageManager.h"
@@ -57,6 +58,9 @@ void BuildMinimalModeScene(engine::Scene&, const ModeSceneLook& look) {
                                      Theme::White, "home", nullptr, nullptr);
   auto* home = back->gameObject()->AddComponent<HomeBack>();
   back->onClick.AddListener([home] { home->HomeBackButton(); }, home);
+  back->gameObject()->AddComponent<BackKey>()->leave = [home = engine::Ref<HomeBack>(home)] {
+    if (home) home->HomeBackButton();
+  };
   engine::Object::Create("Curtain")->AddComponent<CurtainOpener>();
 }
 

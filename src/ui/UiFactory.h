@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"
+#include "ui/Theme.h"
 
 namespace engine {
 class Object;
@@ -18,6 +19,8 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+class Toggle;
+class ToggleGroup;
 }  // namespace ui
 }  // namespace engine
 
@@ -36,6 +39,12 @@ struct Place {
   static Place Centered(engine::Vec2 size, engine::Vec2 position = {}) { return At({0.5f, 0.5f}, {0.5f, 0.5f}, position, size); }
   // Fills the parent, inset by the given units on every side.
   static Place Fill(float inset = 0) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}}; }
+  // A rectangle of the parent's units, measured from the parent's bottom-left corner.
+  static Place Area(engine::Rect area) { return At({0, 0}, {0.5f, 0.5f}, area.center(), area.size()); }
+  // The same place moved by offset.
+  Place Moved(engine::Vec2 offset) const { return {anchorMin, anchorMax, pivot, position + offset, size}; }
+  // Applies this place to a rectangle that exists.
+  void ApplyTo(engine::ui::RectTransform& rect) const;
 };
 
 class UiFactory {
@@ -73,6 +82,47 @@ class UiFactory {
   static engine::ui::Button* RoundButton(engine::Object* parent, const std::string& name, const Place& place,
                                          engine::Color face, const std::string& icon, std::function<void()> onClick,
                                          const engine::Trackable* owner);
+
+  // A button as Button does, that also plays the Click sound before onClick.
+  static engine::ui::Button* ClickButton(engine::Object* object, std::function<void()> onClick,
+                                         const engine::Trackable* owner);
+  // A flat card in `colour` (rounded by cornerRadius) with a firm shadow `drop` units under
+  // it, named `name` + "Shadow". The card takes taps, so nothing behind it does.
+  static engine::ui::Image* Card(engine::Object* parent, const std::string& name, const Place& place, engine::Color colour,
+                                 float cornerRadius, float drop = 7);
+  // A flat round button: a disc in `face` with a firm shadow, an icon `iconShare` of its
+  // width across in the middle ("Icon"). Press tint and press feedback as Button.
+  static engine::ui::Button* IconButton(engine::Object* parent, const std::string& name, const Place& place,
+                                        const std::string& icon, std::function<void()> onClick,
+                                        const engine::Trackable* owner, float iconShare = 0.62f,
+                                        engine::Color face = engine::Color::white());
+  // Makes object a toggle of `group` (may be null) that shows `chosen` while on. It keeps
+  // its look itself (no tint); a Button on the same object says what a tap does.
+  static engine::ui::Toggle* Toggle(engine::Object* object, engine::ui::Image* chosen, engine::ui::ToggleGroup* group);
+  // A pill with a coin icon on its left and the count ("CoinText", returned) beside it; the
+  // coin manager writes the count. `radius` rounds the pill, `drop` > 0 gives it a firm
+  // shadow in place of the soft one.
+  struct CoinCounterLook {
+    float radius;
+    float iconSize;
+    float iconInset;          // from the pill's left edge
+    Place label;              // in the pill
+    int fontSize;
+    engine::ui::TextAnchor alignment;
+    engine::Color ink = Theme::Ink;
+    float drop = 0;
+  };
+  static engine::ui::Text* CoinCounter(engine::Object* parent, const std::string& name, const Place& place,
+                                       const CoinCounterLook& look);
+  // A veil in `colour` over the whole parent that takes every tap and calls onTap (may be
+  // null): no tint, no press feedback.
+  static engine::ui::Image* Veil(engine::Object* parent, const std::string& name, engine::Color colour,
+                                 std::function<void()> onTap, const engine::Trackable* owner);
+  // A modal panel: a veil in `veil` over the whole parent that takes every tap (and closes
+  // the panel when closeOnVeil), a PopupPanel on it and a card at cardPlace, named "Card",
+  // that pops in each time the panel is shown. Returns the card; the panel starts hidden.
+  static engine::ui::Image* Popup(engine::Object* parent, const std::string& name, engine::Color veil,
+                                  const Place& cardPlace, engine::Color card, float cornerRadius, bool closeOnVeil);
 
   static engine::Color Darker(engine::Color c, float amount = 0.22f);
 };

@@ -14,7 +14,7 @@
 #include "engine/render/Png.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetImage.h"
 
 namespace painttest {
@@ -189,7 +189,7 @@ TEST_F(ColoringArtwork, AnUnreadablePaintingIsKeptAsideAndTheCanvasStartsFromThe
   auto c = Boxes("full", 6);
   EXPECT_TRUE(Near(c->PaintAt(kLeft), {255, 255, 255, 255}, 0)) << "the blank picture";
   EXPECT_TRUE(c->app().LogContains("image_full_6.png cannot be read"));
-  EXPECT_EQ(engine::Files::ReadAllText(file("image_full_6.png.corrupt").string()), junk);
+  EXPECT_EQ(engine::Files::ReadAllText(file("image_full_6.png.corrupt.1").string()), junk);
   FillWith(*c, 0, kLeft);
   Pause(*c);
   EXPECT_TRUE(ReadPainting(file("image_full_6.png"))) << "the next save writes a good file";

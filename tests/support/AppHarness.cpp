@@ -37,6 +37,7 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   o.selectId = options_.selectId;
   o.fixedDt = options_.fixedDt;
   o.seed = options_.seed;
+  o.ads = options_.ads;
   o.logLevel = "warn";
   std::string error;
   app_ = Plumwick::App::Start(o, error, /*recordAudio=*/true);

@@ -32,6 +32,7 @@ struct HarnessOptions {
   float fixedDt = 0.02f;
   std::string dataDir;       // empty: a fresh temporary folder; set to reuse one (restarts)
   unsigned seed = 1;
+  std::string ads = "off";   // --ads: scene tests of other subsystems run without ads
 };
 
 class AppHarness {

@@ -97,7 +97,7 @@ Image AppHost::Capture() {
 bool AppHost::Frame() {
   Engine& engine = systems_->engine;
   InputState& in = Input::state();
-  AppEvents events = SdlEvents::Pump(in, screenSize());
+  AppEvents events = SdlEvents::Pump(in, screenSize(), systems_->window->pixelScale());
   if (events.quit) quit_ = true;
   if (events.paused) {
     engine.SendApplicationPause(true);
@@ -113,6 +113,8 @@ bool AppHost::Frame() {
     engine.SendApplicationQuit();
     return false;
   }
+  // F11 is the desktop's full-screen key in every scene.
+  if (Input::GetKeyDown(Key::F11)) systems_->window->ToggleFullscreen();
 
   double now = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
   float step = options_.fixedDt ? *options_.fixedDt : static_cast<float>(now - lastTicks_);

@@ -44,6 +44,13 @@ class SdlWindow {
   bool headless() const { return window_ == nullptr; }
   bool vsync() const;
   Vec2Int size() const;
+  // Drawn pixels per window unit: above 1 on a scaled (high-DPI) desktop, where the window
+  // asks for its full pixel size so that the picture stays sharp; 1 headless.
+  Vec2 pixelScale() const;
+  static Vec2 PixelScale(Vec2Int windowSize, Vec2Int drawableSize);
+  // Windowed: between full screen (at the desktop's size) and the window; headless: nothing.
+  void ToggleFullscreen();
+  bool fullscreen() const;
   // Headless: a new off-screen size (render targets keep their pixels). Windowed: asks the
   // window manager for that size; the screen size follows once it is granted.
   bool Resize(int width, int height, std::string* error = nullptr);
@@ -56,6 +63,9 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
   bool videoHeld_ = false;
+  Vec2Int windowedSize_;  // the size to come back to from full screen
+  // Kept here: without a window manager SDL's window flags may not say it.
+  bool fullscreen_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "paint/PopupPanel.h"
+#include "ui/PopupPanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -13,8 +13,16 @@ constexpr float kStartScale = 0.6f;
 
 void PopupPanel::OnEnable() {
   if (!card) return;
-  card->localScale = {kStartScale, kStartScale, 1};
-  engine::Tweens::Scale(card.get(), 1.f, kPopSeconds)->SetEase(engine::Ease::OutBack);
+  card->localScale = {kStartScale * cardScale_, kStartScale * cardScale_, 1};
+  engine::Tweens::Scale(card.get(), cardScale_, kPopSeconds)->SetEase(engine::Ease::OutBack);
+}
+
+void PopupPanel::SetCardScale(float scale) {
+  if (scale == cardScale_) return;
+  cardScale_ = scale;
+  if (!card) return;
+  engine::Tweens::Kill(card.get());
+  card->localScale = {scale, scale, 1};
 }
 
 void PopupPanel::Close() {

@@ -1,4 +1,4 @@
-#include "share/Toast.h"
+#include "ui/Toast.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "share/ShareUi.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -19,13 +19,14 @@ constexpr engine::Color kPanelColor{0.16f, 0.14f, 0.24f, 0.92f};
 
 Toast* Toast::Show(const std::string& message, float seconds) {
   if (Toast* showing = current_.get()) engine::Object::Destroy(showing->gameObject());
-  engine::Object* root = ShareUi::OverlayCanvas("Toast", kSortingOrder);
+  engine::Object* root = UiFactory::Canvas("Toast", kSortingOrder, false);
   auto* group = root->AddComponent<engine::ui::CanvasGroup>();
   group->alpha = 0;
   group->interactable = false;
   group->blocksRaycasts = false;
-  engine::ui::Image* panel = ShareUi::Panel(root, "Panel", {{0.5f, 0}, {0, 240}, {820, 130}}, kPanelColor);
-  ShareUi::Label(panel->gameObject(), "Message", {{0.5f, 0.5f}, {}, {760, 100}}, message, 48, engine::Color::white());
+  engine::ui::Image* panel =
+      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 240}, {820, 130}), nullptr, kPanelColor);
+  UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
   auto* toast = root->AddComponent<Toast>();
   toast->message_ = message;
   toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
