@@ -1,5 +1,6 @@
 #include "colorbynumber/framework/ScreenManager.h"
 
+#include "ads/AdManager.h"
 #include "colorbynumber/framework/PopupManager.h"
 #include "colorbynumber/framework/Screen.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
+  // A full-screen advertisement takes the back key itself.
+  if (AdManager::instance && AdManager::instance->FullScreenAdOpen()) return;
   if (engine::Input::GetButtonDown("Cancel")) OnBackKey();
 }
 
@@ -64,8 +67,8 @@ void ScreenManager::Show(const std::string& screenId, bool back, bool immediate)
   if (OnShowingScreen) OnShowingScreen(screenId);
 }
 
-// No interstitial here: this app has no ad manager yet (see the ad call sites).
 void ScreenManager::Back() {
+  if (AdManager::instance) AdManager::instance->ShowInterstitial();
   if (backStack.empty()) {
     engine::Log::Warn("[ScreenController] There is no screen on the back stack to go back to.");
     return;

@@ -48,8 +48,8 @@ class GameScreen : public Screen {
   engine::Ref<engine::ui::RectTransform> ShareBordure;
   std::shared_ptr<engine::Texture> screenshot;
 
-  // The screen's objects; onBack leaves it (the back and done buttons).
-  static GameScreen* Build(engine::Object* parent, std::function<void()> onBack);
+  // The screen's objects; onDone leaves it from the completion panel.
+  static GameScreen* Build(engine::Object* parent, std::function<void()> onDone);
 
   void Initialize() override;
   void OnHintButtonClicked();

@@ -4,6 +4,9 @@
 #include "colorbynumber/game/ColorList.h"
 #include "colorbynumber/game/ColorListItem.h"
 #include "colorbynumber/game/GameScreen.h"
+#include "ads/RewardAdButton.h"
+#include "colorbynumber/framework/ScreenBackButton.h"
+#include "colorbynumber/game/ButtonSound.h"
 #include "colorbynumber/game/HintButton.h"
 #include "colorbynumber/game/HighlightTexture.h"
 #include "colorbynumber/game/PictureArea.h"
@@ -77,10 +80,12 @@ void BuildColorRow(GameScreen* screen, engine::Object* gameplay) {
   screen->colorList = list;
 }
 
-void BuildTopBar(GameScreen* screen, engine::Object* gameplay, std::function<void()> onBack) {
+void BuildTopBar(GameScreen* screen, engine::Object* gameplay) {
   engine::Object* top = UiFactory::Rect(gameplay, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBar}})->gameObject();
-  UiFactory::RoundButton(top, "Back", Place::At({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {170, 170}), Theme::White, "back",
-                         std::move(onBack), screen);
+  engine::Object* back = UiFactory::RoundButton(top, "Back", Place::At({0, 0.5f}, {0, 0.5f}, {Theme::Margin, 0}, {170, 170}),
+                                                Theme::White, "back", nullptr, screen)->gameObject();
+  back->AddComponent<ScreenBackButton>();
+  back->AddComponent<ButtonSound>()->soundId = "button_click";
   engine::Ref<GameScreen> self(screen);
   auto* hint = UiFactory::RoundButton(top, "Hint", Place::At({1, 0.5f}, {1, 0.5f}, {-Theme::Margin, 0}, {170, 170}), Theme::Sunflower,
                                       "hint", [self] {
@@ -91,6 +96,15 @@ void BuildTopBar(GameScreen* screen, engine::Object* gameplay, std::function<voi
   badge->raycastTarget = false;
   auto* hints = hint->gameObject()->AddComponent<HintButton>();
   hints->countText = UiFactory::Label(badge->gameObject(), "countText", Place::Fill(), "0", 44, Theme::White);
+  // With no hint left, a hint for watching an advertisement.
+  auto* reward = UiFactory::RoundButton(top, "RewardButton", Place::At({1, 0.5f}, {1, 0.5f}, {-Theme::Margin - 200, 0}, {150, 150}),
+                                        Theme::Sky, "ad", nullptr, screen);
+  engine::Ref<RewardAdButton> rewards(reward->gameObject()->AddComponent<RewardAdButton>());
+  reward->onClick.AddListener([rewards] {
+    if (rewards) rewards->RewardHint();
+  });
+  reward->gameObject()->SetActive(false);
+  hints->RewardButton = reward->gameObject();
 }
 
 void BuildNotification(GameScreen* screen, engine::Object* object) {
@@ -140,7 +154,7 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
 }
 }  // namespace
 
-GameScreen* GameScreen::Build(engine::Object* parent, std::function<void()> onBack) {
+GameScreen* GameScreen::Build(engine::Object* parent, std::function<void()> onDone) {
   engine::Object* object = UiFactory::Rect(parent, "GameScreen", Place::Fill())->gameObject();
   auto* screen = object->AddComponent<GameScreen>();
   screen->id = "game";
@@ -156,8 +170,8 @@ GameScreen* GameScreen::Build(engine::Object* parent, std::function<void()> onBa
   engine::Object* gameplay = UiFactory::Rect(object, "gameplayUI", Place::Fill())->gameObject();
   screen->gameplayUI = Group(gameplay);
   BuildColorRow(screen, gameplay);
-  BuildTopBar(screen, gameplay, onBack);
-  BuildCompletion(screen, object, onBack);
+  BuildTopBar(screen, gameplay);
+  BuildCompletion(screen, object, std::move(onDone));
   BuildNotification(screen, object);
   return screen;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "shell/CoinManager.h"
@@ -10,7 +11,8 @@ namespace Plumwick::PictureColoring {
 
 void HintButton::Update() {
   const int hints = CoinManager::HintCount();
-  if (RewardButton) RewardButton->SetActive(false);  // no ad manager: no hint for an advertisement
+  const bool offer = hints == 0 && AdManager::instance;
+  if (RewardButton && RewardButton->activeSelf() != offer) RewardButton->SetActive(offer);
   if (hints == shown_ || !countText) return;
   shown_ = hints;
   countText->SetText(std::to_string(hints));

@@ -1,7 +1,6 @@
 #pragma once
-// The hint button's count badge and its reward offer. The offer (a hint for watching an
-// advertisement) shows when no hint is left and an ad manager exists; this build has none,
-// so with no hints left the badge reads 0 and the offer stays hidden.
+// The hint button's count badge and its reward offer: a hint for watching a rewarded
+// advertisement, shown exactly when no hint is left and an ad manager exists.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

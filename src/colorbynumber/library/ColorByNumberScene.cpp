@@ -1,19 +1,26 @@
 #include "colorbynumber/library/ColorByNumberScene.h"
 
+#include "ads/AdManager.h"
+#include "colorbynumber/framework/PermissionsPopup.h"
 #include "colorbynumber/framework/PopupManager.h"
 #include "colorbynumber/framework/SaveManager.h"
 #include "colorbynumber/framework/ScreenManager.h"
+#include "colorbynumber/framework/SettingsPopup.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameNavigation.h"
 #include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/LevelCatalog.h"
+#include "colorbynumber/game/SoundManagerBynumber.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "colorbynumber/library/MainScreen.h"
 #include "colorbynumber/library/SelectLevelPopup.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "share/ShareManager.h"
@@ -33,8 +40,7 @@ std::string& PendingLevel() {
   return id;
 }
 
-// The game state's way to the screens and popups of this scene. No ad manager exists in this
-// build, so the interstitial is never shown.
+// The game state's way to the screens, the popups of this scene and the ad manager.
 class SceneNavigation : public engine::Component, public GameNavigation {
  public:
   void ShowScreen(const std::string& screenId) override {
@@ -43,7 +49,9 @@ class SceneNavigation : public engine::Component, public GameNavigation {
   void ShowPopup(const std::string& popupId, ObjectList inData, PopupClosed onClosed) override {
     if (PopupManager::Exists()) PopupManager::Instance()->Show(popupId, std::move(inData), std::move(onClosed));
   }
-  void ShowInterstitial() override {}
+  void ShowInterstitial() override {
+    if (AdManager::instance) AdManager::instance->ShowInterstitial();
+  }
 
  protected:
   // On the first frame, once the screens have started on "main".
@@ -65,6 +73,20 @@ class SceneNavigation : public engine::Component, public GameNavigation {
   bool started_ = false;
 };
 
+// The music loop and the button clicks of the mode; the effects of the game itself go through
+// the app's sound manager.
+void AddSounds(engine::Object* controller) {
+  auto* sounds = controller->AddComponent<SoundManagerBynumber>();
+  const std::string folder = engine::Resources::PathOf("sounds");
+  auto clip = [&](const char* name) -> engine::AudioClipHandle {
+    const std::string path = folder + "/" + name + ".wav";
+    return engine::Files::Exists(path) ? engine::AudioClip::Load(path) : nullptr;
+  };
+  using Type = SoundManagerBynumber::SoundType;
+  sounds->soundInfos = {{"music", clip("music_loop"), Type::Music, true, 0.45f},
+                        {"button_click", clip("Click"), Type::SoundEffect, false, 1}};
+}
+
 }  // namespace
 
 void SelectLevelOnStart(const std::string& levelId) { PendingLevel() = levelId; }
@@ -81,6 +103,7 @@ void BuildColorByNumberScene(engine::Scene&) {
   game->categories = LevelCatalog::Load();
   game->navigation = navigation;
   engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
+  AddSounds(controller);
 
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop), Theme::White)
@@ -104,8 +127,9 @@ void BuildColorByNumberScene(engine::Scene&) {
   screens->OnSwitchingScreens = [gameRef](const std::string& from, const std::string& to) {
     if (gameRef) gameRef->OnSwitchingScreens(from, to);
   };
-  SelectLevelPopup* levelPopup = SelectLevelPopup::Build(canvas);
-  popups->popupInfos = {{"level_selected", levelPopup}};
+  popups->popupInfos = {{"level_selected", SelectLevelPopup::Build(canvas)},
+                        {"settings", SettingsPopup::Build(canvas)},
+                        {"permissions", PermissionsPopup::Build(canvas)}};
   auto* wallet = controller->AddComponent<CoinManager>();
   if (main->coinsText) wallet->CoinTexts = {main->coinsText};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colorbynumber/framework/PopupCard.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureCreator.h"
@@ -36,16 +37,7 @@ engine::Object* ActionButton(engine::Object* parent, const std::string& name, co
 SelectLevelPopup* SelectLevelPopup::Build(engine::Object* parent) {
   engine::Object* object = UiFactory::Rect(parent, "SelectLevelPopup", Place::Fill())->gameObject();
   auto* popup = object->AddComponent<SelectLevelPopup>();
-  auto* veil = UiFactory::Image(object, "Veil", Place::Fill(), nullptr, Theme::Dim);
-  engine::Ref<SelectLevelPopup> self(popup);
-  UiFactory::Button(veil->gameObject(), [self] {
-    if (self) self->Hide(true);
-  }, popup)->transition = engine::ui::Selectable::Transition::None;
-  engine::Object* card = UiFactory::Rect(object, "Card", Place::Centered({820, 1400}))->gameObject();
-  UiFactory::Shadow(card, Place::Fill(), Theme::CardRadius);
-  auto* face = UiFactory::Image(card, "Face", Place::Fill(), Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius);
-  UiFactory::Button(face->gameObject(), nullptr, nullptr)->transition = engine::ui::Selectable::Transition::None;
-  popup->animContainer = card->GetComponent<engine::ui::RectTransform>();
+  engine::Object* card = PopupCard::Build(popup, {820, 1400});
   auto* frame = UiFactory::Image(card, "PictureFrame", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {700, 700}), Shapes::RoundedRect(),
                                  Theme::White, Theme::CardRadius);
   frame->raycastTarget = false;
