@@ -11,6 +11,7 @@
 #include "app/FreshData.h"
 #include "ads/AdSetup.h"
 #include "app/SceneRegistry.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
@@ -46,7 +47,7 @@ bool CheckContent(const AppOptions& o, const std::string& assets, std::string& e
     error = "the assets folder " + assets + " is missing or unreadable (build the app, or give --assets DIR)";
     return false;
   }
-  if (o.selectKind.empty()) return true;
+  if (o.selectKind.empty() || o.selectKind == "level") return true;  // levels are checked on load
   const size_t count = o.selectKind == "full"    ? lists->coloringImage.size()
                        : o.selectKind == "empty" ? lists->emptyImage.size()
                                                  : lists->glowImages.size();
@@ -144,7 +145,9 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   LocalNotifications::SetCurrent(app->notifications_.get());
   RegisterScenes();
   InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
-  if (!options.selectKind.empty() && !SelectPicture(options.selectKind, options.selectId)) {
+  if (options.selectKind == "level") {
+    PictureColoring::SelectLevelOnStart(options.selectLevel);
+  } else if (!options.selectKind.empty() && !SelectPicture(options.selectKind, options.selectId)) {
     error = "--select " + options.selectKind + ":" + std::to_string(options.selectId) + " names no picture";
     app->discardSettings_ = true;
     return nullptr;

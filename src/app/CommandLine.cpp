@@ -43,9 +43,14 @@ const std::map<std::string, Setter>& ValueOptions() {
          size_t colon = v.find(':');
          long id = -1;
          std::string kind = v.substr(0, colon);
+         if (kind == "level" && colon != std::string::npos && colon + 1 < v.size()) {
+           o.selectKind = kind;
+           o.selectLevel = v.substr(colon + 1);
+           return "";
+         }
          if (colon == std::string::npos || (kind != "full" && kind != "empty" && kind != "glow") ||
              !ToInt(v.substr(colon + 1), id) || id < 0 || id > 100000)
-           return "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2";
+           return "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish";
          o.selectKind = kind;
          o.selectId = static_cast<int>(id);
          return "";
@@ -138,7 +143,8 @@ color by number and a memory game.
   --assets DIR            read the built content from DIR
   --scene NAME            start on the scene NAME instead of the splash, one of
                           )" + scenes + R"(
-  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow)
+  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow), or the
+                          color-by-number level ID (level:fish opens its game screen)
                           before the first scene loads, e.g. --select full:2 --scene Coloring
   --fixed-dt SECONDS      advance every frame by exactly this step, without sleeping
   --seed N                seed every random choice

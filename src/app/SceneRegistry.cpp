@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/io/Resources.h"
 #include "fireworks/FireworksScene.h"
 #include "glow/GlowScene.h"
@@ -15,7 +16,6 @@
 #include "platform/LinkOpener.h"
 #include "shell/HomeScene.h"
 #include "shell/ImageManager.h"
-#include "shell/ModeScenes.h"
 #include "shell/RunLongObjects.h"
 #include "shell/SetDisablePanel.h"
 #include "ui/Theme.h"
@@ -31,10 +31,6 @@ engine::SceneBuilder WithRunLongObjects(std::function<void(engine::Scene&)> buil
     EnsureRunLongObjects();
     build(scene);
   };
-}
-
-engine::SceneBuilder Minimal(ModeSceneLook look) {
-  return WithRunLongObjects([look = std::move(look)](engine::Scene& scene) { BuildMinimalModeScene(scene, look); });
 }
 
 // The desktop opener may open the privacy page the app ships, besides web and store links.
@@ -56,7 +52,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("Glow", WithRunLongObjects(BuildGlowScene));
   engine::SceneManager::Register("Neon", WithRunLongObjects(BuildNeonScene));
   engine::SceneManager::Register("FireWorks", WithRunLongObjects(BuildFireworksScene));
-  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
+  engine::SceneManager::Register("ColorByNumber", WithRunLongObjects(PictureColoring::BuildColorByNumberScene));
   engine::SceneManager::Register("MemoryGame", WithRunLongObjects(TwoOfAKindGame::BuildMemoryGameScene));
 }
 
