@@ -28,7 +28,7 @@ class Shapes {
   // White disc, and a white ring of a quarter of its radius.
   static std::shared_ptr<engine::Sprite> Disc();
   static std::shared_ptr<engine::Sprite> Ring();
-  // A vertical gradient from bottom to top colour.
+  // A vertical gradient from bottom to top colour (one per pair of colours).
   static std::shared_ptr<engine::Sprite> Gradient(engine::Color bottom, engine::Color top);
   // A sparkle (four-pointed star), for decoration.
   static std::shared_ptr<engine::Sprite> Sparkle();

@@ -33,6 +33,8 @@ Toast* Toast::Show(const std::string& message, float seconds) {
   toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
   toast->group_ = group;
   current_ = toast;
+  // The fade runs in Update: frames keep coming until the toast is gone.
+  if (engine::Engine::Exists()) engine::Engine::Current().RequestFrames(toast->seconds_);
   return toast;
 }
 

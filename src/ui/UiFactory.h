@@ -1,7 +1,10 @@
 #pragma once
-// Short hands for the scene builders of the menus: UI rectangles, images, labels, buttons
-// and the friendly "chunky" buttons of the app (a rounded face over a darker lip, an icon,
-// an optional label). Everything made here is plain engine UI; nothing keeps state.
+// The widgets every screen of the app is built with: UI rectangles placed by a Place, images,
+// icons, labels, buttons (press tint and press feedback, the Click sound on request), the
+// friendly "chunky" buttons (a rounded face over a darker lip, an icon, an optional label),
+// flat cards and round icon buttons, toggles, the coin counter, veils, popups and menu
+// panels. Everything made here is engine UI plus the kit's own components (PressFeedback,
+// PopupPanel); these functions keep no state.
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,7 +94,7 @@ class UiFactory {
   // A flat card in `colour` (rounded by cornerRadius) with a firm shadow `drop` units under
   // it, named `name` + "Shadow". The card takes taps, so nothing behind it does.
   static engine::ui::Image* Card(engine::Object* parent, const std::string& name, const Place& place, engine::Color colour,
-                                 float cornerRadius, float drop = 7);
+                                 float cornerRadius, float drop = Theme::CardDrop);
   // Moves a card made by Card, and its shadow, to place.
   static void PlaceCard(engine::ui::Image& card, const Place& place, float drop = Theme::CardDrop);
   // A flat round button: a disc in `face` with a firm shadow, an icon `iconShare` of its
