@@ -18,10 +18,10 @@ class ColourGrid {
   explicit ColourGrid(const std::vector<uint32_t>& keys) : keys_(keys) {}
 
   void Build(const std::vector<bool>& kept, int count) {
-    kCells = std::clamp(static_cast<int>(std::cbrt(count / 2.0)), 1, 64);
-    kCell = (256 + kCells - 1) / kCells;
-    kCells = (256 + kCell - 1) / kCell;
-    cells_.assign(static_cast<size_t>(kCells) * kCells * kCells, {});
+    side_ = std::clamp(static_cast<int>(std::cbrt(count / 2.0)), 1, 64);
+    cellSize_ = (256 + side_ - 1) / side_;
+    side_ = (256 + cellSize_ - 1) / cellSize_;
+    cells_.assign(static_cast<size_t>(side_) * side_ * side_, {});
     for (size_t i = 0; i < keys_.size(); ++i)
       if (kept[i]) cells_[CellOf(keys_[i])].push_back(static_cast<int>(i));
   }
@@ -54,21 +54,21 @@ class ColourGrid {
   template <class Visit>
   void Scan(int i, Visit visit) const {
     const Rgba p = Rgba::FromKey(keys_[static_cast<size_t>(i)]);
-    const int c[3] = {p.r / kCell, p.g / kCell, p.b / kCell}, v[3] = {p.r, p.g, p.b};
+    const int c[3] = {p.r / cellSize_, p.g / cellSize_, p.b / cellSize_}, v[3] = {p.r, p.g, p.b};
     int wanted = -1;
-    for (int ring = 0; ring < kCells; ++ring) {
-      for (int x = std::max(0, c[0] - ring); x <= std::min(kCells - 1, c[0] + ring); ++x)
-        for (int y = std::max(0, c[1] - ring); y <= std::min(kCells - 1, c[1] + ring); ++y)
-          for (int z = std::max(0, c[2] - ring); z <= std::min(kCells - 1, c[2] + ring); ++z) {
+    for (int ring = 0; ring < side_; ++ring) {
+      for (int x = std::max(0, c[0] - ring); x <= std::min(side_ - 1, c[0] + ring); ++x)
+        for (int y = std::max(0, c[1] - ring); y <= std::min(side_ - 1, c[1] + ring); ++y)
+          for (int z = std::max(0, c[2] - ring); z <= std::min(side_ - 1, c[2] + ring); ++z) {
             if (std::max({std::abs(x - c[0]), std::abs(y - c[1]), std::abs(z - c[2])}) != ring) continue;
-            for (int j : cells_[static_cast<size_t>((x * kCells + y) * kCells + z)])
+            for (int j : cells_[static_cast<size_t>((x * side_ + y) * side_ + z)])
               if (j != i) wanted = visit(j, ColourDistance(keys_[static_cast<size_t>(i)], keys_[static_cast<size_t>(j)]));
           }
       // Anything beyond this ring is at least this far along one axis.
       int outside = 256;
       for (int axis = 0; axis < 3; ++axis) {
-        if (c[axis] - ring > 0) outside = std::min(outside, v[axis] - ((c[axis] - ring) * kCell - 1));
-        if (c[axis] + ring + 1 < kCells) outside = std::min(outside, (c[axis] + ring + 1) * kCell - v[axis]);
+        if (c[axis] - ring > 0) outside = std::min(outside, v[axis] - ((c[axis] - ring) * cellSize_ - 1));
+        if (c[axis] + ring + 1 < side_) outside = std::min(outside, (c[axis] + ring + 1) * cellSize_ - v[axis]);
       }
       if (wanted >= 0 && wanted < outside * outside) return;
     }
@@ -76,10 +76,10 @@ class ColourGrid {
 
   size_t CellOf(uint32_t key) const {
     const Rgba p = Rgba::FromKey(key);
-    return static_cast<size_t>((p.r / kCell * kCells + p.g / kCell) * kCells + p.b / kCell);
+    return static_cast<size_t>((p.r / cellSize_ * side_ + p.g / cellSize_) * side_ + p.b / cellSize_);
   }
   const std::vector<uint32_t>& keys_;
-  int kCell = 256, kCells = 1;
+  int cellSize_ = 256, side_ = 1;
   std::vector<std::vector<int>> cells_;
 };
 
