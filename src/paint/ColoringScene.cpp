@@ -28,6 +28,7 @@
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
+#include "paint/Glitter.h"
 #include "paint/PaintTheme.h"
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
@@ -195,7 +196,10 @@ void BuildColoringScene(engine::Scene&) {
   Catalogs(controller);
   draw->_Tollerance = kOutlineTolerance;
   draw->m_Colors = LoadColors();
-  draw->GlitterSwatch = Shapes::GlitterDisc();
+  // Grey glitter flakes, so the swatch image's colour gives them their colour.
+  static const auto glitterSwatch =
+      Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
+  draw->GlitterSwatch = glitterSwatch;
   draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
   draw->Effect = StrokeSparkles(Shapes::Spark());
   draw->ColorPrefab = PaletteTemplates::Swatch();

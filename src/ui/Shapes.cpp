@@ -8,7 +8,6 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "paint/Glitter.h"
 
 namespace Plumwick {
 namespace {
@@ -146,10 +145,8 @@ std::shared_ptr<engine::Sprite> Shapes::CornerMask() {
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> Shapes::GlitterDisc() {
-  static auto sprite = engine::Sprite::Create(ShadedTexture(
-      kSmallDisc, kSmallDisc, [](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); }, SmallDisc));
-  return sprite;
+std::shared_ptr<engine::Sprite> Shapes::ShadedDisc(const std::function<Color32(int, int)>& shade) {
+  return engine::Sprite::Create(ShadedTexture(kSmallDisc, kSmallDisc, shade, SmallDisc));
 }
 
 std::shared_ptr<engine::Sprite> Shapes::Spark() {
