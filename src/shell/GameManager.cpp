@@ -23,10 +23,13 @@
 #include "shell/CreationPath.h"
 #include "shell/ImageManager.h"
 #include "shell/JsonHelper.h"
+#include "shell/PromotionSlideshow.h"
 #include "shell/SetDisablePanel.h"
 #include "shell/SetImage.h"
 #include "shell/SettingsKeys.h"
 #include "shell/SoundManager.h"
+#include "shell/widgets/ButtonSelctHandler.h"
+#include "shell/widgets/CustomAnimation.h"
 #include "shell/Thumbnail.h"
 
 namespace Plumwick {
@@ -175,6 +178,7 @@ void GameManager::BuildEntries(TypeOfImage type) {
       continue;
     }
     ShowCatalogPicture(*entry, type);
+    if (pictures[i].Ads) PromotionSlideshow::AddTo(*entry);
   }
   StartRoutine(LoadSavedImage(type));
 }
@@ -253,7 +257,17 @@ void GameManager::Return_From_Coloring() {
   MoveSideButtonsOut(0);
   SlideX(RectOf(MoreGameButton.get()), kMoreGameOutX, 0, engine::Ease::Linear);
   ShowList(typeOfImage);
+  MarkPictureCameBackFrom();
   BlockInput(false);
+}
+
+// The entry of the picture the child was painting gets its frame.
+void GameManager::MarkPictureCameBackFrom() {
+  engine::ui::ScrollRect* list = ListOf(typeOfImage);
+  const int id = SetDisablePanel::instance ? SetDisablePanel::instance->SelectedImageID : -1;
+  engine::Object* entry = list && list->content ? list->content->gameObject()->Find("Image " + std::to_string(id)) : nullptr;
+  if (auto* selection = entry ? entry->GetComponent<ButtonSelctHandler>() : nullptr)
+    selection->OnSelect(id, static_cast<int>(typeOfImage));
 }
 
 void GameManager::ShowList(TypeOfImage type) {
@@ -264,6 +278,8 @@ void GameManager::ShowList(TypeOfImage type) {
 
 void GameManager::BackToMain() {
   Click();
+  if (ModeGameParent)
+    for (auto* animation : ModeGameParent->GetComponentsInChildren<CustomAnimation>(true)) animation->ReseteAnimation();
   if (AdManager* ads = AdManager::instance.get()) {
     ads->LoadBanner();
     ads->ShowBanner();

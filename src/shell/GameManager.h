@@ -123,6 +123,7 @@ class GameManager : public engine::Component {
   engine::Routine SlideBack();
   void MoveSideButtonsOut(float seconds);
   void ShowList(TypeOfImage type);
+  void MarkPictureCameBackFrom();
   void ShowPanel(engine::Object* panel, bool State);
   void LeaveFor(const std::string& scene, bool showAds);
   void Click();
