@@ -33,10 +33,21 @@ void AdManager::OnDestroy() {
 // or retry panel like any top panel (an ad on screen takes Escape itself).
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
+  HoldBannerBack(static_cast<bool>(bannerFreeScreen));
   if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel")) {
     BackKeyTaken();
     CloseLoadingPanel();
   }
+}
+
+// A banner-free screen hides the banner while it lives; when it goes, the banner comes back.
+void AdManager::HoldBannerBack(bool hold) {
+  if (hold == bannerHeldBack_) return;
+  bannerHeldBack_ = hold;
+  if (hold)
+    HideBanner();
+  else
+    ShowBanner();
 }
 
 bool AdManager::TakesBackKey() {

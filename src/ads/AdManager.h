@@ -60,7 +60,8 @@ class AdManager : public engine::Component {
   bool DisableAdOpen = false;
   engine::Ref<engine::Object> LoadingPanel, LoadingIcon, RetryPanel, BlockPanel;
   // A screen that must stay clear of the banner (its tools sit where the banner goes) sets
-  // itself here; a banner that loads while it lives is hidden at once.
+  // itself here: the banner is hidden while it lives (also one that loads meanwhile) and
+  // shown again once it is gone.
   engine::Ref<engine::Component> bannerFreeScreen;
 
   // The network (scene data, set before the first frame) and the wall clock of the app-open
@@ -130,6 +131,7 @@ class AdManager : public engine::Component {
   void OnAppOpenDismissed();
   void OnAppOpenFailedToPresent(const std::string& message);
   void HideRewardPanels();
+  void HoldBannerBack(bool hold);
   void ShowRewarded();
 
   engine::Routine WaitForRewarded();
@@ -138,6 +140,7 @@ class AdManager : public engine::Component {
   std::shared_ptr<MainThreadExecutor> mainThread_;
   engine::RoutineId waiting_{};
   bool started_ = false;  // LoadAd has configured the network
+  bool bannerHeldBack_ = false;
   static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };

@@ -127,7 +127,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerIconBack_ = UiFactory::Image(banner_.get(), "IconBack", {{0, 0.1f}, {0, 0.9f}, {0, 0.5f}, {30, 0}, {0, 0}},
                                      Shapes::Disc(), Theme::Sky);
   bannerIcon_ = UiFactory::Icon(bannerIconBack_->gameObject(), "Icon", "fireworks", Place::Fill(12));
-  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 54,
+  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 46,
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
                                Shapes::RoundedRect(), Color{0.17f, 0.13f, 0.22f, 0.12f}, 30);
