@@ -97,7 +97,7 @@ void BuildTopBar(GameScreen* screen, engine::Object* gameplay) {
   auto* hints = hint->gameObject()->AddComponent<HintButton>();
   hints->countText = UiFactory::Label(badge->gameObject(), "countText", Place::Fill(), "0", 44, Theme::White);
   // With no hint left, a hint for watching an advertisement.
-  auto* reward = UiFactory::RoundButton(top, "RewardButton", Place::At({1, 0.5f}, {1, 0.5f}, {-Theme::Margin - 200, 0}, {150, 150}),
+  auto* reward = UiFactory::RoundButton(top, "RewardHint", Place::At({1, 0.5f}, {1, 0.5f}, {-Theme::Margin - 200, 0}, {150, 150}),
                                         Theme::Sky, "ad", nullptr, screen);
   engine::Ref<RewardAdButton> rewards(reward->gameObject()->AddComponent<RewardAdButton>());
   reward->onClick.AddListener([rewards] {
