@@ -170,7 +170,7 @@ void AdManager::LoadBanner() {
 }
 
 void AdManager::ShowBanner() {
-  if (!BannerIsLoaded || !bannerView) return;
+  if (!BannerIsLoaded || !bannerView || bannerFreeScreen) return;
   engine::Log::Info("Banner is Showen");
   bannerView->Show();
 }

@@ -84,6 +84,23 @@ TEST_F(AdManagerTest, BannerShowsAndHidesOnlyOnceLoaded) {
   EXPECT_EQ(network->Created(AdFormat::Banner), 2) << "a loaded banner is not requested again";
 }
 
+TEST_F(AdManagerTest, ABannerFreeScreenKeepsTheBannerAwayWhileItLives) {
+  AdManager& ads = Start();
+  engine::Object* screen = engine::Object::Create("Fireworks");
+  ads.bannerFreeScreen = screen->AddComponent<engine::Component>();
+  ads.RequestBanner();  // loads while the screen is up
+  Frame();
+  Frame();
+  ASSERT_TRUE(ads.BannerIsLoaded);
+  ads.ShowBanner();
+  Frame();
+  EXPECT_FALSE(network->Latest(AdFormat::Banner)->visible) << "hidden at once";
+  engine::Object::Destroy(screen);
+  Frame();
+  Frame();
+  EXPECT_TRUE(network->Latest(AdFormat::Banner)->visible) << "back once the screen is gone";
+}
+
 TEST_F(AdManagerTest, AnInterstitialThatIsNotReadyShowsNothingAndIsRequested) {
   network->delayLoads = true;
   AdManager& ads = Start();
