@@ -111,6 +111,13 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
     button->gameObject()->SetActive(false);
     card.countdown = button->gameObject();
   }
+  if (format == AdFormat::Interstitial) {
+    // Where the close button comes, the seconds until it does.
+    auto* wait = UiFactory::Image(body, "Wait", Place::At({1, 1}, {0.5f, 0.5f}, {-60, -60}, {130, 130}), Shapes::Disc(),
+                                  Color{0.17f, 0.13f, 0.22f, 0.14f});
+    card.wait = wait->gameObject();
+    card.waitCount = UiFactory::Label(wait->gameObject(), "Count", Place::Fill(), "3", 64, Theme::Ink);
+  }
   card.close = UiFactory::RoundButton(body, "CloseAd", Place::At({1, 1}, {0.5f, 0.5f}, {-60, -60}, {170, 170}),
                                       Theme::Coral, "close", [this] { CloseCard(); }, this)
                    ->gameObject();
@@ -213,9 +220,13 @@ void HouseAdScreen::Update() {
   engine::Engine::Current().RequestFrames();
   shownFor_ += engine::Time::unscaledDeltaTime;
   const auto& options = network ? network->options() : HouseAdNetwork::Options{};
-  if (cardAd_->format == AdFormat::Interstitial && shownFor_ >= options.closeDelaySeconds) {
-    SetShown(card_->close, true);
-    SetShown(card_->countdown, true);
+  if (cardAd_->format == AdFormat::Interstitial) {
+    const bool closable = shownFor_ >= options.closeDelaySeconds;
+    SetShown(card_->close, closable);
+    SetShown(card_->countdown, closable);
+    SetShown(card_->wait, !closable);
+    if (!closable)
+      card_->waitCount->SetText(std::to_string(static_cast<int>(std::ceil(options.closeDelaySeconds - shownFor_))));
   }
   if (cardAd_->format == AdFormat::Rewarded) {
     const float left = options.rewardSeconds - shownFor_;

@@ -44,8 +44,8 @@ class HouseAdScreen : public engine::Component {
 
  private:
   struct Card {
-    engine::Ref<engine::Object> root, close, countdown;
-    engine::Ref<engine::ui::Text> title, subtitle, count;
+    engine::Ref<engine::Object> root, close, countdown, wait;
+    engine::Ref<engine::ui::Text> title, subtitle, count, waitCount;
     engine::Ref<engine::ui::Image> picture, icon, iconBack;
   };
 
