@@ -61,9 +61,10 @@ class HouseAdNetwork : public AdNetwork {
   const Options& options() const { return options_; }
 
   AdUnits testUnits() const override;
+  // Nothing to pass on: house cards are made for children and collect nothing.
   void SetFirstAdapterConsent(bool) override {}
   void SetSecondAdapterConsent(bool, bool) override {}
-  void SetRequestConfiguration(const AdRequestConfiguration& configuration) override { configuration_ = configuration; }
+  void SetRequestConfiguration(const AdRequestConfiguration&) override {}
   void Initialize(std::function<void()> onComplete) override;
   void InitializeSecondAdapter() override {}
   void SubscribeAppState(std::function<void(AppState)> listener) override { appState_ = std::move(listener); }
@@ -81,7 +82,6 @@ class HouseAdNetwork : public AdNetwork {
   HouseAdScreen& Screen();
 
   Options options_;
-  AdRequestConfiguration configuration_;
   std::function<void(AppState)> appState_;
   std::vector<HouseAd*> ads_;
   engine::Ref<HouseAdScreen> screen_;
