@@ -101,14 +101,14 @@ Image AppHost::Capture() {
 
 bool AppHost::Idle() {
   Engine& engine = systems_->engine;
-  const double now = WallSeconds();
-  // Where the clock stands now: it runs on while no frame is drawn, so timed waits end on time.
-  Time::Skip(now - lastTicks_);
-  lastTicks_ = now;
+  // Where the clock would stand now; NextFrameDue is "now" of the last frame while frames
+  // are wanted, or the time of the next wake-up.
+  const double clock = Time::unscaledTime + (WallSeconds() - lastTicks_);
   double due = engine.NextFrameDue();
   if (quitAfter_) due = std::min(due, static_cast<double>(*quitAfter_));
-  if (due <= Time::unscaledTime) return false;
-  SdlEvents::WaitForEvent(std::min(due - Time::unscaledTime, kLongestSleep));
+  if (due <= clock) return false;
+  SdlEvents::WaitForEvent(std::min(due - clock, kLongestSleep));
+  // The clock runs on while nothing is drawn, so timed waits end on time.
   const double woke = WallSeconds();
   Time::Skip(woke - lastTicks_);
   lastTicks_ = woke;
@@ -172,6 +172,7 @@ void AppHost::Run(std::optional<float> quitAfter) {
       break;
     }
   }
+  Log::Debug("Frames drawn: " + std::to_string(framesDrawn_) + " in " + std::to_string(Time::unscaledTime) + " s");
 }
 
 }  // namespace engine
