@@ -147,7 +147,7 @@ bool AppHost::Frame() {
   // window draws those that change something, headless draws nothing until it is read.
   const bool draw = !options_.fixedDt || (!options_.headless && engine.framesWantedUntil() >= Time::unscaledTime);
   if (draw) Render();
-  else FrameRenderer::Settle();
+  else FrameRenderer::SkipFrame();
   engine.EndFrame();
   // Ages this frame's input here rather than before the next one, so that input fed
   // between frames (the test harness) is seen by the next frame.
