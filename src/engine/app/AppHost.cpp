@@ -107,7 +107,10 @@ bool AppHost::Idle() {
   double due = engine.NextFrameDue();
   if (quitAfter_) due = std::min(due, static_cast<double>(*quitAfter_));
   if (due <= clock) return false;
-  SdlEvents::WaitForEvent(std::min(due - clock, kLongestSleep));
+  const double sleep = std::min(due - clock, kLongestSleep);
+  // Headless, no event can come but the end of the run, and SDL's wait would poll every 1 ms.
+  if (options_.headless) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  else SdlEvents::WaitForEvent(sleep);
   // The clock runs on while nothing is drawn, so timed waits end on time.
   const double woke = WallSeconds();
   Time::Skip(woke - lastTicks_);
