@@ -25,6 +25,7 @@
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
 #include "paint/PaintKeys.h"
+#include "paint/ZoomButtons.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
@@ -217,6 +218,7 @@ void BuildColoringScene(engine::Scene&) {
   panels.CanvasFrame();
   engine::ui::Text* coins = panels.TopBar();
   panels.Actions();
+  ZoomButtons::AddTo(*canvas->gameObject(), *draw, layout.canvas);
   panels.Dock();
   panels.BrushSizePanel();
   panels.StorePopup();
