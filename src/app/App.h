@@ -27,6 +27,8 @@ class App {
   ~App();
 
   engine::AppHost& host() { return *host_; }
+  // The names --scene accepts, in build order.
+  static std::vector<std::string> SceneNames();
   const AppOptions& options() const { return options_; }
 
  private:
@@ -36,6 +38,8 @@ class App {
   // that nothing is ever scheduled on the machine it runs on.
   std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<engine::AppHost> host_;
+  bool rememberWindow_ = false;  // a window of no given size: its size is kept for next time
+  bool discardSettings_ = false; // a run that never started leaves the stored settings alone
 };
 
 }  // namespace Plumwick

@@ -43,9 +43,14 @@ const std::map<std::string, Setter>& ValueOptions() {
          size_t colon = v.find(':');
          long id = -1;
          std::string kind = v.substr(0, colon);
+         if (kind == "level" && colon != std::string::npos && colon + 1 < v.size()) {
+           o.selectKind = kind;
+           o.selectLevel = v.substr(colon + 1);
+           return "";
+         }
          if (colon == std::string::npos || (kind != "full" && kind != "empty" && kind != "glow") ||
              !ToInt(v.substr(colon + 1), id) || id < 0 || id > 100000)
-           return "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2";
+           return "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish";
          o.selectKind = kind;
          o.selectId = static_cast<int>(id);
          return "";
@@ -110,22 +115,36 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::vector<std::string>& sceneNames) {
+  // The names, comma-separated, in lines that fit under the option's description.
+  std::string scenes, line;
+  for (size_t i = 0; i < sceneNames.size(); ++i) {
+    std::string item = sceneNames[i] + (i + 1 < sceneNames.size() ? "," : "");
+    if (!line.empty() && line.size() + 1 + item.size() > 52) {
+      scenes += line + "\n                          ";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + item;
+  }
+  scenes += line;
   return R"(Usage: plumwick [options]
 
 Plumwick Art, a children's art app: coloring book, neon glow, fireworks,
 color by number and a memory game.
 
   --headless              run without a window (software renderer, no sound device)
-  --window WxH            window or off-screen size in pixels (default 540x960)
+  --window WxH            window or off-screen size in pixels (default: headless
+                          540x960; a window fits the screen and keeps its last size)
   --fullscreen            start in full screen
   --data-dir DIR          keep settings and paintings in DIR
                           (default $XDG_DATA_HOME/plumwick or ~/.local/share/plumwick)
   --fresh-data            empty the --data-dir folder first (for tests); refuses a
                           folder that holds anything but the app's own files
   --assets DIR            read the built content from DIR
-  --scene NAME            start on the scene NAME instead of the splash
-  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow)
+  --scene NAME            start on the scene NAME instead of the splash, one of
+                          )" + scenes + R"(
+  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow), or the
+                          color-by-number level ID (level:fish opens its game screen)
                           before the first scene loads, e.g. --select full:2 --scene Coloring
   --fixed-dt SECONDS      advance every frame by exactly this step, without sleeping
   --seed N                seed every random choice

@@ -113,6 +113,24 @@ void DrawManager::FitShareBordure() {
   ShareBordure->gameObject()->localScale = {fit, fit, 1};
 }
 
+void DrawManager::RefitCanvas() {
+  if (!setupDone_ || !RenderMesh) return;
+  // The quad is fitted through the resting camera, so a resize while zoomed keeps the zoom.
+  engine::Camera* camera = engine::Camera::main();
+  const float size = camera ? camera->orthographicSize : 0;
+  const engine::Vec3 position = camera ? camera->gameObject()->localPosition : engine::Vec3{};
+  if (camera) {
+    camera->orthographicSize = restingSize_;
+    camera->gameObject()->SetPosition(restingPosition_);
+  }
+  CreateQuad(*RenderMesh);
+  if (camera) {
+    camera->orthographicSize = size;
+    camera->gameObject()->localPosition = position;
+  }
+  FitShareBordure();
+}
+
 void DrawManager::CreateQuad(engine::Object& go) {
   engine::Camera* camera = engine::Camera::main();
   const engine::Rect screenRect = _CustomSize->WorldRect();

@@ -6,8 +6,6 @@
 #include "paint/DrawManager.h"
 #include "paint/HoldToZoom.h"
 #include "paint/PaintKeys.h"
-#include "paint/UiBuild.h"
-#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -16,8 +14,8 @@ namespace {
 constexpr float kButton = 150, kGap = 24, kInset = 24;
 
 void HoldButton(engine::Object* row, const char* name, const char* icon, float x, DrawManager& draw, bool zoomIn) {
-  auto* button = UiFactory::RoundButton(row, name, Place::At({0, 0}, {0, 0}, {x, 0}, {kButton, kButton}),
-                                        Theme::White, icon, nullptr, nullptr);
+  auto* button = UiFactory::IconButton(row, name, Place::At({0, 0}, {0, 0}, {x, 0}, {kButton, kButton}), icon,
+                                       nullptr, nullptr);
   auto* hold = button->gameObject()->AddComponent<HoldToZoom>();
   hold->zoom = draw.cameraZoom;
   hold->zoomIn = zoomIn;
@@ -26,15 +24,16 @@ void HoldButton(engine::Object* row, const char* name, const char* icon, float x
 
 }  // namespace
 
-ZoomButtons* ZoomButtons::AddTo(engine::Object& canvas, DrawManager& draw, engine::Rect canvasArea) {
+ZoomButtons* ZoomButtons::AddTo(DrawManager& draw) {
+  if (!draw._CustomSize) return nullptr;
+  engine::Object* area = draw._CustomSize->gameObject();
   const float width = 2 * kButton + kGap;
-  engine::Object* row = UiBuild::Rect(&canvas, "ZoomButtons",
-                                      {canvasArea.xMax() - width - kInset, canvasArea.y + kInset, width, kButton + 20})
-                            ->gameObject();
+  engine::Object* row =
+      UiFactory::Rect(area, "ZoomButtons", Place::At({1, 0}, {1, 0}, {-kInset, kInset}, {width, kButton}))->gameObject();
   HoldButton(row, "ZoomOut", "zoom_out", 0, draw, false);
   HoldButton(row, "ZoomIn", "zoom", kButton + kGap, draw, true);
-  // The component sits on the canvas, which stays active, and shows or hides the row.
-  auto* buttons = canvas.AddComponent<ZoomButtons>();
+  // The component sits on the canvas rectangle, which stays active, and shows or hides the row.
+  auto* buttons = area->AddComponent<ZoomButtons>();
   buttons->draw = &draw;
   row->SetActive(false);
   return buttons;

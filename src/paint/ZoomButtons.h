@@ -3,7 +3,6 @@
 // corner of the canvas: shown in the zoom state (the zoom button, a pinch, the keys), where a
 // child holds one to zoom without a second finger.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace Plumwick {
@@ -14,8 +13,9 @@ class ZoomButtons : public engine::Component {
  public:
   engine::Ref<DrawManager> draw;
 
-  // Builds the buttons over `canvasArea` (canvas units, bottom-left origin) under `canvas`.
-  static ZoomButtons* AddTo(engine::Object& canvas, DrawManager& draw, engine::Rect canvasArea);
+  // Builds the buttons in the corner of the canvas rectangle (`_CustomSize`), so they follow
+  // it whenever the layout moves it.
+  static ZoomButtons* AddTo(DrawManager& draw);
 
  protected:
   void LateUpdate() override;

@@ -55,22 +55,10 @@ engine::ui::Button* WideButton(engine::Object* parent, const std::string& name, 
 
 engine::Object* HomeSceneBuilder::Panel(const std::string& name, const std::string& title, Vec2 cardSize,
                                         void (GameManager::*close)(bool)) {
-  auto* dim = UiFactory::Image(&canvas_, name, Place::Fill(), nullptr, Theme::Dim);
-  dim->raycastTarget = true;
-  engine::Object* panel = dim->gameObject();
-  UiFactory::Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
-  auto* card = UiFactory::Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream,
-                                Theme::CardRadius);
-  card->raycastTarget = true;
-  UiFactory::Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}),
-                   title, 72, Theme::Ink);
-  if (close) {
-    GameManager* game = &game_;
-    UiFactory::RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
-                           Theme::Coral, "close", [game, close] { (game->*close)(false); }, game);
-  }
-  panel->SetActive(false);
-  return card->gameObject();
+  GameManager* game = &game_;
+  std::function<void()> onClose;
+  if (close) onClose = [game, close] { (game->*close)(false); };
+  return UiFactory::Panel(&canvas_, name, title, cardSize, std::move(onClose), game)->gameObject();
 }
 
 void HomeSceneBuilder::Panels() {
@@ -106,11 +94,7 @@ void HomeSceneBuilder::Panels() {
     WideButton(coins, "RewardCoins", 250, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
   }
   WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
-             [game, popup] {
-               game->Make_Effect();
-               game->HideObject(popup);
-             },
-             game);
+             UiFactory::WithClick([game, popup] { game->HideObject(popup); }), game);
 }
 
 // The toggle is on while effects are muted: then it shows the grey, crossed-out look.

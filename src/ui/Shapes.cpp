@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "paint/Glitter.h"
 
 namespace Plumwick {
 namespace {
@@ -92,13 +93,23 @@ std::shared_ptr<engine::Sprite> Shapes::Ring() {
 }
 
 std::shared_ptr<engine::Sprite> Shapes::Gradient(engine::Color bottom, engine::Color top) {
+  // One per pair of colours, so a screen built again (the home menu, each time the child
+  // comes back) shares the one it made before.
+  static std::map<std::pair<uint32_t, uint32_t>, std::shared_ptr<engine::Sprite>> made;
+  auto key = [](engine::Color c) {
+    const Color32 c32 = Color32::From(c);
+    return uint32_t{c32.r} << 24 | uint32_t{c32.g} << 16 | uint32_t{c32.b} << 8 | c32.a;
+  };
+  std::shared_ptr<engine::Sprite>& sprite = made[{key(bottom), key(top)}];
+  if (sprite) return sprite;
   engine::Image image(2, 256);
   for (int y = 0; y < 256; ++y) {
     const Color32 c = Color32::From(engine::Color::Lerp(bottom, top, y / 255.f));
     image.SetPixel(0, y, c);
     image.SetPixel(1, y, c);
   }
-  return engine::Sprite::Create(std::make_shared<engine::Texture>(std::move(image)));
+  sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(std::move(image)));
+  return sprite;
 }
 
 std::shared_ptr<engine::Sprite> Shapes::Sparkle() {
@@ -134,10 +145,8 @@ std::shared_ptr<engine::Sprite> Shapes::CornerMask() {
   return sprite;
 }
 
-std::shared_ptr<engine::Sprite> Shapes::GlitterDisc() {
-  static auto sprite = engine::Sprite::Create(ShadedTexture(
-      kSmallDisc, kSmallDisc, [](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); }, SmallDisc));
-  return sprite;
+std::shared_ptr<engine::Sprite> Shapes::ShadedDisc(const std::function<Color32(int, int)>& shade) {
+  return engine::Sprite::Create(ShadedTexture(kSmallDisc, kSmallDisc, shade, SmallDisc));
 }
 
 std::shared_ptr<engine::Sprite> Shapes::Spark() {

@@ -6,6 +6,7 @@
 //
 // A sliced shape is drawn with its corner radius in canvas units by
 // engine::ui::Image::SetPixelsPerUnitMultiplier(Shapes::CornerScale(radius)).
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -28,7 +29,7 @@ class Shapes {
   // White disc, and a white ring of a quarter of its radius.
   static std::shared_ptr<engine::Sprite> Disc();
   static std::shared_ptr<engine::Sprite> Ring();
-  // A vertical gradient from bottom to top colour.
+  // A vertical gradient from bottom to top colour (one per pair of colours).
   static std::shared_ptr<engine::Sprite> Gradient(engine::Color bottom, engine::Color top);
   // A sparkle (four-pointed star), for decoration.
   static std::shared_ptr<engine::Sprite> Sparkle();
@@ -39,8 +40,8 @@ class Shapes {
   // texels), sliced: laid over a picture in the colour around it, it rounds its corners.
   static std::shared_ptr<engine::Sprite> CornerMask();
   static constexpr int CornerMaskRadius = 48;
-  // A disc whose grey levels are glitter flakes, so an Image's colour gives them their colour.
-  static std::shared_ptr<engine::Sprite> GlitterDisc();
+  // A small disc whose texel (x, y) is shade(x, y): a textured swatch. Made anew on each call.
+  static std::shared_ptr<engine::Sprite> ShadedDisc(const std::function<engine::Color32(int, int)>& shade);
   // A soft round glow, brightest in the middle: particles.
   static std::shared_ptr<engine::Sprite> Spark();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,10 +33,13 @@ Toast* Toast::Show(const std::string& message, float seconds) {
   toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
   toast->group_ = group;
   current_ = toast;
+  // The fade runs in Update: frames keep coming until the toast is gone.
+  if (engine::Engine::Exists()) engine::Engine::Current().RequestFrames(toast->seconds_);
   return toast;
 }
 
 void Toast::Update() {
+  engine::Engine::Current().RequestFrames();  // fades in and out by itself
   age_ += engine::Time::unscaledDeltaTime;
   if (age_ >= seconds_) {
     engine::Object::Destroy(gameObject());

@@ -169,12 +169,33 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
   return button;
 }
 
-engine::ui::Button* UiFactory::ClickButton(engine::Object* object, std::function<void()> onClick,
-                                           const engine::Trackable* owner) {
-  return Button(object, [onClick = std::move(onClick)] {
+std::function<void()> UiFactory::WithClick(std::function<void()> onClick) {
+  return [onClick = std::move(onClick)] {
     SoundManager::Play(SoundManager::Sound::Click);
     if (onClick) onClick();
-  }, owner);
+  };
+}
+
+engine::ui::Button* UiFactory::ClickButton(engine::Object* object, std::function<void()> onClick,
+                                           const engine::Trackable* owner) {
+  return Button(object, WithClick(std::move(onClick)), owner);
+}
+
+engine::ui::Image* UiFactory::Panel(engine::Object* parent, const std::string& name, const std::string& title,
+                                    engine::Vec2 cardSize, std::function<void()> onClose, const engine::Trackable* owner) {
+  auto* dim = Image(parent, name, Place::Fill(), nullptr, Theme::Dim);
+  dim->raycastTarget = true;
+  engine::Object* panel = dim->gameObject();
+  Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
+  auto* card = Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius);
+  card->raycastTarget = true;
+  Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}), title, 72,
+        Theme::Ink);
+  if (onClose)
+    RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
+                Theme::Coral, "close", std::move(onClose), owner);
+  panel->SetActive(false);
+  return card;
 }
 
 engine::ui::Image* UiFactory::Card(engine::Object* parent, const std::string& name, const Place& place, Color colour,
@@ -183,6 +204,13 @@ engine::ui::Image* UiFactory::Card(engine::Object* parent, const std::string& na
   auto* card = Image(parent, name, place, Shapes::RoundedRect(), colour, cornerRadius);
   card->raycastTarget = true;
   return card;
+}
+
+void UiFactory::PlaceCard(engine::ui::Image& card, const Place& place, float drop) {
+  if (auto* rect = card.GetComponent<engine::ui::RectTransform>()) place.ApplyTo(*rect);
+  engine::Object* parent = card.gameObject()->parent();
+  engine::Object* shadow = parent ? parent->Find(card.gameObject()->name + "Shadow") : nullptr;
+  if (auto* rect = shadow ? shadow->GetComponent<engine::ui::RectTransform>() : nullptr) place.Moved({0, -drop}).ApplyTo(*rect);
 }
 
 engine::ui::Button* UiFactory::IconButton(engine::Object* parent, const std::string& name, const Place& place,
@@ -236,6 +264,8 @@ engine::ui::Image* UiFactory::Popup(engine::Object* parent, const std::string& n
     layer->GetComponent<engine::ui::Button>()->onClick.AddListener([popup] { popup->Close(); }, popup);
   auto* face = Image(layer->gameObject(), "Card", cardPlace, Shapes::RoundedRect(), card, cornerRadius);
   face->raycastTarget = true;
+  // A tap on the card between its buttons stops there, and does not reach the veil.
+  face->gameObject()->AddComponent<engine::ui::Button>()->transition = engine::ui::Selectable::Transition::None;
   popup->card = face->gameObject();
   layer->gameObject()->SetActive(false);
   return face;

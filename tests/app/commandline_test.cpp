@@ -1,6 +1,7 @@
 // The command-line contract: every option, and clear errors for bad ones.
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 using namespace Plumwick;
@@ -35,10 +36,13 @@ TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
+  const std::string usage = UsageText(App::SceneNames());
   for (const char* option : {"--headless", "--window", "--data-dir", "--assets", "--scene", "--select",
                              "--fixed-dt", "--seed", "--script", "--screenshot", "--quit-after", "--ads",
                              "--log-level", "--fullscreen", "--version"})
-    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const std::string& scene : App::SceneNames()) EXPECT_NE(usage.find(scene), std::string::npos) << scene;
+  EXPECT_GE(App::SceneNames().size(), 8u);
 }
 
 TEST(CommandLine, BadOptionsAreClearErrors) {
@@ -49,8 +53,9 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
       {{"--window", "big"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
       {{"--window", "1x1"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
       {{"--window", "720.5x1280"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
-      {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
-      {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
+      {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
+      {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
+      {{"--select", "level:"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
       {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, a number from 0.0001 to 1, e.g. 0.02"},
       {{"--seed", "-3"}, "--seed wants a whole number from 0 to 4294967295"},
       {{"--quit-after", "-1"}, "--quit-after wants seconds, a number from 0 to 1000000"},

@@ -26,7 +26,7 @@ const char* const kAppFiles[] = {"settings.json", "settings.json.corrupt.2", "24
                                  "SaveFiles/levels/pond.json", "cache/share/01-01-2025_10:00:00_My Shared Art.png"};
 
 int RunFresh(const fs::path& folder) {
-  return Plumwick::App::Main({"--headless", "--fixed-dt", "0.02", "--quit-after", "0", "--data-dir", folder.string(),
+  return Plumwick::App::Main({"--headless", "--fixed-dt", "0.02", "--quit-after", "0", "--data-dir", folder.string(), "--assets", testsupport::AssetsDir().string(),
                               "--fresh-data"});
 }
 

@@ -189,6 +189,14 @@ TEST_F(SettingsTest, AReadOnlyFolderKeepsTheOldFile) {
 
 class CorruptSettingsTest : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
 
+// The cases below, in order.
+std::string CorruptFileName(const ::testing::TestParamInfo<const char*>& file) {
+  static const char* const names[] = {"Empty",          "NotJson",         "Truncated",       "AnArray",
+                                      "AnUntypedValue", "AFractionalInt",  "AnIntOutOfRange", "AnUnknownType",
+                                      "AFloatOutOfRange", "ANumberAsString", "AnExtraField",  "BadUtf8"};
+  return names[file.index];
+}
+
 TEST_P(CorruptSettingsTest, IsKeptAsideOnceAndTheStoreStartsEmpty) {
   const std::string corrupt = GetParam();
   ASSERT_TRUE(Files::WriteAllText(File(), corrupt));
@@ -220,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"CoinCount\": {\"t\":\"i\",\"v\":99999999999}}",
                       "{\"CoinCount\": {\"t\":\"q\",\"v\":3}}", "{\"Height\": {\"t\":\"f\",\"v\":1e300}}",
                       "{\"Name\": {\"t\":\"s\",\"v\":7}}", "{\"Name\": {\"t\":\"s\",\"v\":\"a\",\"x\":1}}",
-                      "{\"Name\": {\"t\":\"s\",\"v\":\"\xff\xfe\"}}"));
+                      "{\"Name\": {\"t\":\"s\",\"v\":\"\xff\xfe\"}}"),
+    CorruptFileName);
 
 TEST_F(SettingsTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_TRUE(Files::WriteAllText(File(), "garbage"));

@@ -17,6 +17,7 @@ class Settings {
   // Opens the store of a data folder (the app and the harness do this once per run).
   static void Open(const std::string& dataFolder);
   static void Close();  // saves when there are unsaved changes, then detaches from the folder
+  static void Discard();  // detaches from the folder without saving (a run that never started)
 
   static bool HasKey(const std::string& key);
   // A key that holds another type reads as the default.

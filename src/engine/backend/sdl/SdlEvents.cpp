@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -55,6 +58,7 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen, Vec2 scale) {
   auto flipTouch = [h](float x, float y) { return Vec2{x, h - y}; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    events.any = true;
     switch (e.type) {
       case SDL_QUIT: case SDL_APP_TERMINATING: events.quit = true; break;
       case SDL_APP_WILLENTERBACKGROUND: events.paused = true; break;
@@ -89,6 +93,11 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen, Vec2 scale) {
     }
   }
   return events;
+}
+
+void SdlEvents::WaitForEvent(double seconds) {
+  const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+  SDL_WaitEventTimeout(nullptr, ms);
 }
 
 }  // namespace engine

@@ -22,8 +22,12 @@ class RenderDevice;
 class SdlRenderDevice;
 
 struct WindowOptions {
-  int width = 540;
-  int height = 960;
+  // 0 x 0: a size that suits the screen (landscape on a landscape screen, else portrait), at
+  // most about 90% of its usable area. Headless: the off-screen size, 540 x 960 by default.
+  int width = 0;
+  int height = 0;
+  bool fitToDisplay = false;  // a window of the given size shrinks (keeping its shape) to fit
+
   bool headless = false;
   bool fullscreen = false;
   std::string title = "Plumwick Art";
@@ -53,6 +57,8 @@ class SdlWindow {
   // Windowed: between full screen (at the desktop's size) and the window; headless: nothing.
   void ToggleFullscreen();
   bool fullscreen() const;
+  // The window's size in window units, or 0 x 0 headless or full screen (nothing to remember).
+  Vec2Int windowSize() const;
   // Headless: a new off-screen size (render targets keep their pixels). Windowed: asks the
   // window manager for that size; the screen size follows once it is granted.
   bool Resize(int width, int height, std::string* error = nullptr);
