@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ColoringApp.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
@@ -53,6 +54,35 @@ TEST_F(HoldToZoom, TheButtonsZoomWhileHeldWithinTheRange) {
   EXPECT_NEAR(engine::Camera::main()->orthographicSize, 5, 0.01f);
   c->Click("Futre");
   EXPECT_FALSE(c->app().RectOf("ZoomIn"));
+}
+
+// The keyboard zooms as the buttons do: + and - while held, Ctrl with the wheel in any state.
+TEST_F(HoldToZoom, PlusMinusAndControlWheelZoomFromTheKeyboard) {
+  auto& input = engine::Input::state();
+  auto hold = [&](engine::Key key, float seconds) {
+    input.KeyEvent(key, true);
+    c->app().Seconds(seconds);
+    input.KeyEvent(key, false);
+    c->app().Frames(1);
+  };
+  ASSERT_EQ(c->draw().mode, DrawManager::Mode::Draw);
+  input.Wheel(1);
+  c->app().Frames(1);
+  EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 5) << "painting, the bare wheel does nothing";
+  input.KeyEvent(engine::Key::Ctrl, true);
+  input.Wheel(1);
+  c->app().Frames(1);
+  input.KeyEvent(engine::Key::Ctrl, false);
+  const float wheeled = CameraZoom::currentOrthographicSize;
+  EXPECT_LT(wheeled, 5);
+  EXPECT_EQ(c->draw().mode, DrawManager::Mode::Zoom) << "so that a drag now pans";
+  hold(engine::Key::Plus, 0.2f);
+  const float zoomedIn = CameraZoom::currentOrthographicSize;
+  EXPECT_LT(zoomedIn, wheeled);
+  hold(engine::Key::Minus, 0.1f);
+  EXPECT_GT(CameraZoom::currentOrthographicSize, zoomedIn);
+  hold(engine::Key::Minus, 2);
+  EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 5);
 }
 
 }  // namespace
