@@ -3,7 +3,9 @@
 // `closeTop` closes the panel or popup on top and says whether there was one; when none was
 // open, `leave` leaves the screen (a mode goes to "New" through the curtain). The home menu
 // gives no `leave`, so a child pressing Escape there never quits the app by accident.
-// Nothing happens while the curtain blocks input: a transition is already on its way.
+// Nothing happens while the curtain blocks input (a transition is already on its way) or
+// while a full-screen advert shows: Escape is the advert's own back key then, also in the
+// frame that closes it.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,10 @@ class BackKey : public engine::Component {
 
  protected:
   void Update() override;
+  void LateUpdate() override;
+
+ private:
+  bool advertShown_ = false;  // a full-screen advert was open at the end of the last frame
 };
 
 }  // namespace Plumwick
