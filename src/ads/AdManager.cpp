@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
 #include "shell/GameManager.h"
@@ -27,10 +29,34 @@ void AdManager::OnDestroy() {
     if (*ad) (*ad)->Destroy();
 }
 
-// The network's events, handed over from its threads, run here.
+// The network's events, handed over from its threads, run here. Escape closes the loading
+// or retry panel like any top panel (an ad on screen takes Escape itself).
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
+  HoldBannerBack(static_cast<bool>(bannerFreeScreen));
+  if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel")) {
+    BackKeyTaken();
+    CloseLoadingPanel();
+  }
 }
+
+// A banner-free screen hides the banner while it lives; when it goes, the banner comes back.
+void AdManager::HoldBannerBack(bool hold) {
+  if (hold == bannerHeldBack_) return;
+  bannerHeldBack_ = hold;
+  if (hold)
+    HideBanner();
+  else
+    ShowBanner();
+}
+
+bool AdManager::TakesBackKey() {
+  if (backKeyFrame_ == engine::Time::frameCount) return true;
+  const AdManager* ads = instance.get();
+  return ads && (ads->FullScreenAdOpen() || (ads->LoadingPanel && ads->LoadingPanel->activeSelf()));
+}
+
+void AdManager::BackKeyTaken() { backKeyFrame_ = engine::Time::frameCount; }
 
 std::function<void()> AdManager::OnMain(AdFormat format, Handler handler) {
   const int slot = static_cast<int>(format);
@@ -60,7 +86,12 @@ void AdManager::Replace(AdFormat format, std::unique_ptr<Ad>& slot, std::unique_
 
 void AdManager::LoadAd() {
   if (!network || started_) {
-    if (SplashManager::instance) SplashManager::instance->LoadAll();
+    // Set up already (a run that began past the splash): an app-open ad loaded meanwhile
+    // gets its chance now.
+    if (SplashManager::instance) {
+      SplashManager::instance->LoadAll();
+      SplashManager::instance->ShowAdOppen();
+    }
     return;
   }
   started_ = true;

@@ -60,7 +60,8 @@ class AdManager : public engine::Component {
   bool DisableAdOpen = false;
   engine::Ref<engine::Object> LoadingPanel, LoadingIcon, RetryPanel, BlockPanel;
   // A screen that must stay clear of the banner (its tools sit where the banner goes) sets
-  // itself here; a banner that loads while it lives is hidden at once.
+  // itself here: the banner is hidden while it lives (also one that loads meanwhile) and
+  // shown again once it is gone.
   engine::Ref<engine::Component> bannerFreeScreen;
 
   // The network (scene data, set before the first frame) and the wall clock of the app-open
@@ -90,8 +91,13 @@ class AdManager : public engine::Component {
   void ShowAppOpenAd();
   void LoadAppAdOpen();
 
-  // An interstitial, rewarded or app-open ad is on screen (screens leave Escape to it then).
+  // An interstitial, rewarded or app-open ad is on screen.
   bool FullScreenAdOpen() const { return InterstitialOpen || rewardBasedVideoOpen || isShowingAppOpenAd; }
+  // Escape belongs to the ads this frame: an ad or the loading panel is up, or one of them
+  // has just used it. Screens check this before walking back.
+  static bool TakesBackKey();
+  // An ad closed by Escape says so, so that the screen below does not also go back.
+  static void BackKeyTaken();
 
  protected:
   void Awake() override;
@@ -125,6 +131,7 @@ class AdManager : public engine::Component {
   void OnAppOpenDismissed();
   void OnAppOpenFailedToPresent(const std::string& message);
   void HideRewardPanels();
+  void HoldBannerBack(bool hold);
   void ShowRewarded();
 
   engine::Routine WaitForRewarded();
@@ -133,6 +140,8 @@ class AdManager : public engine::Component {
   std::shared_ptr<MainThreadExecutor> mainThread_;
   engine::RoutineId waiting_{};
   bool started_ = false;  // LoadAd has configured the network
+  bool bannerHeldBack_ = false;
+  static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };
 

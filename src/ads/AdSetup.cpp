@@ -28,7 +28,8 @@ engine::Object* Card(engine::Object* parent, const std::string& name) {
 }
 
 void CloseButton(engine::Object* card, AdManager* ads) {
-  UiFactory::RoundButton(card, "CloseLoadingPanel", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
+  // Inside the card, so that the retry panel laid over the card covers it.
+  UiFactory::RoundButton(card, "CloseLoadingPanel", Place::At({1, 1}, {1, 1}, {-30, -30}, {Theme::TapMin, Theme::TapMin}),
                          Theme::Coral, "close", [ads] { ads->CloseLoadingPanel(); }, ads);
 }
 

@@ -52,10 +52,13 @@ HouseAdScreen& HouseAdNetwork::Screen() {
   return *screen_;
 }
 
+// Runs every frame: nothing is copied unless a load is due.
 void HouseAdNetwork::Tick() {
   const double now = engine::Time::unscaledTime;
-  for (HouseAd* ad : std::vector<HouseAd*>(ads_)) {
-    if (!ad->loading_ || now < ad->loadDue_) continue;
+  const auto due = [now](const HouseAd* ad) { return ad->loading_ && now >= ad->loadDue_; };
+  if (std::none_of(ads_.begin(), ads_.end(), due)) return;
+  for (HouseAd* ad : std::vector<HouseAd*>(ads_)) {  // a listener may make or drop ads
+    if (std::find(ads_.begin(), ads_.end(), ad) == ads_.end() || !due(ad)) continue;
     ad->loading_ = false;
     ad->loaded_ = true;
     if (ad->format == AdFormat::Banner && !ad->hidden_) Screen().Show(ad);
@@ -69,7 +72,6 @@ void HouseAdNetwork::NotifyAppState(AppState state) const {
 
 void HouseAdNetwork::CardClosed(HouseAd* ad, bool rewardEarned) {
   if (std::find(ads_.begin(), ads_.end(), ad) == ads_.end()) return;
-  ad->loaded_ = false;  // a shown ad is used up
   if (rewardEarned && ad->events.earnedReward) ad->events.earnedReward();
   if (ad->events.closed) ad->events.closed();
 }
@@ -101,6 +103,7 @@ void HouseAdNetwork::HouseAd::Show() {
   }
   network_->Screen().Show(this);
   if (format != AdFormat::Banner) {
+    loaded_ = false;  // a shown full-screen ad is used up
     if (events.opening) events.opening();
     if (events.impression) events.impression();
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -126,7 +127,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerIconBack_ = UiFactory::Image(banner_.get(), "IconBack", {{0, 0.1f}, {0, 0.9f}, {0, 0.5f}, {30, 0}, {0, 0}},
                                      Shapes::Disc(), Theme::Sky);
   bannerIcon_ = UiFactory::Icon(bannerIconBack_->gameObject(), "Icon", "fireworks", Place::Fill(12));
-  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 54,
+  bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 46,
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
                                Shapes::RoundedRect(), Color{0.17f, 0.13f, 0.22f, 0.12f}, 30);
@@ -224,7 +225,10 @@ void HouseAdScreen::Update() {
     }
     card_->count->SetText(std::to_string(static_cast<int>(std::ceil(left))));
   }
-  if (engine::Input::GetButtonDown("Cancel")) CloseCard();
+  if (engine::Input::GetButtonDown("Cancel")) {
+    AdManager::BackKeyTaken();  // even before its close button shows, Escape is the card's
+    CloseCard();
+  }
 }
 
 void HouseAdScreen::LateUpdate() { FitBanner(); }
@@ -237,6 +241,7 @@ void HouseAdScreen::FitBanner() {
   if (canvasHeight <= 0 || engine::Screen::height() <= 0) return;
   const float pixels = network->AdaptiveBannerHeight(engine::Screen::width());
   const float height = pixels * canvasHeight / static_cast<float>(engine::Screen::height());
+  if (bannerRect_->sizeDelta().y == height) return;
   bannerRect_->SetSizeDelta({0, height});
   if (auto* icon = bannerIconBack_->gameObject()->GetComponent<engine::ui::RectTransform>())
     icon->SetSizeDelta({height * 0.8f, 0});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -42,7 +43,21 @@ void FireworksManager::Awake() {
 void FireworksManager::Start() {
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
   CreateQuad();
-  // Ads: the banner is hidden here once the ad manager exists.
+  // The drawing takes the whole screen: no banner here, not even one that loads later.
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = this;
+    ads->HideBanner();
+  }
+}
+
+// Leaving for a screen with room for the banner: a fresh one is asked for (it shows when it
+// loads).
+void FireworksManager::BannerBack() {
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = nullptr;
+    ads->RequestBanner();
+    ads->ShowBanner();
+  }
 }
 
 void FireworksManager::Setup() { CreateQuad(); }
@@ -94,7 +109,7 @@ void FireworksManager::PayFirework() {
 }
 
 void FireworksManager::Update() {
-  if (engine::Input::GetButtonDown("Cancel")) {
+  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
     if (GogetSomeCoins && GogetSomeCoins->activeSelf()) {
       CloseGetSome();
     } else {
@@ -207,14 +222,14 @@ void FireworksManager::OnApplicationPause(bool paused) {
 }
 
 void FireworksManager::Back() {
-  // Ads: a banner is requested and shown here once the ad manager exists.
+  BannerBack();
   auto* home = GetComponent<HomeBack>();
   if (!home) home = gameObject()->AddComponent<HomeBack>();
   home->HomeBackButton();
 }
 
 void FireworksManager::TakeMeThere() {
-  // Ads: a banner is requested and shown here once the ad manager exists.
+  BannerBack();
   SoundManager::Play(SoundManager::Sound::Click);
   if (!SetDisablePanel::instance) {
     engine::SceneManager::LoadScene("MemoryGame");

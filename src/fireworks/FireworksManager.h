@@ -73,6 +73,7 @@ class FireworksManager : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  void BannerBack();
   void MousePaint();
   // The press and hold steps, while the wallet can pay for a line.
   void PressAndHold();

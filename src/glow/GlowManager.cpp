@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -75,7 +76,7 @@ int GlowManager::StrokeCount() const {
 }
 
 void GlowManager::Update() {
-  if (engine::Input::GetButtonDown("Cancel")) Back();
+  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) Back();
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -87,7 +88,7 @@ void LineCreator::Update() {
 }
 
 void LineCreator::Keys() {
-  if (engine::Input::GetButtonDown("Cancel")) {
+  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
     if (SharePanel && SharePanel->activeSelf()) {
       BackToDraw();
     } else {

@@ -101,6 +101,7 @@ engine::Routine DrawManager::RenderYourArt() {
   leaving_ = true;
   Drawing = false;
   if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = nullptr;  // the menu has room for the banner
     ads->ShowInterstitial();
     ads->LoadBanner();
     ads->ShowBanner();

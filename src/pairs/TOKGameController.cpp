@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -43,6 +44,8 @@ void TOKGameController::Start() {
   if (engine::Settings::HasKey(SettingsKeys::PairsCount)) pairsCount = engine::Settings::GetInt(SettingsKeys::PairsCount);
   engine::Input::SetMultiTouchEnabled(false);
   eventSystem = engine::ui::EventSystem::current();
+  // The board reaches the bottom of the screen: the banner stays away while the game lives.
+  if (AdManager::instance) AdManager::instance->bannerFreeScreen = this;
 
   for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get(), pauseCanvas.get()})
     if (overlay) overlay->SetActive(false);
@@ -80,6 +83,8 @@ void TOKGameController::Start() {
 }
 
 void TOKGameController::Update() {
+  // While an advertisement is on screen the game waits: no clock runs, no key reaches it.
+  if (AdManager::TakesBackKey()) return;
   UpdateScore();
   if (isGameOver) {
     // A selected button (the overlay's) takes the confirm key itself; restarting here as well

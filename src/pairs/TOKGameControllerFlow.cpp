@@ -1,4 +1,5 @@
 // The level flow: level up, game over, victory, restart, and leaving the scene.
+#include "ads/AdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,10 @@ engine::ui::Text* TextAt(engine::Object* overlay, const std::string& path) {
 }  // namespace
 
 engine::Routine TOKGameController::LevelUp(float delay) {
-  if (InterstitialDue(currentLevel)) engine::Log::Info("Interstitial due after level " + std::to_string(currentLevel));
+  if (InterstitialDue(currentLevel)) {
+    engine::Log::Info("Interstitial due after level " + std::to_string(currentLevel));
+    if (AdManager::instance) AdManager::instance->ShowInterstitial();
+  }
   timeLeft = time;
   for (engine::Object* card : Cards())
     if (auto* animator = card->GetComponent<engine::ui::Animator>()) animator->Play("Remove");
@@ -97,6 +101,7 @@ void TOKGameController::Restart() {
   const long frame = engine::Time::frameCount;
   if (restartFrame_ == frame) return;
   restartFrame_ = frame;
+  if (AdManager::instance) AdManager::instance->ShowInterstitial();
 
   engine::Settings::DeleteKey(SettingsKeys::PairsCount);
   engine::Settings::Save();

@@ -18,6 +18,7 @@ void RecordingAdNetwork::RecordedAd::Load() {
 void RecordingAdNetwork::RecordedAd::Show() {
   ++shows;
   visible = true;
+  if (format != AdFormat::Banner) loaded = false;  // a shown full-screen ad is used up
   if (!network_.presentOnShow) return;
   network_.Report([this] {
     if (events.opening) events.opening();

@@ -6,19 +6,12 @@
 
 namespace Plumwick {
 
-namespace {
-
-bool AdvertShown() { return AdManager::instance && AdManager::instance->FullScreenAdOpen(); }
-
-}  // namespace
-
 void BackKey::Update() {
-  if (!engine::Input::GetButtonDown("Cancel") || advertShown_ || AdvertShown()) return;
+  if (!engine::Input::GetButtonDown("Cancel")) return;
   if (SetDisablePanel::instance && SetDisablePanel::instance->isBlocking()) return;
+  if (AdManager::TakesBackKey()) return;  // an ad or its loading panel is on top
   Back();
 }
-
-void BackKey::LateUpdate() { advertShown_ = AdvertShown(); }
 
 void BackKey::Back() {
   if (closeTop && closeTop()) return;

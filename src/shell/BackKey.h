@@ -4,8 +4,8 @@
 // open, `leave` leaves the screen (a mode goes to "New" through the curtain). The home menu
 // gives no `leave`, so a child pressing Escape there never quits the app by accident.
 // Nothing happens while the curtain blocks input (a transition is already on its way) or
-// while a full-screen advert shows: Escape is the advert's own back key then, also in the
-// frame that closes it.
+// while an ad or its loading panel is on top: Escape is the ad's own back key then, also in
+// the frame that closes it.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -22,10 +22,6 @@ class BackKey : public engine::Component {
 
  protected:
   void Update() override;
-  void LateUpdate() override;
-
- private:
-  bool advertShown_ = false;  // a full-screen advert was open at the end of the last frame
 };
 
 }  // namespace Plumwick

@@ -23,8 +23,8 @@ void ScreenManager::Start() {
 }
 
 void ScreenManager::Update() {
-  // A full-screen advertisement takes the back key itself.
-  if (AdManager::instance && AdManager::instance->FullScreenAdOpen()) return;
+  // An advertisement or its loading panel takes the back key itself.
+  if (AdManager::TakesBackKey()) return;
   if (engine::Input::GetButtonDown("Cancel")) OnBackKey();
 }
 

@@ -99,6 +99,8 @@ void BuildColorByNumberScene(engine::Scene&) {
   controller->AddComponent<GameEventManager>();
   controller->AddComponent<LoadManager>();
   auto* navigation = controller->AddComponent<SceneNavigation>();
+  // The level lists and the colour row reach the bottom of the screen: no banner here.
+  if (AdManager::instance) AdManager::instance->bannerFreeScreen = navigation;
   auto* game = controller->AddComponent<GameManager>();
   game->categories = LevelCatalog::Load();
   game->navigation = navigation;
