@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "pairs/TOKGameController.h"
 #include "pairs/TOKSelectButton.h"
+#include "shell/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -122,6 +123,9 @@ engine::Object* MemoryGameOverlays::GameOver(engine::Object* canvas, TOKGameCont
 
 engine::Object* MemoryGameOverlays::Victory(engine::Object* canvas, TOKGameController* controller) {
   engine::Object* overlay = Frame(canvas, "victoryCanvas", "You found them all!", "star", Theme::Gold);
+  // A celebration: golden sparkles all over, and the star badge bouncing.
+  MenuScenery::Sparkles(overlay, 14, Theme::Gold);
+  MenuScenery::Breathe(overlay->Find("Badge"), 0.12f, 0.5f);
   engine::Object* scores = UiFactory::Rect(overlay, "ScoreTexts", Place::Centered({800, 300}, {0, 20}))->gameObject();
   Line(scores, "TextScore", 70, 80, Theme::Ink);
   Line(scores, "TextHighScore", -60, 56, UiFactory::Darker(Theme::Sunflower, 0.3f));

@@ -151,7 +151,7 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   o->AddComponent<engine::ui::CanvasGroup>();
   o->AddComponent<TOKPairsImage>()->pairsImage = PairsContent::LoadPictures();
 
-  // The cursor draws under the cards: a glowing frame around the selected one.
+  // The cursor draws under the cards: a golden frame around the selected one.
   auto* cursor = UiFactory::Image(o, "Cursor", Place::Centered({300, 380}), Shapes::RoundedRect(), Theme::Gold,
                                   Theme::CardRadius);
   MenuScenery::Breathe(cursor->gameObject(), 0.03f, 0.6f);

@@ -115,7 +115,7 @@ void TOKGameController::UpdateCursor() {
   // The frame hugs the selected control, whatever its size.
   if (auto* rect = selected->GetComponent<engine::ui::RectTransform>()) {
     const engine::Vec2 size = rect->rect().size();
-    cursor->SetSizeDelta(size + engine::Vec2{36, 36});
+    cursor->SetSizeDelta(size + engine::Vec2{40, 40});
   }
 }
 
