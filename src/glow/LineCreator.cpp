@@ -43,11 +43,7 @@ void LineCreator::Start() {
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
 }
 
-int LineCreator::StrokeCount() const {
-  int count = 0;
-  for (int i = 0; i < gameObject()->childCount(); ++i) count += gameObject()->GetChild(i)->activeSelf() ? 1 : 0;
-  return count;
-}
+int LineCreator::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
 
 engine::Color LineCreator::RandomColor() {
   const float hue = engine::Random::Range(0.f, 1.f);
@@ -139,7 +135,7 @@ void LineCreator::EndStroke() {
 void LineCreator::Clear() {
   SoundManager::Play(SoundManager::Sound::TrashBin);
   EndStroke();
-  for (int i = 0; i < gameObject()->childCount(); ++i) GlowLayer::TakeBack(gameObject()->GetChild(i));
+  GlowLayer::TakeBackAll(gameObject());
   CountOrder = 0;
   if (layer) layer->Redraw(gameObject());
 }
@@ -149,12 +145,7 @@ void LineCreator::Undo() {
   EndStroke();
   const int n = StrokeCount();
   if (n == 0) return;
-  for (int i = gameObject()->childCount() - 1; i >= 0; --i) {
-    engine::Object* stroke = gameObject()->GetChild(i);
-    if (!stroke->activeSelf()) continue;
-    GlowLayer::TakeBack(stroke);
-    break;
-  }
+  GlowLayer::TakeBackNewest(gameObject());
   CountOrder = n - 1;
   if (layer) layer->Redraw(gameObject());
 }
