@@ -14,6 +14,7 @@
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/HSBColor.h"
+#include "share/ShareChooser.h"
 #include "shell/HomeBack.h"
 #include "shell/SetDisablePanel.h"
 #include "shell/SoundManager.h"
@@ -84,7 +85,9 @@ void LineCreator::Update() {
 
 void LineCreator::Keys() {
   if (engine::Input::GetButtonDown("Cancel")) {
-    if (SharePanel && SharePanel->activeSelf()) {
+    if (ShareChooser* chooser = ShareChooser::current()) {
+      chooser->Cancel();
+    } else if (SharePanel && SharePanel->activeSelf()) {
       BackToDraw();
     } else {
       BackScene();
