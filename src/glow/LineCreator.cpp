@@ -41,7 +41,20 @@ void LineCreator::Start() {
   engine::Input::SetMultiTouchEnabled(true);
   if (DrawImage) GlowLayer::ShowChosenPicture(*DrawImage, pictureArea);
   if (layer) layer->Redraw(gameObject());
+  RaiseStartingPen();
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
+}
+
+// The pen of the starting colour stands raised, as if the child had chosen it.
+void LineCreator::RaiseStartingPen() {
+  if (!PenParent) return;
+  for (int i = 0; i < PenParent->childCount(); ++i) {
+    auto* pen = PenParent->GetChild(i)->GetComponent<SetGlowColor>();
+    if (pen && !pen->isGradiant && pen->m_color == m_Color) {
+      pen->Set_Color();
+      return;
+    }
+  }
 }
 
 int LineCreator::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
