@@ -66,6 +66,11 @@ class ColorByNumberSceneTest : public ::testing::Test {
     return {region.numberX, region.numberY};
   }
   bool SwatchShown(int32_t colorIndex) { return ColorList::instance->Items()[static_cast<size_t>(colorIndex)]->gameObject()->activeSelf(); }
+  // An object that is there and active (the object tree leaves out what is hidden).
+  bool Shown(const std::string& path) {
+    engine::Object* object = app->Find(path);
+    return object && object->activeInHierarchy();
+  }
   std::string Current() { return ScreenManager::Instance()->CurrentScreenId(); }
 
   std::unique_ptr<AppHarness> app;
@@ -120,14 +125,14 @@ TEST_F(ColorByNumberSceneTest, TheLevelPopupOffersWhatFitsTheLevel) {
     SCOPED_TRACE(c.level);
     Game()->LevelSelected(Level(c.level));
     app->Seconds(0.5f);
-    EXPECT_TRUE(app->Find("SelectLevelPopup")->activeSelf());
-    EXPECT_EQ(app->Find("Unlock")->activeSelf(), c.unlock);
-    EXPECT_EQ(app->Find("Continue")->activeSelf(), c.continueOn);
-    EXPECT_EQ(app->Find("Restart")->activeSelf(), c.restart);
-    EXPECT_EQ(app->Find("Delete")->activeSelf(), c.remove);
+    EXPECT_TRUE(Shown("SelectLevelPopup"));
+    EXPECT_EQ(Shown("Unlock"), c.unlock);
+    EXPECT_EQ(Shown("Continue"), c.continueOn);
+    EXPECT_EQ(Shown("Restart"), c.restart);
+    EXPECT_EQ(Shown("Delete"), c.remove);
     app->Key("Escape");
     app->Seconds(0.5f);
-    EXPECT_FALSE(app->Find("SelectLevelPopup")->activeSelf());
+    EXPECT_FALSE(Shown("SelectLevelPopup"));
     EXPECT_EQ(Current(), "main");
   }
 }
@@ -141,16 +146,17 @@ TEST_F(ColorByNumberSceneTest, EscapeClosesPopupsFirstThenWalksBackToTheHomeMenu
   app->Seconds(0.5f);
   app->Key("Escape");
   app->Seconds(0.5f);
-  EXPECT_FALSE(app->Find("SettingsPopup")->activeSelf());
+  EXPECT_FALSE(Shown("SettingsPopup"));
   EXPECT_EQ(Current(), "game") << "the key closed only the popup";
   // A popup that the key may not close keeps the key from the screens too.
-  Popup* settings = app->Find("SettingsPopup")->GetComponent<Popup>();
+  Popup* settings = PopupManager::Instance()->popupInfos[1].popup.get();
+  ASSERT_EQ(PopupManager::Instance()->popupInfos[1].popupId, "settings");
   settings->canAndroidBackClosePopup = false;
   PopupManager::Instance()->Show("settings");
   app->Seconds(0.5f);
   app->Key("Escape");
   app->Seconds(0.5f);
-  EXPECT_TRUE(app->Find("SettingsPopup")->activeSelf());
+  EXPECT_TRUE(Shown("SettingsPopup"));
   EXPECT_EQ(Current(), "game");
   settings->Hide(true);
   app->Seconds(0.5f);
