@@ -125,8 +125,9 @@ TEST_F(PictureTest, TheSelectedColourIsHighlightedUntilItsRegionsAreColoured) {
   PictureImage* highlight = creator->pictureImages[1].get();
   // Vertices: 4 of the background, 4 of region 0, 4 of region 1.
   auto colourOf = [&](size_t region) { return normal->Vertices()[4 + 4 * region].color; };
-  EXPECT_EQ(colourOf(0), (engine::Color32{255, 255, 255, 255})) << "uncoloured, not selected: white";
-  EXPECT_EQ(colourOf(1), (engine::Color32{0, 0, 0, 255})) << "selected: left to the highlight";
+  const engine::Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  EXPECT_EQ(colourOf(0), white);
+  EXPECT_EQ(colourOf(1), white) << "under the opaque hatch";
   ASSERT_EQ(highlight->Vertices().size(), 4u);
   EXPECT_FLOAT_EQ(highlight->Vertices()[1].uv.x, 8.f / 16) << "the hatch repeats every texture size";
 
@@ -134,7 +135,13 @@ TEST_F(PictureTest, TheSelectedColourIsHighlightedUntilItsRegionsAreColoured) {
   creator->RegionColored(1);
   EXPECT_EQ(colourOf(1), (engine::Color32{0, 200, 0, 255}));
   EXPECT_TRUE(highlight->Vertices().empty());
-  // A selection change touches only the colours concerned, and comes out as a rebuild would.
+
+  // Without a highlight texture (thumbnails) the selected regions are left out: black.
+  level->LevelSaveData()->coloredRegions.Clear();
+  creator->Setup(level, nullptr);
+  creator->SetSelectedColor(2);
+  EXPECT_EQ(colourOf(1), black);
+  // A selection change recolours only the colours concerned, and comes out as a rebuild would.
   creator->SetSelectedColor(0);
   auto colours = [&] {
     std::vector<engine::Color32> all;
@@ -144,7 +151,26 @@ TEST_F(PictureTest, TheSelectedColourIsHighlightedUntilItsRegionsAreColoured) {
   const auto changed = colours();
   normal->Rebuild();
   EXPECT_EQ(colours(), changed);
-  EXPECT_EQ(colourOf(0), (engine::Color32{0, 0, 0, 255}));
+  EXPECT_EQ(colourOf(0), black);
+  EXPECT_EQ(colourOf(1), white);
+}
+
+TEST_F(PictureTest, ARecolouredRegionReachesTheDrawnMeshWithoutARebuild) {
+  LevelBuilder builder(8, 4);
+  builder.Color(255, 0, 0).Rect(0, 0, 0, 4, 4).Rect(0, 4, 0, 4, 4);
+  const LevelDataPtr level = LevelOf(builder);
+  creator->Setup(level, nullptr);
+  PictureImage* normal = creator->pictureImages[0].get();
+  const engine::Affine2 world{2, 0, 0, 2, 10, 0};
+  normal->WorldMesh(world, {255, 255, 255, 255});
+  const long version = normal->meshVersion();
+  level->LevelSaveData()->coloredRegions.Add(1);
+  creator->RegionColored(1);
+  const engine::ui::WorldGeometry drawn = normal->WorldMesh(world, {255, 255, 255, 255});
+  EXPECT_EQ(normal->meshVersion(), version) << "recoloured in place";
+  EXPECT_EQ(drawn.vertices[4 + 4].color, (engine::Color32{255, 0, 0, 255}));
+  EXPECT_EQ(drawn.vertices[4].color, (engine::Color32{255, 255, 255, 255}));
+  EXPECT_EQ(drawn.vertices[4 + 4].position, world.Apply(normal->Vertices()[4 + 4].position));
 }
 
 TEST_F(PictureTest, TapsBecomeLevelPixelsInsideThePictureOnly) {
