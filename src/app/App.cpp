@@ -8,7 +8,10 @@
 #include <random>
 #include <sstream>
 
+#include "app/FreshData.h"
+#include "ads/AdSetup.h"
 #include "app/SceneRegistry.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
@@ -21,6 +24,8 @@
 #include "engine/render/Png.h"
 #include "engine/settings/Settings.h"
 #include "platform/AppIdentity.h"
+#include "platform/DesktopLocalNotifications.h"
+#include "platform/RecordingLocalNotifications.h"
 #include "shell/ImageManager.h"
 
 namespace Plumwick {
@@ -42,7 +47,7 @@ bool CheckContent(const AppOptions& o, const std::string& assets, std::string& e
     error = "the assets folder " + assets + " is missing or unreadable (build the app, or give --assets DIR)";
     return false;
   }
-  if (o.selectKind.empty()) return true;
+  if (o.selectKind.empty() || o.selectKind == "level") return true;  // levels are checked on load
   const size_t count = o.selectKind == "full"    ? lists->coloringImage.size()
                        : o.selectKind == "empty" ? lists->emptyImage.size()
                                                  : lists->glowImages.size();
@@ -67,17 +72,18 @@ bool CheckScreenshotPath(const std::string& file, std::string& error) {
   return false;
 }
 
+// A run with its own --data-dir keeps its cache there too, so a test or a second profile
+// never reaches the user's own cache.
 bool PrepareDataFolder(const AppOptions& o, std::string& error) {
   std::string folder = o.dataDir.empty() ? engine::AppPaths::DefaultDataFolder() : o.dataDir;
-  if (o.freshData) {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
+  if (o.freshData && !EmptyDataFolder(folder, error)) return false;
   if (!engine::Files::CreateDirectory(folder)) {
     error = "cannot create the data folder " + folder;
     return false;
   }
   engine::AppPaths::SetDataFolder(folder);
+  engine::AppPaths::SetCacheFolder(o.dataDir.empty() ? engine::AppPaths::DefaultCacheFolder() : folder + "/cache");
+  engine::AppPaths::SetAssetsFolder(o.assetsDir.empty() ? engine::AppPaths::DefaultAssetsFolder() : o.assetsDir);
   return true;
 }
 
@@ -134,8 +140,14 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
     if (!runner) return nullptr;
     app->host_->SetScript(std::move(runner));
   }
+  if (options.headless) app->notifications_ = std::make_unique<RecordingLocalNotifications>();
+  else app->notifications_ = std::make_unique<DesktopLocalNotifications>();
+  LocalNotifications::SetCurrent(app->notifications_.get());
   RegisterScenes();
-  if (!options.selectKind.empty() && !SelectPicture(options.selectKind, options.selectId)) {
+  InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
+  if (options.selectKind == "level") {
+    PictureColoring::SelectLevelOnStart(options.selectLevel);
+  } else if (!options.selectKind.empty() && !SelectPicture(options.selectKind, options.selectId)) {
     error = "--select " + options.selectKind + ":" + std::to_string(options.selectId) + " names no picture";
     app->discardSettings_ = true;
     return nullptr;
@@ -161,6 +173,7 @@ App::~App() {
     }
   }
   host_.reset();
+  LocalNotifications::SetCurrent(nullptr);
   if (discardSettings_) engine::Settings::Discard();
   engine::Settings::Close();
 }

@@ -5,13 +5,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/io/Resources.h"
+#include "fireworks/FireworksScene.h"
+#include "glow/GlowScene.h"
+#include "glow/NeonScene.h"
 #include "paint/ColoringScene.h"
+#include "pairs/MemoryGameScene.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/LinkOpener.h"
 #include "shell/HomeScene.h"
 #include "shell/ImageManager.h"
-#include "shell/ModeScenes.h"
 #include "shell/RunLongObjects.h"
 #include "shell/SetDisablePanel.h"
 #include "ui/Theme.h"
@@ -27,10 +31,6 @@ engine::SceneBuilder WithRunLongObjects(std::function<void(engine::Scene&)> buil
     EnsureRunLongObjects();
     build(scene);
   };
-}
-
-engine::SceneBuilder Minimal(ModeSceneLook look) {
-  return WithRunLongObjects([look = std::move(look)](engine::Scene& scene) { BuildMinimalModeScene(scene, look); });
 }
 
 // The desktop opener may open the privacy page the app ships, besides web and store links.
@@ -49,11 +49,11 @@ void RegisterScenes() {
   engine::SceneManager::Register("Splash", WithRunLongObjects(BuildSplashScene));
   engine::SceneManager::Register("New", WithRunLongObjects(BuildHomeScene));
   engine::SceneManager::Register("Coloring", WithRunLongObjects(BuildColoringScene));
-  engine::SceneManager::Register("Glow", Minimal({"Glow", "glow", Theme::Night, true}));
-  engine::SceneManager::Register("Neon", Minimal({"Neon", "glow", Theme::Violet}));
-  engine::SceneManager::Register("FireWorks", Minimal({"Fireworks", "fireworks", Theme::Sky}));
-  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
-  engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
+  engine::SceneManager::Register("Glow", WithRunLongObjects(BuildGlowScene));
+  engine::SceneManager::Register("Neon", WithRunLongObjects(BuildNeonScene));
+  engine::SceneManager::Register("FireWorks", WithRunLongObjects(BuildFireworksScene));
+  engine::SceneManager::Register("ColorByNumber", WithRunLongObjects(PictureColoring::BuildColorByNumberScene));
+  engine::SceneManager::Register("MemoryGame", WithRunLongObjects(TwoOfAKindGame::BuildMemoryGameScene));
 }
 
 // For --select KIND:ID: the catalog is made here (the splash is skipped), then the handover

@@ -204,15 +204,21 @@ TEST_P(CorruptSettingsTest, IsKeptAsideOnceAndTheStoreStartsEmpty) {
   EXPECT_FALSE(Settings::HasKey("CoinCount"));
   EXPECT_EQ(Settings::GetInt("CoinCount", 300), 300);
   EXPECT_FALSE(Files::Exists(File()));
-  EXPECT_EQ(Text(File() + ".corrupt"), corrupt);
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Settings file was unreadable; kept aside as settings.json.corrupt");
+  EXPECT_EQ(lines[0], "Settings file was unreadable; kept aside as settings.json.corrupt.1");
 
   Settings::SetInt("CoinCount", 40);
   Settings::Close();
-  EXPECT_EQ(Text(File() + ".corrupt"), corrupt) << "the kept copy is never overwritten by a save";
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt) << "the kept copy is never overwritten by a save";
   Settings::Open(dir.str());
   EXPECT_EQ(Settings::GetInt("CoinCount"), 40);
+
+  Settings::Close();
+  ASSERT_TRUE(Files::WriteAllText(File(), "a second bad file"));
+  Settings::Open(dir.str());
+  EXPECT_EQ(Text(File() + ".corrupt.2"), "a second bad file");
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt) << "the first kept copy stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_TRUE(Files::WriteAllText(File(), "garbage"));
-  ASSERT_TRUE(Files::CreateDirectory(File() + ".corrupt/blocked"));  // the rename target is a folder
+  ASSERT_TRUE(Files::CreateDirectory(File() + ".corrupt.1/blocked"));  // the rename target is a folder
   Settings::Open(dir.str());
   Settings::SetInt("CoinCount", 40);
   EXPECT_FALSE(Settings::Save());

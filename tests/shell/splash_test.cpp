@@ -2,7 +2,10 @@
 // scene and the time it takes; and the ways start-up can go wrong without a crash.
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "shell/GameManager.h"
@@ -89,6 +92,13 @@ TEST(SplashTest, HomeWithoutACatalogGoesThroughTheSplash) {
   EXPECT_TRUE(GameManager::instance);
 }
 
+// The sprite the glow scene shows its picture with (none when no glow picture was chosen).
+std::shared_ptr<engine::Sprite> GlowPicture(testsupport::AppHarness& app) {
+  engine::Object* picture = app.Find("glowBackGround");
+  auto* renderer = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
+  return renderer ? renderer->sprite : nullptr;
+}
+
 TEST(SplashTest, ASceneOpenedDirectlyHasTheRunLongObjects) {
   testsupport::HarnessOptions options;
   options.scene = "Glow";
@@ -99,8 +109,8 @@ TEST(SplashTest, ASceneOpenedDirectlyHasTheRunLongObjects) {
   EXPECT_TRUE(SoundManager::instance);
   ASSERT_TRUE(SetDisablePanel::instance);
   EXPECT_EQ(SetDisablePanel::instance->SelectedImageID, 2);
-  EXPECT_TRUE(app.Find("GlowImage")) << "the chosen glow picture is shown";
-  app.Click("HomeBack");
+  EXPECT_TRUE(GlowPicture(app)) << "the chosen glow picture is shown";
+  app.Click("Back");
   app.Seconds(1);
   ASSERT_EQ(app.SceneName(), "New");
   EXPECT_TRUE(ActiveInHierarchy(app, "GlowScroll"));
@@ -114,8 +124,8 @@ TEST(SplashTest, AGlowIdBeyondTheListShowsNoPicture) {
   testsupport::AppHarness app(options);
   app.Seconds(0.5f);
   EXPECT_EQ(app.SceneName(), "Glow");
-  EXPECT_FALSE(app.Find("GlowImage"));
-  EXPECT_TRUE(app.Find("HomeBack"));
+  EXPECT_FALSE(GlowPicture(app));
+  EXPECT_TRUE(app.Find("Back"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FrameRate.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,7 +23,6 @@
 
 namespace engine {
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestSleep = 0.5;  // an idle loop still looks at the world now and then
 
 double WallSeconds() {
@@ -82,6 +82,7 @@ RenderDevice& AppHost::device() { return systems_->window->device(); }
 Vec2Int AppHost::screenSize() const { return systems_->window->device().screenSize(); }
 Vec2Int AppHost::windowSize() const { return systems_->window->windowSize(); }
 AudioRecorder* AppHost::audioRecorder() { return systems_->recorder; }
+bool AppHost::Resize(int width, int height) { return systems_->window->Resize(width, height); }
 
 void AppHost::SetScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
 
@@ -121,7 +122,7 @@ bool AppHost::Idle() {
 bool AppHost::Frame() {
   Engine& engine = systems_->engine;
   InputState& in = Input::state();
-  AppEvents events = SdlEvents::Pump(in, screenSize());
+  AppEvents events = SdlEvents::Pump(in, screenSize(), systems_->window->pixelScale());
   if (events.quit) quit_ = true;
   if (events.paused) {
     engine.SendApplicationPause(true);
@@ -138,6 +139,8 @@ bool AppHost::Frame() {
     engine.SendApplicationQuit();
     return false;
   }
+  // F11 is the desktop's full-screen key in every scene.
+  if (Input::GetKeyDown(Key::F11)) systems_->window->ToggleFullscreen();
   if (in.TakeActivity()) engine.Stir();
   if (script_) engine.RequestFrames(0);  // a script's steps and waits go frame by frame
   if (!options_.fixedDt && Idle()) return true;
@@ -158,11 +161,16 @@ bool AppHost::Frame() {
   if (!draw) return true;
   systems_->window->device().Present();
   ++framesDrawn_;
+  if (FrameRate::vSync != vSyncAsked_) {
+    vSyncAsked_ = FrameRate::vSync;
+    systems_->window->SetVSync(vSyncAsked_);
+  }
   // A display without vsync (a software window, headless, some X servers) would let the loop
-  // spin: sleep out the rest of the frame.
+  // spin: sleep out the rest of the frame at the target frame rate.
   if (!options_.fixedDt) {
+    const double frameSeconds = 1.0 / std::max(1, FrameRate::targetFrameRate);
     const double spent = WallSeconds() - start;
-    if (spent < kFrameSeconds - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+    if (spent < frameSeconds - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
   }
   return true;
 }

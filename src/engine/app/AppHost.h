@@ -51,6 +51,10 @@ class AppHost {
   Vec2Int windowSize() const;  // 0 x 0 headless, full screen or maximised
   AudioRecorder* audioRecorder();  // set when recordAudio
 
+  // The window (or the off-screen surface) at a new size, as when the user resizes the
+  // window or turns the device; false when it could not be resized.
+  bool Resize(int width, int height);
+
   // One frame (in real time, when nothing changes, a sleep until something may); false once
   // the run should end (window closed, Quit, script finished).
   bool Frame();
@@ -77,6 +81,7 @@ class AppHost {
   std::unique_ptr<Systems> systems_;
   std::unique_ptr<ScriptRunner> script_;
   bool quit_ = false;
+  bool vSyncAsked_ = true;  // FrameRate::vSync as last applied to the window
   std::optional<float> quitAfter_;
   double lastTicks_ = 0;  // wall clock of the last frame (or of the last idle sleep)
   long framesDrawn_ = 0;

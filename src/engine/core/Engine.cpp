@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -215,6 +216,7 @@ void Engine::ActivateScene(int buildIndex) {
   active_ = std::make_unique<Scene>(registry_[buildIndex].name, buildIndex);
   old.reset();
   Log::Debug("Scene loaded: " + active_->name());
+  Random::BeginScene(active_->name());
   Stir();
   building_ = active_.get();
   {

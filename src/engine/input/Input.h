@@ -18,7 +18,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Other };
+// Plus and Minus are the keys that zoom on a desktop (main row and keypad); Ctrl is either
+// Control key; F11 toggles full screen.
+enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Plus, Minus, Ctrl, F11, Other };
 
 // The write side: one per engine, filled between frames.
 class InputState {

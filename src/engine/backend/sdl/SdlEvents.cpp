@@ -22,6 +22,11 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_z: return Key::Z;
+    // "+" shares a key with "=" on most layouts: either zooms in.
+    case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_LCTRL: case SDLK_RCTRL: return Key::Ctrl;
+    case SDLK_F11: return Key::F11;
     default: return Key::Other;
   }
 }
@@ -46,10 +51,11 @@ struct SimulatedTouch {
 
 }  // namespace
 
-AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen) {
+AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen, Vec2 scale) {
   AppEvents events;
   const float h = static_cast<float>(screen.y);
-  auto flip = [h](float x, float y) { return Vec2{x, h - y}; };
+  auto flip = [h, scale](float x, float y) { return Vec2{x * scale.x, h - y * scale.y}; };
+  auto flipTouch = [h](float x, float y) { return Vec2{x, h - y}; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     events.any = true;
@@ -77,7 +83,7 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen) {
         TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
         input.TouchEvent(static_cast<int>(e.tfinger.fingerId), phase,
-                         flip(e.tfinger.x * screen.x, e.tfinger.y * screen.y));
+                         flipTouch(e.tfinger.x * screen.x, e.tfinger.y * screen.y));
         break;
       }
       case SDL_KEYDOWN: case SDL_KEYUP:

@@ -1,0 +1,106 @@
+#include "glow/GlowSharePanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "glow/LineCreator.h"
+#include "ui/ResponsiveLayout.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
+#include "ui/UiFactory.h"
+
+namespace Plumwick {
+namespace {
+
+using engine::Vec2;
+
+struct Buttons {
+  engine::ui::RectTransform* save;
+  engine::ui::RectTransform* share;
+  engine::ui::RectTransform* back;
+};
+
+engine::ui::RectTransform* Action(engine::Object* card, const char* name, const char* icon, const char* label,
+                                  engine::Color face, std::function<void()> onClick, const engine::Trackable* owner) {
+  auto* button = UiFactory::ChunkyButton(card, name, Place::Centered({300, 220}), face, 50, std::move(onClick), owner);
+  engine::Object* faceObject = button->gameObject()->Find("Face");
+  UiFactory::Icon(faceObject, "Icon", icon, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -18}, {120, 120}});
+  UiFactory::Label(faceObject, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-20, 70}}, label, 50, Theme::White);
+  return button->GetComponent<engine::ui::RectTransform>();
+}
+
+void Arrange(engine::ui::RectTransform* card, engine::ui::RectTransform* title, engine::ui::RectTransform* preview,
+             const Buttons& b, Vec2 size) {
+  if (ResponsiveLayout::IsLandscape(size)) {
+    const Vec2 c{std::min(1900.f, size.x - 80), std::min(1080.f, size.y - 80)};
+    card->SetSizeDelta(c);
+    preview->SetAnchoredPosition({-c.x / 2 + 60 + (c.y - 120) / 2, 0});
+    preview->SetSizeDelta({c.y - 120, c.y - 120});
+    const float column = c.x / 2 - 60 - 180;
+    title->SetAnchoredPosition({column + 180 - 60, -70});
+    title->SetSizeDelta({700, 130});
+    b.save->SetAnchoredPosition({column, 200});
+    b.share->SetAnchoredPosition({column, -60});
+    b.back->SetAnchoredPosition({column, -320});
+    for (auto* r : {b.save, b.share, b.back}) r->SetSizeDelta({360, 220});
+    return;
+  }
+  const Vec2 c{std::min(1000.f, size.x - 60), std::min(1640.f, size.y - 120)};
+  card->SetSizeDelta(c);
+  title->SetAnchoredPosition({0, -40});
+  title->SetSizeDelta({c.x - 80, 130});
+  const float box = std::min(c.x - 80, c.y - 520);
+  preview->SetAnchoredPosition({0, c.y / 2 - 190 - box / 2});
+  preview->SetSizeDelta({box, box});
+  const float y = -c.y / 2 + 150;
+  b.save->SetAnchoredPosition({-(c.x - 80) / 3, y});
+  b.share->SetAnchoredPosition({0, y});
+  b.back->SetAnchoredPosition({(c.x - 80) / 3, y});
+  for (auto* r : {b.save, b.share, b.back}) r->SetSizeDelta({280, 220});
+}
+
+}  // namespace
+
+void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
+  auto* panel = UiFactory::Image(canvas, "SharePanel", Place::Fill(), nullptr, Theme::Dim);
+  panel->raycastTarget = true;  // nothing under the panel is drawn on
+  engine::Object* root = panel->gameObject();
+  auto* card = UiFactory::Image(root, "Card", Place::Centered({1000, 1600}), Shapes::RoundedRect(), Theme::Night,
+                                Theme::CardRadius);
+  engine::Object* face = card->gameObject();
+  auto* title = UiFactory::Label(face, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130}},
+                                 "What a glow!", 84, Theme::White);
+
+  // A square box; the snapshot keeps its shape inside it (fitted when it is taken).
+  auto* box = UiFactory::Image(face, "Preview", Place::Centered({800, 800}), Shapes::RoundedRect(),
+                               engine::Color{0.05f, 0.04f, 0.14f, 1}, 30);
+  engine::Object* picture = UiFactory::Rect(box->gameObject(), "ShareRawimage", Place::Fill(16))->gameObject();
+  auto* raw = picture->AddComponent<engine::ui::RawImage>();
+  raw->raycastTarget = false;
+  creator.ShareRawimage = raw;
+
+  const engine::Ref<LineCreator> owner = &creator;
+  const Buttons buttons{
+      Action(face, "SaveScreenshot", "gallery", "Save", Theme::Mint, [owner] { if (owner) owner->SaveScreenshot(); }, &creator),
+      Action(face, "ShareScreenshot", "share", "Share", Theme::Sky, [owner] { if (owner) owner->ShareScreenshot(); }, &creator),
+      Action(face, "BackToDraw", "glow", "Draw more", Theme::Violet, [owner] { if (owner) owner->BackToDraw(); }, &creator),
+  };
+
+  auto* fit = root->AddComponent<ResponsiveLayout>();
+  fit->canvas = canvas->GetComponent<engine::ui::RectTransform>();
+  auto* cardRect = card->GetComponent<engine::ui::RectTransform>();
+  auto* titleRect = title->GetComponent<engine::ui::RectTransform>();
+  auto* previewRect = box->GetComponent<engine::ui::RectTransform>();
+  fit->layout = [cardRect, titleRect, previewRect, buttons](Vec2 size) {
+    Arrange(cardRect, titleRect, previewRect, buttons, size);
+  };
+  root->SetActive(false);
+  creator.SharePanel = root;
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,50 @@
+#include "glow/SetGlowColor.h"
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "glow/GlowManager.h"
+#include "glow/LineCreator.h"
+#include "shell/SoundManager.h"
+
+namespace Plumwick {
+namespace {
+
+void RiseTo(engine::Object* pen, float y) {
+  if (auto* rect = pen->GetComponent<engine::ui::RectTransform>())
+    engine::ui::UiTweens::AnchorPosY(rect, y, SetGlowColor::TweenTime)->SetEase(engine::Ease::Flash);
+}
+
+}  // namespace
+
+GlowPens* GlowPens::Current() {
+  if (LineCreator::instance) return LineCreator::instance.get();
+  if (GlowManager::instance) return GlowManager::instance.get();
+  return nullptr;
+}
+
+void SetGlowColor::Awake() {
+  if (gameObject()->childCount() > 0)
+    if (auto* image = gameObject()->GetChild(0)->GetComponent<engine::ui::Image>()) m_color = image->color();
+  if (auto* rect = GetComponent<engine::ui::RectTransform>()) currentPos = rect->anchoredPosition();
+}
+
+void SetGlowColor::Set_Color() {
+  SoundManager::Play(SoundManager::Sound::SelectColor);
+  GlowPens* pens = GlowPens::Current();
+  if (!pens) return;
+  if (engine::Object* content = pens->PenContent()) {
+    for (int i = 0; i < content->childCount(); ++i) {
+      engine::Object* pen = content->GetChild(i);
+      if (auto* other = pen->GetComponent<SetGlowColor>()) RiseTo(pen, other->currentPos.y);
+    }
+  }
+  pens->UsePen(m_color, isGradiant);
+  if (!isGradiant)
+    if (engine::ui::Image* border = pens->PenBorder()) engine::ui::UiTweens::Color(border, m_color, TweenTime);
+  RiseTo(gameObject(), currentPos.y + Raise);
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,126 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "fireworks/FireworksManager.h"
+#include "fireworks/Line.h"
+#include "shell/CoinManager.h"
+#include "support/AppHarness.h"
+
+namespace Plumwick {
+namespace {
+
+class FireworksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<testsupport::AppHarness>(testsupport::HarnessOptions{.scene = "FireWorks"});
+    app->Seconds(0.6f);
+    ASSERT_EQ(app->SceneName(), "FireWorks");
+    manager = FireworksManager::instance.get();
+    ASSERT_TRUE(manager);
+  }
+
+  void Coins(int count) {
+    CoinManager::SetCoinCount(count);
+    if (CoinManager::instance) CoinManager::instance->UpdateCoins();
+  }
+
+  // A line of `count` points a finger could not draw so exactly, launched at once.
+  void Launch(int count) {
+    engine::Object* object = engine::Object::Instantiate(manager->LinePrefab, manager->gameObject());
+    Line* line = object->GetComponent<Line>();
+    line->points.emplace();
+    for (int i = 0; i < count; ++i) line->points->push_back({0, -2 + 0.5f * i, 0});
+    line->FireWorksSetting(manager->Speed, engine::Color{1, 0, 0, 1});
+  }
+
+  int Bursts() const {
+    int count = 0;
+    for (int i = 0; i < manager->gameObject()->childCount(); ++i) {
+      const std::string& name = manager->gameObject()->GetChild(i)->name;
+      count += name == "Peony" || name == "Willow" || name == "Ring";
+    }
+    return count;
+  }
+
+  int Lines() const {
+    int count = 0;
+    for (int i = 0; i < manager->gameObject()->childCount(); ++i)
+      count += manager->gameObject()->GetChild(i)->GetComponent<Line>() != nullptr;
+    return count;
+  }
+
+  std::unique_ptr<testsupport::AppHarness> app;
+  FireworksManager* manager = nullptr;
+};
+
+TEST_F(FireworksTest, OddLinesBurstOnceAndEvenLinesTwice) {
+  for (auto [points, bursts] : std::vector<std::pair<int, int>>{{5, 1}, {6, 2}, {2, 2}, {1, 1}}) {
+    Launch(points);
+    app->Seconds(0.4f);
+    EXPECT_EQ(Bursts(), bursts) << points << " points";
+    EXPECT_EQ(Lines(), 0) << "the show of " << points << " points has ended";
+    app->Seconds(2.5f);  // the bursts fade away
+  }
+}
+
+// Coins are paid when a show ends, but a new line counts the shows still in flight: with 15
+// coins the second line never starts, and the wallet ends at 5, never below zero.
+TEST_F(FireworksTest, TheWalletNeverGoesBelowZero) {
+  Coins(15);
+  manager->Speed = 0.5f;  // a long show, still in flight at the second press
+  app->Drag(100, 700, 300, 300, 0.3f);
+  app->Frames(2);
+  ASSERT_EQ(manager->ShowsInFlight(), 1);
+  app->Drag(300, 700, 450, 300, 0.3f);
+  app->Frames(2);
+  EXPECT_EQ(manager->ShowsInFlight(), 1) << "no second line";
+  ASSERT_TRUE(manager->GogetSomeCoins);
+  EXPECT_TRUE(manager->GogetSomeCoins->activeInHierarchy()) << "the not-enough-coins panel";
+  app->Seconds(12);
+  EXPECT_EQ(manager->ShowsInFlight(), 0);
+  EXPECT_EQ(CoinManager::CoinCount(), 5);
+}
+
+TEST_F(FireworksTest, PauseClearsEveryShowAndTakesNoCoins) {
+  Coins(100);
+  manager->Speed = 0.5f;
+  app->Drag(100, 700, 300, 300, 0.3f);
+  app->Drag(300, 700, 450, 300, 0.3f);
+  Launch(6);
+  app->Seconds(1.2f);
+  ASSERT_GE(Bursts() + Lines(), 3);
+  app->engine().SendApplicationPause(true);
+  app->Frames(2);
+  EXPECT_EQ(Bursts() + Lines(), 0);
+  app->Seconds(5);
+  EXPECT_EQ(CoinManager::CoinCount(), 100);
+}
+
+// Leaving the drawing surface (here, the window) and coming back continues the same line from
+// the re-entry point, with no points across the gap.
+TEST_F(FireworksTest, ReEnteringTheSurfaceLeavesAGapInTheLine) {
+  manager->Speed = 1;
+  app->Press(100, 500);
+  app->Move(150, 500);
+  app->Move(-80, 500);
+  app->Move(-80, 800);
+  app->Move(400, 800);
+  app->Move(450, 800);
+  Line* line = manager->CurrentLine.get();
+  ASSERT_TRUE(line && line->points);
+  const std::vector<engine::Vec3> points = *line->points;
+  app->Release(450, 800);
+  size_t jumps = 0;
+  for (size_t i = 1; i < points.size(); ++i)
+    jumps += engine::Vec2::Distance(points[i - 1].xy(), points[i].xy()) > 1.f ? 1 : 0;
+  EXPECT_EQ(jumps, 1u) << "one gap, from the exit to the re-entry";
+  for (const engine::Vec3& p : points) EXPECT_GT(p.x, -2.4f) << "nothing recorded off the surface";
+}
+
+}  // namespace
+}  // namespace Plumwick
