@@ -18,7 +18,9 @@ plumwick_render_numbered(${_pictures}/line pictures/empty/empty_ 1024 1024
   ${PLUMWICK_EMPTY_PICTURES} BACKGROUND white STYLESHEET ${_pictures}/empty.css)
 plumwick_render_numbered(${_pictures}/glow pictures/glow/glow_ 1024 1024
   ${PLUMWICK_GLOW_PICTURES})
-plumwick_render_svg(${_pictures}/promo/promo_00.svg pictures/promo/promo_00.png 1024 1024
-  BACKGROUND white)
+foreach(_promo promo_00 promo_01 promo_02)
+  plumwick_render_svg(${_pictures}/promo/${_promo}.svg pictures/promo/${_promo}.png 1024 1024
+    BACKGROUND white)
+endforeach()
 plumwick_render_svg(${CMAKE_CURRENT_LIST_DIR}/bench/outline_2048x1536.svg
   bench/outline_2048x1536.png 2048 1536 BACKGROUND white)

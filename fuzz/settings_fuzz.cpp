@@ -42,7 +42,8 @@ void TouchEveryKey(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Log::SetLevel(engine::LogLevel::Error);
   const std::string file = Folder() + "/settings.json";
-  engine::Files::Delete(file + ".corrupt");
+  for (const std::string& kept : engine::Files::List(Folder(), "settings.json.corrupt.*"))
+    engine::Files::Delete(Folder() + "/" + kept);
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (!engine::Files::WriteAllText(file, text)) std::abort();
 

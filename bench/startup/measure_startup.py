@@ -1,26 +1,19 @@
 #!/usr/bin/env python3
-"""Start-up time and memory of Plumwick Art next to Tux Paint, in windows under Xvfb.
+"""Start-up time and memory of Plumwick Art, in a window under Xvfb.
 
-Both programs start the same way: a window on the same virtual display, dummy audio, a
-fresh first-run data folder (Plumwick: --data-dir; Tux Paint: a fresh HOME). Each run is
-timed from launch:
-
-  Plumwick   until the home menu takes input (its "Home menu ready" log line), with the
-             breakdown read from its debug log: engine start (to "Scene loaded: Splash"),
-             splash and catalog ("Catalog: ..."), the held-back home scene with the fixed
-             0.5 s wait (to "Scene loaded: New"), home build and the 0.35 s curtain.
-  Tux Paint  until its main screen is drawn: the first screen capture equal to the screen
-             it settles on (unchanged for SETTLE seconds).
+Each run starts a window on a virtual display, with dummy audio and a fresh first-run data
+folder (--data-dir), and is timed from launch until the home menu takes input (its "Home
+menu ready" log line), with the breakdown read from its debug log: engine start (to "Scene
+loaded: Splash"), splash and catalog ("Catalog: ..."), the held-back home scene with the
+fixed 0.5 s wait (to "Scene loaded: New"), home build and the 0.35 s curtain.
 
 Resident memory is read from /proc at that moment (VmRSS) and as the peak (VmHWM).
 
   bench/startup/measure_startup.py [--plumwick build/plumwick] [--assets build/assets] [--runs 5]
 
-Needs Xvfb and xwd (x11-apps); Tux Paint (Debian package tuxpaint) is a benchmark-only tool:
-  apt-get install xvfb x11-apps tuxpaint
+Needs Xvfb: apt-get install xvfb
 """
 import argparse
-import hashlib
 import os
 import shutil
 import statistics
@@ -30,7 +23,6 @@ import tempfile
 import threading
 import time
 
-SETTLE = 4.0
 LIMIT = 40.0
 
 
@@ -89,35 +81,6 @@ def run_plumwick(binary, assets, env):
     return marks, memory
 
 
-def capture(display):
-    shot = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True)
-    return hashlib.md5(shot.stdout).hexdigest()
-
-
-def run_tuxpaint(display, env):
-    home = tempfile.mkdtemp(prefix="tuxpaint-startup-")
-    blank = capture(display)
-    samples = []  # (seconds since launch, screen hash, rss, hwm)
-    start = time.monotonic()
-    process = subprocess.Popen(["tuxpaint", "--windowed"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(env, HOME=home))
-    try:
-        while time.monotonic() - start < LIMIT:
-            shot = capture(display)
-            now = time.monotonic() - start
-            samples.append((now, shot) + memory_kib(process.pid))
-            if shot != blank and now - next(t for t, h, *_ in samples if h == shot) >= SETTLE:
-                break
-            time.sleep(0.02)
-    finally:
-        process.kill()
-        process.wait()
-        shutil.rmtree(home, ignore_errors=True)
-    final = samples[-1][1]
-    first = next(s for s in samples if s[1] == final)
-    return first[0], {"rss": first[2], "hwm": max(s[3] for s in samples if s[0] <= first[0] + 0.001)}
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -126,21 +89,15 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     assets = args.assets or os.path.join(os.path.dirname(os.path.abspath(args.plumwick)), "assets")
-    for tool in ("Xvfb", "xwd"):
-        if not shutil.which(tool):
-            sys.exit(f"measure_startup: {tool} is missing (apt-get install xvfb x11-apps)")
-    have_tux = shutil.which("tuxpaint") is not None
-    if not have_tux:
-        print("Tux Paint is not installed (apt-get install tuxpaint): measuring Plumwick alone")
+    if not shutil.which("Xvfb"):
+        sys.exit("measure_startup: Xvfb is missing (apt-get install xvfb)")
 
     server, display = start_display()
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-    ours, theirs = [], []
+    ours = []
     try:
         for _ in range(args.runs):
             ours.append(run_plumwick(args.plumwick, assets, env))
-            if have_tux:
-                theirs.append(run_tuxpaint(display, env))
     finally:
         server.kill()
         server.wait()
@@ -157,15 +114,6 @@ def main():
     runs = ", ".join(f"{m['ready']:.3f}" for m, _ in ours)
     print(f"  launch to home menu input       {ready:6.3f} s   (runs: {runs})")
     print(f"  resident memory then            {rss:6.1f} MiB (peak {hwm:.1f} MiB)")
-    if theirs:
-        tux = med(t for t, _ in theirs)
-        tux_rss = med(mem["rss"] for _, mem in theirs) / 1024
-        tux_hwm = med(mem["hwm"] for _, mem in theirs) / 1024
-        print(f"Tux Paint, {args.runs} runs (medians):")
-        tux_runs = ", ".join(f"{t:.3f}" for t, _ in theirs)
-        print(f"  launch to main screen drawn     {tux:6.3f} s   (runs: {tux_runs})")
-        print(f"  resident memory then            {tux_rss:6.1f} MiB (peak {tux_hwm:.1f} MiB)")
-        print(f"Ratios: time {ready / tux:.2f}x (goal <= 0.2x), memory {rss / tux_rss:.2f}x (goal <= 0.5x)")
 
 
 if __name__ == "__main__":

@@ -14,6 +14,8 @@ class AppHost;
 
 namespace Plumwick {
 
+class LocalNotifications;
+
 class App {
  public:
   // Exit status: 0 fine, 1 a script expectation failed, 2 bad options, bad script, no display.
@@ -25,12 +27,19 @@ class App {
   ~App();
 
   engine::AppHost& host() { return *host_; }
+  // The names --scene accepts, in build order.
+  static std::vector<std::string> SceneNames();
   const AppOptions& options() const { return options_; }
 
  private:
   App() = default;
   AppOptions options_;
+  // The desktop's reminders in a window; a headless run (tests, CI) keeps them in memory, so
+  // that nothing is ever scheduled on the machine it runs on.
+  std::unique_ptr<LocalNotifications> notifications_;
   std::unique_ptr<engine::AppHost> host_;
+  bool rememberWindow_ = false;  // a window of no given size: its size is kept for next time
+  bool discardSettings_ = false; // a run that never started leaves the stored settings alone
 };
 
 }  // namespace Plumwick

@@ -1,22 +1,23 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <functional>
 #include <map>
+
+#include "engine/core/NumberText.h"
 
 namespace Plumwick {
 namespace {
 
-bool ToFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
-}
+// The limits are part of each option's error, so a refused value says what would do.
+constexpr engine::NumberLimits kWindowSide{64, 16384, true};
+constexpr engine::NumberLimits kFrameStep{0.0001, 1};  // a smaller step never reaches a second
+constexpr engine::NumberLimits kRunSeconds{0, 1000000};
+constexpr engine::NumberLimits kSeed{0, 4294967295.0, true};
 
 bool ToInt(const std::string& s, long& out) {
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size();
+  const auto value = engine::ReadNumber(s, {-1e15, 1e15, true});
+  if (value) out = static_cast<long>(*value);
+  return value.has_value();
 }
 
 using Setter = std::function<std::string(AppOptions&, const std::string&)>;  // "" = ok
@@ -24,13 +25,13 @@ using Setter = std::function<std::string(AppOptions&, const std::string&)>;  // 
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
       {"--window", [](AppOptions& o, const std::string& v) -> std::string {
-         size_t x = v.find('x');
-         long w = 0, h = 0;
-         if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
-             w > 16384 || h > 16384)
-           return "--window wants WIDTHxHEIGHT, e.g. 1080x1920";
-         o.width = static_cast<int>(w);
-         o.height = static_cast<int>(h);
+         const size_t x = v.find('x');
+         const auto w = engine::ReadNumber(v.substr(0, x), kWindowSide);
+         const auto h = x == std::string::npos ? std::nullopt : engine::ReadNumber(v.substr(x + 1), kWindowSide);
+         if (!w || !h)
+           return "--window wants WIDTHxHEIGHT, each " + engine::DescribeLimits(kWindowSide) + ", e.g. 1080x1920";
+         o.width = static_cast<int>(*w);
+         o.height = static_cast<int>(*h);
          return "";
        }},
       {"--data-dir", [](AppOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }},
@@ -42,33 +43,39 @@ const std::map<std::string, Setter>& ValueOptions() {
          size_t colon = v.find(':');
          long id = -1;
          std::string kind = v.substr(0, colon);
+         if (kind == "level" && colon != std::string::npos && colon + 1 < v.size()) {
+           o.selectKind = kind;
+           o.selectLevel = v.substr(colon + 1);
+           return "";
+         }
          if (colon == std::string::npos || (kind != "full" && kind != "empty" && kind != "glow") ||
              !ToInt(v.substr(colon + 1), id) || id < 0 || id > 100000)
-           return "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2";
+           return "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish";
          o.selectKind = kind;
          o.selectId = static_cast<int>(id);
          return "";
        }},
       {"--fixed-dt", [](AppOptions& o, const std::string& v) -> std::string {
-         float dt = 0;
-         if (!ToFloat(v, dt) || dt <= 0 || dt > 1) return "--fixed-dt wants seconds per frame, e.g. 0.02";
-         o.fixedDt = dt;
+         const auto dt = engine::ReadNumber(v, kFrameStep);
+         if (!dt) return "--fixed-dt wants seconds per frame, " + engine::DescribeLimits(kFrameStep) + ", e.g. 0.02";
+         o.fixedDt = static_cast<float>(*dt);
          return "";
        }},
       {"--seed", [](AppOptions& o, const std::string& v) -> std::string {
-         long seed = 0;
-         if (!ToInt(v, seed) || seed < 0 || seed > 0xffffffffL) return "--seed wants a whole number";
-         o.seed = static_cast<unsigned>(seed);
+         const auto seed = engine::ReadNumber(v, kSeed);
+         if (!seed) return "--seed wants " + engine::DescribeLimits(kSeed);
+         o.seed = static_cast<unsigned>(*seed);
          return "";
        }},
       {"--quit-after", [](AppOptions& o, const std::string& v) -> std::string {
-         float s = 0;
-         if (!ToFloat(v, s) || s < 0) return "--quit-after wants seconds";
-         o.quitAfter = s;
+         const auto seconds = engine::ReadNumber(v, kRunSeconds);
+         if (!seconds) return "--quit-after wants seconds, " + engine::DescribeLimits(kRunSeconds);
+         o.quitAfter = static_cast<float>(*seconds);
          return "";
        }},
       {"--ads", [](AppOptions& o, const std::string& v) -> std::string {
-         if (v != "off" && v != "sim" && v != "sim-nofill") return "--ads wants off, sim or sim-nofill";
+         if (v != "house" && v != "off" && v != "sim" && v != "sim-nofill")
+           return "--ads wants house, off, sim or sim-nofill";
          o.ads = v;
          return "";
        }},
@@ -108,28 +115,44 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
-std::string UsageText() {
+std::string UsageText(const std::vector<std::string>& sceneNames) {
+  // The names, comma-separated, in lines that fit under the option's description.
+  std::string scenes, line;
+  for (size_t i = 0; i < sceneNames.size(); ++i) {
+    std::string item = sceneNames[i] + (i + 1 < sceneNames.size() ? "," : "");
+    if (!line.empty() && line.size() + 1 + item.size() > 52) {
+      scenes += line + "\n                          ";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + item;
+  }
+  scenes += line;
   return R"(Usage: plumwick [options]
 
 Plumwick Art, a children's art app: coloring book, neon glow, fireworks,
 color by number and a memory game.
 
   --headless              run without a window (software renderer, no sound device)
-  --window WxH            window or off-screen size in pixels (default 540x960)
+  --window WxH            window or off-screen size in pixels (default: headless
+                          540x960; a window fits the screen and keeps its last size)
   --fullscreen            start in full screen
   --data-dir DIR          keep settings and paintings in DIR
                           (default $XDG_DATA_HOME/plumwick or ~/.local/share/plumwick)
-  --fresh-data            empty the --data-dir folder first (for tests)
+  --fresh-data            empty the --data-dir folder first (for tests); refuses a
+                          folder that holds anything but the app's own files
   --assets DIR            read the built content from DIR
-  --scene NAME            start on the scene NAME instead of the splash
-  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow)
+  --scene NAME            start on the scene NAME instead of the splash, one of
+                          )" + scenes + R"(
+  --select KIND:ID        choose picture ID of the list KIND (full, empty or glow), or the
+                          color-by-number level ID (level:fish opens its game screen)
                           before the first scene loads, e.g. --select full:2 --scene Coloring
   --fixed-dt SECONDS      advance every frame by exactly this step, without sleeping
   --seed N                seed every random choice
   --script FILE           run an app script (one command per line; see README)
   --screenshot FILE       save a PNG of the last frame when the run ends
   --quit-after SECONDS    end the run after this much app time
-  --ads off|sim|sim-nofill  advertising: none, simulated, or simulated with no fill
+  --ads MODE              advertising: house (our own cards, the default), off (none),
+                          sim (test ads that load at once) or sim-nofill (never fill)
   --log-level LEVEL       debug, info, warn or error (default info)
   --help                  show this text
   --version               print the version

@@ -15,14 +15,15 @@ struct AppOptions {
   bool freshData = false;      // empty the data folder first (tests)
   std::string assetsDir;       // empty: the assets next to the executable
   std::string scene;           // first scene instead of the splash
-  std::string selectKind;      // "full", "empty" or "glow" (with selectId)
+  std::string selectKind;      // "full", "empty" or "glow" (with selectId), or "level"
   int selectId = -1;
+  std::string selectLevel;     // the level id of "level:ID"
   std::optional<float> fixedDt;
   std::optional<unsigned> seed;
   std::string script;
   std::string screenshot;      // written when the run ends
   std::optional<float> quitAfter;
-  std::string ads = "sim";     // off | sim | sim-nofill
+  std::string ads = "house";   // house | off | sim | sim-nofill
   std::string logLevel = "info";
 };
 
@@ -33,6 +34,7 @@ struct CommandLineResult {
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-std::string UsageText();
+// sceneNames: what --scene accepts, listed under it.
+std::string UsageText(const std::vector<std::string>& sceneNames);
 
 }  // namespace Plumwick

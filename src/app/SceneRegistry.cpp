@@ -3,19 +3,19 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/io/Resources.h"
 #include "fireworks/FireworksScene.h"
 #include "glow/GlowScene.h"
 #include "glow/NeonScene.h"
 #include "paint/ColoringScene.h"
+#include "pairs/MemoryGameScene.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/LinkOpener.h"
 #include "shell/HomeScene.h"
 #include "shell/ImageManager.h"
-#include "shell/ModeScenes.h"
 #include "shell/RunLongObjects.h"
 #include "shell/SetDisablePanel.h"
 #include "ui/Theme.h"
@@ -31,10 +31,6 @@ engine::SceneBuilder WithRunLongObjects(std::function<void(engine::Scene&)> buil
     EnsureRunLongObjects();
     build(scene);
   };
-}
-
-engine::SceneBuilder Minimal(ModeSceneLook look) {
-  return WithRunLongObjects([look = std::move(look)](engine::Scene& scene) { BuildMinimalModeScene(scene, look); });
 }
 
 // The desktop opener may open the privacy page the app ships, besides web and store links.
@@ -56,18 +52,18 @@ void RegisterScenes() {
   engine::SceneManager::Register("Glow", WithRunLongObjects(BuildGlowScene));
   engine::SceneManager::Register("Neon", WithRunLongObjects(BuildNeonScene));
   engine::SceneManager::Register("FireWorks", WithRunLongObjects(BuildFireworksScene));
-  engine::SceneManager::Register("ColorByNumber", Minimal({"Numbers", "colorbynumber", Theme::Mint}));
-  engine::SceneManager::Register("MemoryGame", Minimal({"Memory", "memory", Theme::Pink}));
+  engine::SceneManager::Register("ColorByNumber", WithRunLongObjects(PictureColoring::BuildColorByNumberScene));
+  engine::SceneManager::Register("MemoryGame", WithRunLongObjects(TwoOfAKindGame::BuildMemoryGameScene));
 }
 
 // For --select KIND:ID: the catalog is made here (the splash is skipped), then the handover
 // gets the picture as if the child had chosen it from that list.
-void SelectPicture(const std::string& kind, int id) {
+bool SelectPicture(const std::string& kind, int id) {
   EnsureRunLongObjects();
   if (!ImageManager::instance) engine::Object::Instantiate(engine::Resources::LoadPrefab(ImageManager::ResourceName));
   SetDisablePanel* panel = SetDisablePanel::instance.get();
   ImageManager* catalog = ImageManager::instance.get();
-  if (!panel || !catalog) return;
+  if (!panel || !catalog) return false;
   panel->SelectedImageID = id;
   if (kind == "glow") {
     panel->typeOfImage = TypeOfImage::Glow;
@@ -80,7 +76,7 @@ void SelectPicture(const std::string& kind, int id) {
     const auto* picture = full ? catalog->FullImage(id) : catalog->EmptyImage(id);
     panel->SelectedImage = picture ? picture->OriginImage.texture() : nullptr;
   }
-  if (!panel->SelectedImage) engine::Log::Warn("--select " + kind + ":" + std::to_string(id) + ": no such picture");
+  return panel->SelectedImage != nullptr;
 }
 
 }  // namespace Plumwick

@@ -72,7 +72,7 @@ int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject(
 
 void GlowManager::Update() {
   if (engine::Input::GetButtonDown("Cancel")) Back();
-  if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Control)) Undo();
+  if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();
 }
 

@@ -106,7 +106,7 @@ void LineCreator::Keys() {
       BackScene();
     }
   }
-  if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Control)) Undo();
+  if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
 }
 
 void LineCreator::StartStroke() {

@@ -1,48 +1,46 @@
 #pragma once
-// The UI panels of the paint screen, built into the root canvas and wired to the scene's
-// DrawManager: the top bar (back, coins), the actions (clear, zoom, undo, done), the dock at
-// the bottom (the palette strip `ToolsScrollRect` with the size button, and the tool row), the
-// size panel, the store popup and the share panel, and the mats that keep a zoomed picture
-// inside the canvas. Buttons are named after the handler they call ("Fill", "Futre",
-// "ShowBrushSizePanel", "Valide"); the undo button after its field ("UndoButton").
-#include <memory>
+// The UI of the paint screen, built with the UI kit into the root canvas and wired to the
+// scene's DrawManager: the top bar (back, coins), the actions (clear, zoom, undo, done), the
+// dock at the bottom (the palette strip `ToolsScrollRect` with the size button, and the tool
+// strip of paint/PaintTools.h), the size panel, the store popup and the share panel, and the
+// mats that keep a zoomed picture inside the canvas. Buttons are named after the handler
+// they call ("Fill", "Futre", "ShowBrushSizePanel", "Valide"); the undo button after its
+// field ("UndoButton").
+//
+// Build makes the parts once; Layout places them for a canvas size and is called again
+// whenever the canvas changes size (ResponsiveLayout), so a turned tablet or a resized
+// window gets the other arrangement. The painting keeps its texels: the canvas shows it at
+// its new place and size.
+#include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/TextAnchor.h"
-#include "paint/PaintTheme.h"
+#include "engine/core/Ref.h"
+#include "paint/ColoringLayout.h"
 
-namespace engine {
-class Object;
-class Sprite;
-namespace ui {
+namespace engine::ui {
+class Image;
+class RectTransform;
 class Text;
-}
-}  // namespace engine
+}  // namespace engine::ui
 
 namespace Plumwick {
 
 class DrawManager;
-struct ColoringLayout;
-struct PaintSprites;
+class PopupPanel;
 
-struct PaintIcons {
-  std::shared_ptr<engine::Sprite> bucket, marker, brush, glitter, pattern, sticker;
-  std::shared_ptr<engine::Sprite> back, zoom, undo, coin, lock, ad, done, clear, gallery, share, close;
-  std::shared_ptr<engine::Sprite> sizeSmall, sizeMedium, sizeLarge;
-
-  static PaintIcons Load();
-};
-
-class ColoringPanels {
+class ColoringPanels : public engine::Component {
  public:
-  ColoringPanels(engine::Object& canvas, DrawManager& draw, const ColoringLayout& layout, const PaintSprites& sprites,
-                 const PaintIcons& icons)
-      : canvas_(canvas), draw_(draw), layout_(layout), sprites_(sprites), icons_(icons) {}
+  // Builds every part into this component's canvas; returns the label of the coin count.
+  engine::ui::Text* Build(DrawManager& draw);
+  void Layout(engine::Vec2 units);
 
-  // Returns the label that shows the coin count.
+ private:
   engine::ui::Text* TopBar();
   void Actions();
   void Dock();
+  void PaletteStrip(engine::Object* dock);
+  void ToolStrip(engine::Object* dock);
   void BrushSizePanel();
   void StorePopup();
   // Rounds the canvas corners with a frame in the background colour (not a hit target).
@@ -53,27 +51,19 @@ class ColoringPanels {
   // The finished picture, big, with "save to gallery" and "share" (ColoringSharePanel.cpp).
   void SharePanel();
 
- private:
-  engine::Object* RoundButton(engine::Object* parent, const char* name, engine::Rect area,
-                              const std::shared_ptr<engine::Sprite>& icon, float iconShare = 0.62f);
-  // A big tile with an icon over its label, calling onClick.
-  engine::Object* LabelledTile(engine::Object* parent, const char* name, engine::Rect area, engine::Color colour,
-                               const std::shared_ptr<engine::Sprite>& icon, const char* label);
-  void PaletteStrip(engine::Object* dock, engine::Rect area);
-  void ToolRow(engine::Object* dock, engine::Rect area);
-  engine::Object* Palette(engine::Object* viewport, const char* name);
-  // A white card (or one in colour) with a soft shadow under it; returns the card.
-  engine::Object* Card(engine::Object* parent, const char* name, engine::Rect area,
-                       engine::Color colour = PaintTheme::Card);
-  engine::ui::Text* Label(engine::Object* parent, const char* name, engine::Rect area, int size,
-                          engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleLeft);
+  void PlaceDock();
+  void PlaceToolStrip(engine::Rect area);
+  void PlaceCanvas();
+  void PlaceSharePanel();
 
-  engine::Object& canvas_;
-  DrawManager& draw_;
-  const ColoringLayout& layout_;
-  const PaintSprites& sprites_;
-  const PaintIcons& icons_;
-  engine::Rect sizeButtonArea_;  // in canvas units
+  engine::Ref<DrawManager> draw_;
+  ColoringLayout layout_;
+  engine::Ref<engine::ui::RectTransform> topBar_, actions_, sizeButton_, scroll_, toolBar_, sizePanel_, frame_;
+  engine::Ref<engine::ui::Image> dock_;
+  std::vector<engine::Ref<engine::ui::RectTransform>> toolCells_, mats_;
+  engine::Ref<PopupPanel> sharePopup_;
+  engine::Ref<engine::ui::RectTransform> shareTitle_, sharePreview_;
+  engine::Ref<engine::ui::Image> shareGallery_, shareShare_;
 };
 
 }  // namespace Plumwick

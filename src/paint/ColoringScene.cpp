@@ -24,16 +24,19 @@
 #include "engine/ui/Text.h"
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
+#include "paint/PaintKeys.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSprites.h"
+#include "paint/Glitter.h"
 #include "paint/PaintTheme.h"
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
-#include "paint/UiBuild.h"
 #include "share/ShareManager.h"
 #include "shell/CoinManager.h"
+#include "ui/ResponsiveLayout.h"
+#include "ui/Shapes.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -84,8 +87,11 @@ std::vector<SPManager::Entry> LoadEntries(const std::string& folder, const std::
                                           bool (*coins)(int), bool (*ads)(int)) {
   std::vector<SPManager::Entry> entries;
   for (const std::string& file : engine::Files::List(engine::Resources::PathOf(folder), prefix + "*.png")) {
-    auto sprite = UiBuild::LoadSprite(folder + "/" + file);
-    if (!sprite) continue;
+    auto sprite = UiFactory::Picture(folder + "/" + file);
+    if (!sprite) {
+      engine::Log::Warn("Coloring: missing picture " + folder + "/" + file);
+      continue;
+    }
     const int i = static_cast<int>(entries.size());
     entries.push_back({sprite, coins(i), ads(i)});
   }
@@ -127,7 +133,7 @@ void ImageCapture(DrawManager& draw) {
   auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
   canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
   canvas->worldCamera = camera;
-  engine::ui::RectTransform* image = UiBuild::Fill(canvasObject, "_image");
+  engine::ui::RectTransform* image = UiFactory::Rect(canvasObject, "_image", Place::Fill());
   auto* picture = image->gameObject()->AddComponent<engine::ui::Image>();
   picture->SetPreserveAspect(true);
   picture->raycastTarget = false;
@@ -162,17 +168,15 @@ engine::Prefab StrokeSparkles(std::shared_ptr<engine::Sprite> spark) {
           }};
 }
 
-engine::ui::Canvas* RootCanvas(engine::Vec2Int screen, engine::Vec2& units) {
-  engine::Object* o = engine::Object::Create("Canvas");
-  o->AddComponent<engine::ui::RectTransform>();
-  auto* canvas = o->AddComponent<engine::ui::Canvas>();
-  auto* scaler = o->AddComponent<engine::ui::CanvasScaler>();
-  scaler->referenceResolution = ColoringLayout::ReferenceFor(screen);
-  // Match the shorter side, so that buttons keep their size on long and wide screens.
-  scaler->matchWidthOrHeight = screen.x > screen.y ? 1.f : 0.f;
+// The canvas scaler's reference follows the screen's orientation, matched on the shorter
+// side so that buttons keep their size on long and wide screens. Returns the canvas size in
+// canvas units.
+engine::Vec2 FitScaler(engine::ui::CanvasScaler& scaler) {
+  const engine::Vec2Int screen = engine::Screen::size();
+  scaler.referenceResolution = ColoringLayout::ReferenceFor(screen);
+  scaler.matchWidthOrHeight = screen.x > screen.y ? 1.f : 0.f;
   const engine::Vec2 pixels{static_cast<float>(screen.x), static_cast<float>(screen.y)};
-  units = pixels / scaler->ScaleFor(pixels);
-  return canvas;
+  return pixels / scaler.ScaleFor(pixels);
 }
 
 void Catalogs(engine::Object* owner) {
@@ -184,8 +188,6 @@ void Catalogs(engine::Object* owner) {
 }  // namespace
 
 void BuildColoringScene(engine::Scene&) {
-  const PaintSprites sprites;
-  const PaintIcons icons = PaintIcons::Load();
   engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   engine::Camera* camera = MainCamera();
 
@@ -194,33 +196,36 @@ void BuildColoringScene(engine::Scene&) {
   Catalogs(controller);
   draw->_Tollerance = kOutlineTolerance;
   draw->m_Colors = LoadColors();
-  draw->GlitterSwatch = sprites.glitterDisc;
+  // Grey glitter flakes, so the swatch image's colour gives them their colour.
+  static const auto glitterSwatch =
+      Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
+  draw->GlitterSwatch = glitterSwatch;
   draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
-  draw->Effect = StrokeSparkles(sprites.spark);
-  const PaletteIcons badges{icons.coin, icons.lock, icons.ad};
-  draw->ColorPrefab = PaletteTemplates::Swatch(sprites, badges);
-  draw->PatternPrefab = PaletteTemplates::Pattern(sprites, badges);
-  draw->StickerPrefab = PaletteTemplates::Sticker(sprites, badges);
+  draw->Effect = StrokeSparkles(Shapes::Spark());
+  draw->ColorPrefab = PaletteTemplates::Swatch();
+  draw->PatternPrefab = PaletteTemplates::Pattern();
+  draw->StickerPrefab = PaletteTemplates::Sticker();
   ImageCapture(*draw);
   CanvasQuad(*draw);
   CameraControls(*draw, camera);
   engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
 
-  engine::Vec2 units;
-  engine::ui::Canvas* canvas = RootCanvas(engine::Screen::size(), units);
-  const ColoringLayout layout = ColoringLayout::For(units);
-  draw->_CustomSize = UiBuild::Rect(canvas->gameObject(), "_CustomSize", layout.canvas);
-
-  ColoringPanels panels(*canvas->gameObject(), *draw, layout, sprites, icons);
-  panels.CanvasMats();
-  panels.CanvasFrame();
-  engine::ui::Text* coins = panels.TopBar();
-  panels.Actions();
-  panels.Dock();
-  panels.BrushSizePanel();
-  panels.StorePopup();
-  panels.SharePanel();
+  engine::Object* root = engine::Object::Create("Canvas");
+  auto* canvasRect = root->AddComponent<engine::ui::RectTransform>();
+  root->AddComponent<engine::ui::Canvas>();
+  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  auto* panels = root->AddComponent<ColoringPanels>();
+  engine::ui::Text* coins = panels->Build(*draw);
+  // Laid out now, so the set-up reads the canvas where it is drawn; again on every resize.
+  panels->Layout(FitScaler(*scaler));
+  auto* fit = root->AddComponent<ResponsiveLayout>();
+  fit->canvas = canvasRect;
+  const engine::Ref<engine::ui::CanvasScaler> scalerRef = scaler;
+  fit->layout = [panels, scalerRef](engine::Vec2) {
+    if (scalerRef) panels->Layout(FitScaler(*scalerRef));
+  };
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
+  PaintKeys::AddTo(*draw);
 }
 
 }  // namespace Plumwick

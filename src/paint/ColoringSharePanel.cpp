@@ -9,13 +9,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintSprites.h"
 #include "paint/PaintTheme.h"
-#include "paint/PopupPanel.h"
-#include "paint/UiBuild.h"
+#include "ui/PopupPanel.h"
+#include "ui/Shapes.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -23,6 +22,7 @@ namespace {
 constexpr float kCardMargin = 40;
 constexpr float kFrameWidth = 28;
 constexpr float kClose = 120;
+constexpr float kRadius = 48;
 
 // Where the parts of the card go, in the card's own units.
 struct SharePanelLayout {
@@ -50,66 +50,71 @@ SharePanelLayout Landscape() {
   return l;
 }
 
-}  // namespace
-
-engine::Object* ColoringPanels::LabelledTile(engine::Object* parent, const char* name, engine::Rect area,
-                                             engine::Color colour, const std::shared_ptr<engine::Sprite>& icon,
-                                             const char* label) {
-  engine::Object* tile = Card(parent, name, area, colour);
-  const float iconSize = area.height * 0.5f;
-  UiBuild::Icon(tile, "Icon", icon, iconSize, {0, area.height * 0.14f});
-  engine::ui::Text* text =
-      Label(tile, "Label", {20, 18, area.width - 40, area.height * 0.26f}, 54, engine::ui::TextAnchor::MiddleCenter);
-  text->SetResizeTextForBestFit(true);
-  text->SetResizeTextMinSize(30);
-  text->SetResizeTextMaxSize(54);
-  text->SetText(label);
+// A big tile with an icon over its label.
+engine::ui::Image* LabelledTile(engine::Object* parent, const char* name, engine::Color colour, const char* icon,
+                                const char* label) {
+  auto* tile = UiFactory::Card(parent, name, Place::Fill(), colour, kRadius);
+  UiFactory::Icon(tile->gameObject(), "Icon", icon, Place::Centered({1, 1}));
+  UiFactory::Label(tile->gameObject(), "Label", Place::Fill(), label, 54, PaintTheme::Ink);
   return tile;
 }
 
+void PlaceLabelledTile(engine::ui::Image& tile, engine::Rect area) {
+  UiFactory::PlaceCard(tile, Place::Area(area));
+  engine::Object* o = tile.gameObject();
+  const float iconSize = area.height * 0.5f;
+  if (auto* icon = o->Find("Icon")) Place::Centered({iconSize, iconSize}, {0, area.height * 0.14f}).ApplyTo(*icon->GetComponent<engine::ui::RectTransform>());
+  if (auto* label = o->Find("Label"))
+    Place::Area({20, 18, area.width - 40, area.height * 0.26f}).ApplyTo(*label->GetComponent<engine::ui::RectTransform>());
+}
+
+}  // namespace
+
 void ColoringPanels::SharePanel() {
-  engine::Object* panel = UiBuild::Fill(&canvas_, "SharePanel")->gameObject();
-  panel->AddComponent<engine::ui::Image>()->SetColor(PaintTheme::Popup);
-  auto* popup = panel->AddComponent<PopupPanel>();
-  UiBuild::Button(panel, [popup] { popup->Close(); })->transition = engine::ui::Selectable::Transition::None;
+  engine::ui::Image* card =
+      UiFactory::Popup(gameObject(), "SharePanel", PaintTheme::Popup, Place::Centered({1, 1}), PaintTheme::Card, kRadius, true);
+  engine::Object* face = card->gameObject();
+  sharePopup_ = face->parent()->GetComponent<PopupPanel>();
 
-  const SharePanelLayout l = layout_.landscape ? Landscape() : Portrait();
-  const engine::Vec2 u = layout_.units;
-  // The card keeps its proportions and shrinks to fit screens shorter or narrower than its own.
-  const float fit = std::min({1.f, (u.x - 2 * kCardMargin) / l.card.x, (u.y - 2 * kCardMargin) / l.card.y});
-  engine::Object* card = UiBuild::Image(panel, "Card", {(u.x - l.card.x) / 2, (u.y - l.card.y) / 2, l.card.x, l.card.y},
-                                        sprites_.roundedRect, PaintTheme::Card, true)->gameObject();
-  card->localScale = {fit, fit, 1};
-  popup->card = card;
-
-  Label(card, "Title", l.title, 84, engine::ui::TextAnchor::MiddleCenter)->SetText("Well done!");
+  shareTitle_ = UiFactory::Label(face, "Title", Place::Fill(), "Well done!", 84, PaintTheme::Ink)
+                    ->GetComponent<engine::ui::RectTransform>();
 
   // `ShareBordure` is given the canvas size at set-up and scaled to fit this box.
-  engine::Object* box = UiBuild::Rect(card, "Preview", l.preview)->gameObject();
-  engine::ui::Image* frame = UiBuild::Image(box, "ShareBordure", {0, 0, l.preview.width, l.preview.height},
-                                            sprites_.roundedRect, PaintTheme::Frame);
-  frame->GetComponent<engine::ui::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  frame->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, 0});
-  engine::Object* picture = UiBuild::Fill(frame->gameObject(), "ShareRawimage", kFrameWidth)->gameObject();
-  auto* raw = picture->AddComponent<engine::ui::RawImage>();
+  sharePreview_ = UiFactory::Rect(face, "Preview", Place::Fill());
+  engine::ui::Image* frame = UiFactory::Image(sharePreview_->gameObject(), "ShareBordure", Place::Centered({1, 1}),
+                                              Shapes::RoundedRect(), PaintTheme::Frame, kRadius);
+  auto* raw = UiFactory::Rect(frame->gameObject(), "ShareRawimage", Place::Fill(kFrameWidth))
+                  ->gameObject()->AddComponent<engine::ui::RawImage>();
   raw->raycastTarget = false;
-  draw_.ShareBordure = frame->GetComponent<engine::ui::RectTransform>();
-  draw_.ShareRawimage = raw;
+  draw_->ShareBordure = frame->GetComponent<engine::ui::RectTransform>();
+  draw_->ShareRawimage = raw;
 
-  const engine::Ref<DrawManager> draw = &draw_;
-  engine::Object* gallery = LabelledTile(card, "SaveToGallery", l.gallery, PaintTheme::Tools[2], icons_.gallery,
-                                         "Save to gallery");
-  UiBuild::Button(gallery, [draw] { if (draw) draw->SaveToGallery(); });
-  engine::Object* share = LabelledTile(card, "Share", l.share, PaintTheme::Tools[0], icons_.share, "Share");
-  UiBuild::Button(share, [draw] { if (draw) draw->Share(); });
+  const engine::Ref<DrawManager> draw = draw_;
+  shareGallery_ = LabelledTile(face, "SaveToGallery", PaintTheme::Sky, "gallery", "Save to gallery");
+  UiFactory::Button(shareGallery_->gameObject(), [draw] { if (draw) draw->SaveToGallery(); }, this);
+  shareShare_ = LabelledTile(face, "Share", PaintTheme::Coral, "share", "Share");
+  UiFactory::Button(shareShare_->gameObject(), [draw] { if (draw) draw->Share(); }, this);
 
-  engine::Object* close = UiBuild::Image(card, "CloseSharePanel", {l.card.x - kClose - 30, l.card.y - kClose - 30, kClose, kClose},
-                                         icons_.close, PaintTheme::Card, true)->gameObject();
-  close->GetComponent<engine::ui::Image>()->SetPreserveAspect(true);
-  UiBuild::Button(close, [popup] { popup->Close(); });
+  auto* close = UiFactory::Image(face, "CloseSharePanel", Place::At({1, 1}, {1, 1}, {-30, -30}, {kClose, kClose}),
+                                 UiFactory::IconSprite("close"), PaintTheme::Card);
+  close->SetPreserveAspect(true);
+  PopupPanel* popup = sharePopup_.get();
+  UiFactory::Button(close->gameObject(), [popup] { popup->Close(); }, popup);
 
-  panel->SetActive(false);
-  draw_.SharePanel = panel;
+  draw_->SharePanel = face->parent();
+}
+
+void ColoringPanels::PlaceSharePanel() {
+  if (!sharePopup_ || !sharePopup_->card) return;
+  const SharePanelLayout l = layout_.landscape ? Landscape() : Portrait();
+  const engine::Vec2 u = layout_.units;
+  Place::Centered(l.card).ApplyTo(*sharePopup_->card->GetComponent<engine::ui::RectTransform>());
+  // The card keeps its proportions and shrinks to fit screens shorter or narrower than its own.
+  sharePopup_->SetCardScale(std::min({1.f, (u.x - 2 * kCardMargin) / l.card.x, (u.y - 2 * kCardMargin) / l.card.y}));
+  if (shareTitle_) Place::Area(l.title).ApplyTo(*shareTitle_);
+  if (sharePreview_) Place::Area(l.preview).ApplyTo(*sharePreview_);
+  if (shareGallery_) PlaceLabelledTile(*shareGallery_, l.gallery);
+  if (shareShare_) PlaceLabelledTile(*shareShare_, l.share);
 }
 
 }  // namespace Plumwick

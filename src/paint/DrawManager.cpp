@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "paint/Texel.h"
 #include "shell/SetDisablePanel.h"
+#include "ads/AdManager.h"
 
 namespace Plumwick {
 
@@ -30,6 +31,11 @@ void DrawManager::Start() {
   engine::Engine::Current().lowMemory.Add([this] { Application_lowMemory(); }, this);
   engine::Input::SetMultiTouchEnabled(true);
   StartRoutine(Setup());
+  // The tool rows sit where the banner goes: the paint screen keeps the banner away.
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = this;
+    ads->HideBanner();
+  }
 }
 
 engine::Routine DrawManager::Setup() {
@@ -105,6 +111,24 @@ void DrawManager::FitShareBordure() {
   if (!boxRect || size.x <= 0 || size.y <= 0) return;
   const float fit = std::min(boxRect->rect().width / size.x, boxRect->rect().height / size.y);
   ShareBordure->gameObject()->localScale = {fit, fit, 1};
+}
+
+void DrawManager::RefitCanvas() {
+  if (!setupDone_ || !RenderMesh) return;
+  // The quad is fitted through the resting camera, so a resize while zoomed keeps the zoom.
+  engine::Camera* camera = engine::Camera::main();
+  const float size = camera ? camera->orthographicSize : 0;
+  const engine::Vec3 position = camera ? camera->gameObject()->localPosition : engine::Vec3{};
+  if (camera) {
+    camera->orthographicSize = restingSize_;
+    camera->gameObject()->SetPosition(restingPosition_);
+  }
+  CreateQuad(*RenderMesh);
+  if (camera) {
+    camera->orthographicSize = size;
+    camera->gameObject()->localPosition = position;
+  }
+  FitShareBordure();
 }
 
 void DrawManager::CreateQuad(engine::Object& go) {

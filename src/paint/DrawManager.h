@@ -63,6 +63,8 @@ class ScrollRect;
 
 namespace Plumwick {
 
+struct PaintTool;
+
 class CameraZoom;
 
 class DrawManager : public engine::Component {
@@ -143,7 +145,7 @@ class DrawManager : public engine::Component {
   // The last new region (`_FinalTex`); empty before the first press.
   const RegionMask* finalMask() const { return regionFill_ ? &regionFill_->mask() : nullptr; }
 
-  // Tools (bound to the tool buttons).
+  // Tools (bound to the tool buttons; paint/PaintTools.h has their rows).
   void Fill();
   void Futre();
   void Brush();
@@ -155,6 +157,9 @@ class DrawManager : public engine::Component {
   void SetGlitter(engine::Color cc, engine::ui::RectTransform* _To);
   void SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To);
   void SetSticker(engine::ui::RectTransform* _To);
+  // After the canvas moved or changed size on screen (a resize): the painting is shown,
+  // and taken from, the canvas where it is now. Nothing before the set-up.
+  void RefitCanvas();
   // Size and zoom buttons.
   void SizeValue(int value);
   void ShowBrushSizePanel();
@@ -208,6 +213,9 @@ class DrawManager : public engine::Component {
   // laid over it again, or else as the outline picture; undo and the composite bind to it.
   void StartPaintLayer(const engine::Texture* artwork);
   void FitShareBordure();
+  // The row of the tool whose handler runs, after playing its sound.
+  const PaintTool& ChooseTool(void (DrawManager::*handler)());
+  void PaintWith(StrokeKind kind);
   engine::Routine LoadSavedImage(std::string FilePath, std::function<void(std::shared_ptr<engine::Texture>)> action);
   // The composite material's picture into `ShareTexture`, shown in `ShareRawimage`.
   void FinishedPicture();

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Files.h"
 #include "engine/io/TextureRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -11,9 +10,11 @@
 #include "paint/ArtworkFile.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
+#include "shell/CreationPath.h"
+#include "ads/AdManager.h"
 #include "shell/SoundManager.h"
 #include "share/ShareManager.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
@@ -32,8 +33,7 @@ std::optional<std::string> DrawManager::ArtworkPath() const {
   return ArtworkFile::PathFor(handover->ImageType, handover->SelectedImageID);
 }
 
-// A file that is there but cannot be read is kept aside (".corrupt"), so that the next save
-// never replaces the only copy of a painting a repair might still bring back.
+// A file that is there but cannot be read is kept aside and the canvas starts from the picture.
 engine::Routine DrawManager::LoadSavedImage(std::string FilePath,
                                             std::function<void(std::shared_ptr<engine::Texture>)> action) {
   const auto request = engine::TextureRequest::Get("file://" + FilePath);
@@ -42,11 +42,7 @@ engine::Routine DrawManager::LoadSavedImage(std::string FilePath,
     action(request->texture());
     co_return;
   }
-  if (engine::Files::Exists(FilePath)) {
-    engine::Log::Warn("Coloring: the saved painting " + FilePath + " cannot be read (" + request->error() +
-                      "); it is kept as " + FilePath + ".corrupt and the canvas starts from the picture");
-    engine::Files::MoveAside(FilePath, ".corrupt");
-  }
+  SetAsideUnreadableCreation(FilePath, request->error());
   action(nullptr);
 }
 
@@ -104,6 +100,11 @@ engine::Routine DrawManager::RenderYourArt() {
   }
   leaving_ = true;
   Drawing = false;
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->ShowInterstitial();
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
   ResetCamera();
   if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
   co_await engine::EndOfFrame{};

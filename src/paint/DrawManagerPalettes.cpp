@@ -1,6 +1,7 @@
 // DrawManager: building the palettes of the tool strip and their locks.
 #include <string>
 
+#include "ads/AdManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -44,8 +45,10 @@ SelectColor* MakeSwatch(const engine::Prefab& prefab, engine::ui::RectTransform*
   return swatch;
 }
 
-// An ad lock stays in the catalog only while an ad manager could lift it; none exists yet.
-void DropAdLock(SPManager::Entry& entry) { entry.LockedByAds = false; }
+// An ad lock stays in the catalog only while an ad manager could lift it.
+void DropAdLock(SPManager::Entry& entry) {
+  if (!AdManager::instance) entry.LockedByAds = false;
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
+#include "paint/PaintTools.h"
 #include "shell/SoundManager.h"
 
 namespace Plumwick {
@@ -19,54 +20,69 @@ float PlayModeOf(StrokeKind kind) { return static_cast<float>(kind); }
 
 }  // namespace
 
+const PaintTool& PaintTools::Of(void (DrawManager::*handler)()) {
+  for (const PaintTool& tool : Table)
+    if (tool.handler == handler) return tool;
+  return Table[0];
+}
+
+// Set-up chooses the marker before the child has done anything: silently.
+const PaintTool& DrawManager::ChooseTool(void (DrawManager::*handler)()) {
+  const PaintTool& tool = PaintTools::Of(handler);
+  if (Drawing) SoundManager::Play(tool.sound);
+  return tool;
+}
+
+void DrawManager::PaintWith(StrokeKind kind) { _blitMaterial.SetFloat("_PlayMode", PlayModeOf(kind)); }
+
 void DrawManager::Fill() {
-  SoundManager::Play(SoundManager::Sound::FillMode);
+  const PaintTool& tool = ChooseTool(&DrawManager::Fill);
   mode = Mode::Draw, drawMode = DrawMode::Fill, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = TextureDimensions.x * TextureDimensions.y;
   ShowPalette(ColorsParent.get());
   ApplyColor(SelectedNormalColor);
-  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
+  PaintWith(tool.stroke);
 }
 
 void DrawManager::Futre() {
-  if (Drawing) SoundManager::Play(SoundManager::Sound::MarkerMode);
+  const PaintTool& tool = ChooseTool(&DrawManager::Futre);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = _OldBrushSize;
   ShowPalette(ColorsParent.get());
   ApplyColor(SelectedNormalColor);
-  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
+  PaintWith(tool.stroke);
 }
 
 void DrawManager::Brush() {
-  SoundManager::Play(SoundManager::Sound::BrushMode);
+  const PaintTool& tool = ChooseTool(&DrawManager::Brush);
   mode = Mode::Draw, drawMode = DrawMode::Brush, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
   _BrushSize = _OldBrushSize;
   ShowPalette(ColorsParent.get());
   ApplyColor(SelectedNormalColor);
-  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Brush));
+  PaintWith(tool.stroke);
   _blitMaterial.SetTexture("_BrushTex", BrushTexture ? &BrushTexture->image() : nullptr);
 }
 
 void DrawManager::GlitterMode() {
-  SoundManager::Play(SoundManager::Sound::GlitterMode);
+  const PaintTool& tool = ChooseTool(&DrawManager::GlitterMode);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Glitter;
   _BrushSize = _OldBrushSize;
   ShowPalette(GlitterParent.get());
   ApplyColor(SelectedGlitterColor);
-  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Glitter));
+  PaintWith(tool.stroke);
 }
 
 void DrawManager::PatternMode() {
-  SoundManager::Play(SoundManager::Sound::PatternMode);
+  const PaintTool& tool = ChooseTool(&DrawManager::PatternMode);
   mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Pattern;
   _BrushSize = _OldBrushSize;
   ShowPalette(PatternParent.get());
-  _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Pattern));
+  PaintWith(tool.stroke);
   BuildPatternPalette();
 }
 
 void DrawManager::StickerMode() {
-  SoundManager::Play(SoundManager::Sound::StickerMode);
+  ChooseTool(&DrawManager::StickerMode);
   mode = Mode::Draw, playMode = PlayMode::Sticker;
   ShowPalette(StickerParent.get());
   BuildStickerPalette();

@@ -1,5 +1,6 @@
 #include "paint/PaletteItem.h"
 
+#include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,12 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
   if (!CanTap()) return;
   if (LockedByAds) {
     engine::Log::Debug("Pattern Locked By Ads");
+    if (AdManager* ads = AdManager::instance.get()) {
+      ads->RewardAction = [item = engine::Ref<PaletteItem>(this)] {
+        if (item) item->Unlock();
+      };
+      ads->WatchAd();
+    }
     return;
   }
   if (LockedByCoins) {
@@ -37,7 +44,7 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
 void PaletteItem::Unlock() {
   StoredIdList::Add(UnlockKey(), Index);
   SetLocks(false, false);
-  // A little wobble, so the child sees which item the coins bought.
+  // A little wobble, so the child sees which item was unlocked.
   engine::Tweens::ShakeScale(gameObject(), kUnlockShakeSeconds, kUnlockShakeStrength);
 }
 

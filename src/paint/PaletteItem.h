@@ -6,8 +6,8 @@
 // A tap (OnPointerClick, from the event system):
 //   1. CanTap(): the kind's own precondition (a swatch needs a DrawManager and plays
 //      SelectColor);
-//   2. locked by an advertisement: logs "Pattern Locked By Ads" (no ad manager exists, so
-//      nothing else happens);
+//   2. locked by an advertisement: logs "Pattern Locked By Ads" and, with an ad manager,
+//      starts its rewarded flow with this item's Unlock as the reward;
 //   3. locked by coins: with 100 coins or more they are spent and the item unlocked for good,
 //      otherwise the store popup opens; logs "Pattern Locked By Coins";
 //   4. otherwise Choose(): the kind passes itself to the stroke state.

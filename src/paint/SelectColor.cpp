@@ -1,5 +1,6 @@
 #include "paint/SelectColor.h"
 
+#include "ads/AdManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,9 @@
 
 namespace Plumwick {
 
-void SelectColor::LockColor(bool _LockedByCoins, bool /*_LockedByAds*/) { SetLocks(_LockedByCoins, false); }
+void SelectColor::LockColor(bool _LockedByCoins, bool _LockedByAds) {
+  SetLocks(_LockedByCoins, _LockedByAds && AdManager::instance);
+}
 
 const char* SelectColor::UnlockKey() const { return SettingsKeys::UnlockedColors; }
 

@@ -16,7 +16,7 @@ class SelectColor : public PaletteItem {
   engine::Ref<engine::ui::Image> _image;
   bool isGlitter = false;
 
-  // Advertisement locks apply only when an ad manager exists; none does yet.
+  // Advertisement locks apply only when an ad manager exists.
   void LockColor(bool _LockedByCoins, bool _LockedByAds);
 
  protected:

@@ -1,6 +1,7 @@
 #include "platform/ProgramLauncher.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdlib>
 #include <sstream>
 #include <sys/wait.h>
@@ -10,6 +11,23 @@ namespace Plumwick {
 namespace {
 
 bool IsExecutable(const std::string& path) { return !path.empty() && ::access(path.c_str(), X_OK) == 0; }
+
+
+// Built before a fork: only async-signal-safe calls may run between fork and exec.
+std::vector<char*> Arguments(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+int Await(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace
 
@@ -24,14 +42,35 @@ std::string ProgramLauncher::Resolve(const std::string& program) {
   return "";
 }
 
+int ProgramLauncher::Run(const std::vector<std::string>& command) {
+  if (command.empty()) return -1;
+  const std::string program = Resolve(command.front());
+  if (program.empty()) return -1;
+  std::vector<char*> argv = Arguments(command);
+  const int quiet = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    if (quiet >= 0) ::close(quiet);
+    return -1;
+  }
+  if (child == 0) {
+    if (quiet >= 0) {
+      ::dup2(quiet, STDIN_FILENO);
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+    }
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  if (quiet >= 0) ::close(quiet);
+  return Await(child);
+}
+
 bool ProgramLauncher::Launch(const std::vector<std::string>& command) {
   if (command.empty()) return false;
   const std::string program = Resolve(command.front());
   if (program.empty()) return false;
-  // Built before the fork: only async-signal-safe calls may run between fork and exec.
-  std::vector<char*> argv;
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = Arguments(command);
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -42,9 +81,7 @@ bool ProgramLauncher::Launch(const std::vector<std::string>& command) {
     }
     ::_exit(0);
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return Await(child) == 0;
 }
 
 }  // namespace Plumwick

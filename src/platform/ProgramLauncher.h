@@ -12,6 +12,10 @@ class ProgramLauncher {
   // command: the program (a name looked up in PATH, or a path with a slash), then its
   // arguments. False when the program is not installed or cannot be started.
   static bool Launch(const std::vector<std::string>& command);
+  // Runs a program to its end, its output dropped, and gives its exit status; -1 when it
+  // is not installed, cannot be started or did not exit by itself. Blocks: call it off the
+  // main thread.
+  static int Run(const std::vector<std::string>& command);
   // The executable a program name stands for, or empty when there is none.
   static std::string Resolve(const std::string& program);
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "share/ShareUi.h"
 #include "shell/SoundManager.h"
+#include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
@@ -24,7 +24,7 @@ void PlayClick() {
 
 ShareChooser* ShareChooser::Show(const std::string& title, std::vector<ShareChoice> choices) {
   if (ShareChooser* showing = current_.get()) showing->Close();
-  engine::Object* root = ShareUi::OverlayCanvas("ShareChooser", kSortingOrder);
+  engine::Object* root = UiFactory::Canvas("ShareChooser", kSortingOrder, false);
   auto* chooser = root->AddComponent<ShareChooser>();
   chooser->title_ = title;
   chooser->choices_ = std::move(choices);
@@ -35,20 +35,23 @@ ShareChooser* ShareChooser::Show(const std::string& title, std::vector<ShareChoi
 
 void ShareChooser::Build() {
   engine::Object* root = gameObject();
-  ShareUi::Button(ShareUi::Backdrop(root, "Backdrop", kBackdropColor), [this] { Cancel(); }, this);
+  UiFactory::Veil(root, "Backdrop", kBackdropColor, [this] { Cancel(); }, this);
   const float rows = static_cast<float>(choices_.size() + 1);
   const float height = kTitleHeight + rows * kRowHeight + kMargin;
-  engine::Object* panel = ShareUi::Panel(root, "Panel", {{0.5f, 0.5f}, {}, {kWidth, height}}, kPanelColor)->gameObject();
+  engine::ui::Image* panelImage = UiFactory::Image(root, "Panel", Place::Centered({kWidth, height}), nullptr, kPanelColor);
   // The panel is hit first, so a tap on it between buttons does not reach the backdrop.
-  panel->GetComponent<engine::ui::Image>()->raycastTarget = true;
+  panelImage->raycastTarget = true;
+  engine::Object* panel = panelImage->gameObject();
   const float buttonWidth = kWidth - 2 * kMargin;
-  ShareUi::Label(panel, "Title", {{0.5f, 1}, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}}, title_, 56, kTitleColor);
+  const engine::Vec2 top{0.5f, 1};
+  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), title_, 56,
+                   kTitleColor);
   auto addButton = [&](const std::string& label, size_t row, engine::Color color, std::function<void()> onClick) {
     const float y = -kTitleHeight - static_cast<float>(row) * kRowHeight;
-    auto* face = ShareUi::Panel(panel, label, {{0.5f, 1}, {0, y}, {buttonWidth, kButtonHeight}}, color);
-    ShareUi::Label(face->gameObject(), "Label", {{0.5f, 0.5f}, {}, {buttonWidth - 40, kButtonHeight - 20}}, label, 46,
-                   engine::Color::white());
-    ShareUi::Button(face, std::move(onClick), this);
+    auto* face = UiFactory::Image(panel, label, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}), nullptr, color);
+    UiFactory::Label(face->gameObject(), "Label", Place::Centered({buttonWidth - 40, kButtonHeight - 20}), label, 46,
+                     engine::Color::white());
+    UiFactory::Button(face->gameObject(), std::move(onClick), this);
   };
   for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, kChoiceColor, [this, i] { Choose(i); });
   addButton("Cancel", choices_.size(), kCancelColor, [this] { Cancel(); });

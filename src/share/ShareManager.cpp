@@ -11,7 +11,7 @@
 #include "platform/SharePlatform.h"
 #include "platform/Shinecraft.h"
 #include "share/ShareChooser.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SoundManager.h"
 
 namespace Plumwick {
@@ -67,6 +67,8 @@ std::string ShareManager::GalleryName(const std::tm& now) {
 std::string ShareManager::ShareFileName(const std::tm& now) {
   return Format(now, "%d-%m-%Y_%H:%M:%S") + "_My Shared Art.png";
 }
+
+std::string ShareManager::ShareFolder() { return engine::AppPaths::temporaryCachePath() + "/share"; }
 
 void ShareManager::SetContext() {
   if (!obj) {
@@ -133,7 +135,7 @@ void ShareManager::ShareYourArt(std::shared_ptr<engine::Texture> texture2D) {
 
 void ShareManager::Save_Temporarily() {
   Clear_SavedScreenShots();
-  const std::string& folder = engine::AppPaths::persistentDataPath();
+  const std::string folder = ShareFolder();
   const std::string path = folder + "/" + ShareFileName(localTime());
   std::string error;
   const std::vector<uint8_t> png = EncodePicture(SharedTexture.get(), error);
@@ -149,8 +151,8 @@ void ShareManager::Save_Temporarily() {
 }
 
 void ShareManager::Clear_SavedScreenShots() {
-  const std::string& folder = engine::AppPaths::persistentDataPath();
-  for (const std::string& name : engine::Files::List(folder, "*.png")) engine::Files::Delete(folder + "/" + name);
+  for (const std::string& folder : {ShareFolder(), engine::AppPaths::persistentDataPath()})
+    for (const std::string& name : engine::Files::List(folder, ShareFilePattern)) engine::Files::Delete(folder + "/" + name);
 }
 
 void ShareManager::OpenShareSheet(const std::string& screenShotPath) {

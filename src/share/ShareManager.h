@@ -11,9 +11,10 @@
 //   Start   SetContext: the bridge `obj` (on desktop its toasts show in the app).
 //
 // Files: a gallery picture "My Art <hh-mm-ss_dd-MM-yy>" (12-hour clock, no day period) in
-// the album "My Art"; one share file "<dd-MM-yyyy_HH:mm:ss>_My Shared Art.png" at the top of
-// the persistent data folder, which every share first clears of PNG files (never its
-// subfolders). Every write is atomic. A save or share that fails is logged and told in a
+// the album "My Art"; one share file "<dd-MM-yyyy_HH:mm:ss>_My Shared Art.png" in the share
+// folder (ShareFolder, a folder of its own in the cache), from which every share first
+// deletes the older share files, and only files of that name: whatever else is put there is
+// never touched. Every write is atomic. A save or share that fails is logged and told in a
 // friendly toast; nothing is thrown.
 #include <ctime>
 #include <functional>
@@ -40,6 +41,9 @@ class ShareManager : public engine::Component {
   static constexpr const char* SavedMessage = "Image Saved";
   static constexpr const char* NotSavedMessage = "Sorry, the picture could not be saved. Please try again.";
   static constexpr const char* NotSharedMessage = "Sorry, the picture could not be shared. Please try again.";
+  // The names ShareFileName gives, as a glob: the only files a share ever deletes.
+  static constexpr const char* ShareFilePattern =
+      "[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]_[0-9][0-9]:[0-9][0-9]:[0-9][0-9]_My Shared Art.png";
 
   static inline engine::Ref<ShareManager> instance;
 
@@ -71,11 +75,16 @@ class ShareManager : public engine::Component {
   static std::shared_ptr<engine::Texture> DeCompress(engine::Texture& source);
   // Writes the share file of SharedTexture and opens the share sheet on it.
   void Save_Temporarily();
+  // Deletes the share files of earlier shares (ShareFilePattern) from the share folder, and
+  // those earlier versions left at the top of the data folder.
   void Clear_SavedScreenShots();
   void OpenShareSheet(const std::string& screenShotPath);
 
   static std::string GalleryName(const std::tm& now);
   static std::string ShareFileName(const std::tm& now);
+  // "<temporary cache>/share": the share files live apart from the child's paintings and
+  // anything else in the data folder, so clearing them can reach nothing but them.
+  static std::string ShareFolder();
   static std::tm LocalTimeNow();
 
  protected:

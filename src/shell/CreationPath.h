@@ -10,4 +10,10 @@ namespace Plumwick {
 // Nothing for kinds that have no saved paintings (glow pictures, no picture).
 std::optional<std::string> CreationPath(const std::string& imageType, int id);
 
+// A saved painting that is there but cannot be read (truncated, empty, not a PNG): logged and
+// kept aside (engine::Files::MoveAside), so that the list and the canvas show the catalog
+// picture, the child can open it again, and the next save never replaces the only copy a
+// repair might still bring back.
+void SetAsideUnreadableCreation(const std::string& path, const std::string& why);
+
 }  // namespace Plumwick

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -22,10 +23,13 @@
 #include "shell/CreationPath.h"
 #include "shell/ImageManager.h"
 #include "shell/JsonHelper.h"
+#include "shell/PromotionSlideshow.h"
 #include "shell/SetDisablePanel.h"
 #include "shell/SetImage.h"
 #include "shell/SettingsKeys.h"
 #include "shell/SoundManager.h"
+#include "shell/widgets/ButtonSelctHandler.h"
+#include "shell/widgets/CustomAnimation.h"
 #include "shell/Thumbnail.h"
 
 namespace Plumwick {
@@ -77,6 +81,7 @@ void GameManager::Start() {
   }
   if (SoundManager::instance && SoundButton) SoundManager::instance->Setup(*SoundButton);
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
+  if (AdManager::instance) AdManager::instance->RequestAll();
   ResizeAreas();
   StartRoutine(AnnounceReady());
 }
@@ -172,17 +177,18 @@ void GameManager::BuildEntries(TypeOfImage type) {
       savedImages.push_back(entry);
       continue;
     }
-    const auto& picture = pictures[i];
-    entry->LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL,
-                     false);
+    ShowCatalogPicture(*entry, type);
+    if (pictures[i].Ads) PromotionSlideshow::AddTo(*entry);
   }
-  StartRoutine(LoadSavedImage());
+  StartRoutine(LoadSavedImage(type));
 }
 
-engine::Routine GameManager::LoadSavedImage() {
+// Each list's own routine fills the entries of that list.
+engine::Routine GameManager::LoadSavedImage(TypeOfImage type) {
   for (size_t i = 0; i < savedImages.size(); ++i) {
     SetImage* entry = savedImages[i].get();
-    if (!entry) continue;
+    engine::ui::ScrollRect* list = ListOf(type);
+    if (!entry || !list || entry->gameObject()->parent() != list->content->gameObject()) continue;
     if (entry->Loaded) {
       engine::Log::Debug(entry->path + " Loaded ");
       continue;
@@ -190,10 +196,24 @@ engine::Routine GameManager::LoadSavedImage() {
     auto request = engine::TextureRequest::Get("file://" + entry->path);
     co_await request;
     entry = savedImages[i].get();
-    if (!entry || !request->succeeded() || !request->texture()) continue;
+    if (!entry) continue;
+    if (!request->succeeded() || !request->texture()) {
+      SetAsideUnreadableCreation(entry->path, request->error());
+      ShowCatalogPicture(*entry, type);
+      continue;
+    }
     auto thumbnail = std::make_shared<engine::Texture>(MakeThumbnail(request->texture()->image(), 512));
     entry->LoadImage(thumbnail, false, false, false, "", false);
   }
+}
+
+void GameManager::ShowCatalogPicture(SetImage& entry, TypeOfImage type) {
+  if (!ImageManager::instance) return;
+  const auto& catalog = *ImageManager::instance;
+  const auto& pictures = type == TypeOfImage::Empty ? catalog.emptyImage : catalog.coloringImage;
+  if (entry.ID < 0 || entry.ID >= static_cast<int>(pictures.size())) return;
+  const auto& picture = pictures[static_cast<size_t>(entry.ID)];
+  entry.LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL, false);
 }
 
 void GameManager::FullColoring() { OpenList(TypeOfImage::Full); }
@@ -237,7 +257,17 @@ void GameManager::Return_From_Coloring() {
   MoveSideButtonsOut(0);
   SlideX(RectOf(MoreGameButton.get()), kMoreGameOutX, 0, engine::Ease::Linear);
   ShowList(typeOfImage);
+  MarkPictureCameBackFrom();
   BlockInput(false);
+}
+
+// The entry of the picture the child was painting gets its frame.
+void GameManager::MarkPictureCameBackFrom() {
+  engine::ui::ScrollRect* list = ListOf(typeOfImage);
+  const int id = SetDisablePanel::instance ? SetDisablePanel::instance->SelectedImageID : -1;
+  engine::Object* entry = list && list->content ? list->content->gameObject()->Find("Image " + std::to_string(id)) : nullptr;
+  if (auto* selection = entry ? entry->GetComponent<ButtonSelctHandler>() : nullptr)
+    selection->OnSelect(id, static_cast<int>(typeOfImage));
 }
 
 void GameManager::ShowList(TypeOfImage type) {
@@ -248,6 +278,12 @@ void GameManager::ShowList(TypeOfImage type) {
 
 void GameManager::BackToMain() {
   Click();
+  if (ModeGameParent)
+    for (auto* animation : ModeGameParent->GetComponentsInChildren<CustomAnimation>(true)) animation->ReseteAnimation();
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
   BlockInput(true);
   SetVisible(HomePage.get(), true);
   for (TypeOfImage t : {TypeOfImage::Full, TypeOfImage::Empty, TypeOfImage::Glow})
@@ -277,9 +313,9 @@ SetImage* GameManager::SelectedEntry() const {
   return entry ? entry->GetComponent<SetImage>() : nullptr;
 }
 
-// showAds asks for an interstitial first, which needs an ad manager; the run has none.
-void GameManager::Play(bool /*showAds*/) {
+void GameManager::Play(bool showAds) {
   BlockInput(true);
+  if (AdManager::instance && showAds) AdManager::instance->ShowInterstitial();
   Click();
   auto* panel = SetDisablePanel::instance.get();
   auto* catalog = ImageManager::instance.get();
@@ -297,16 +333,31 @@ void GameManager::Play(bool /*showAds*/) {
   panel->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
 }
 
-void GameManager::FireWorks() { LeaveFor("FireWorks"); }
-void GameManager::ColorByNumber() { LeaveFor("ColorByNumber"); }
-void GameManager::MemoryGame() { LeaveFor("MemoryGame"); }
+void GameManager::FireWorks() { LeaveFor("FireWorks", true); }
+void GameManager::ColorByNumber() { LeaveFor("ColorByNumber", false); }
+void GameManager::MemoryGame() { LeaveFor("MemoryGame", true); }
 
-void GameManager::LeaveFor(const std::string& scene) {
+void GameManager::LeaveFor(const std::string& scene, bool showAds) {
   Click();
+  if (AdManager::instance && showAds) AdManager::instance->ShowInterstitial();
   if (!SetDisablePanel::instance) return;
   SetDisablePanel::instance->typeOfImage = TypeOfImage::Default;
   BlockInput(true);
   SetDisablePanel::instance->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
+}
+
+void GameManager::ShowWatchAd(bool State, std::function<void()> rewardAction) {
+  Click();
+  if (!State) return;
+  if (SetImage* entry = SelectedEntry()) {
+    engine::Object* object = entry->gameObject();
+    engine::Tweens::ShakeScale(object, 0.3f, 0.4f, 10, 90, true)->OnComplete([object] {
+      object->localScale = engine::Vec3::one();
+    });
+  }
+  if (!rewardAction || !AdManager::instance) return;
+  AdManager::instance->RewardAction = std::move(rewardAction);
+  AdManager::instance->WatchAd();
 }
 
 void GameManager::UnlockImage() {
@@ -368,6 +419,29 @@ void GameManager::ShowPanel(engine::Object* panel, bool State) {
 }
 
 void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }
+
+bool GameManager::CloseTopPanel() {
+  auto open = [](const engine::Ref<engine::Object>& panel) { return panel && panel->activeSelf(); };
+  if (open(NotEnoughCoinsPopup)) {
+    Make_Effect();
+    HideObject(NotEnoughCoinsPopup.get());
+    return true;
+  }
+  const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
+      {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&OptionsPanel, &GameManager::ShowOption},
+      {&RateUsPanel, &GameManager::ShowRateUsPanel}};
+  for (auto [panel, show] : panels)
+    if (open(*panel)) {
+      (this->*show)(false);
+      return true;
+    }
+  if (HomePage && !HomePage->activeSelf()) {
+    BackToMain();
+    return true;
+  }
+  return false;
+}
 void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
 
 void GameManager::SetEffectState(bool State) {

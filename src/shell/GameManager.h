@@ -4,13 +4,14 @@
 //
 // Start, in this order: (1) no catalog -> load scene 0 (the splash) and stop; (2)
 // InitialImage; (3) a handover list type other than Default reopens that list at once
-// (Return_From_Coloring); (4) the sound toggle is set up; (5) the curtain opens; (6) the run
-// has no ad manager, so no advert requests; (7) ResizeAreas.
+// (Return_From_Coloring); (4) the sound toggle is set up; (5) the curtain opens; (6) the ad
+// manager, if any, makes its first requests (once per run); (7) ResizeAreas.
 //
 // A list's entries are built the first time it is opened in this scene and kept while the
 // scene lives. Unlocks are stored per list: "LockedImage" (full), "EmptyLockedImage" (empty)
 // and "GlowLockedImage" (glow). Every transition blocks input with the curtain from its first step to its end.
 // The newest GameManager becomes `instance` when it wakes; it ends with its scene.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ class GameManager : public engine::Component {
   void FireWorks();
   void ColorByNumber();
   void MemoryGame();
+  // An advert-locked entry: shake it and run the rewarded flow with rewardAction as reward.
+  void ShowWatchAd(bool State, std::function<void()> rewardAction);
   // Full and empty entries: the list the selection came from (typeOfImage) records it.
   void UnlockImage();
   void UnlockGlowImage();
@@ -90,6 +93,9 @@ class GameManager : public engine::Component {
   void ShowMoreGame(bool State);
   void ShowNotEnoughCoins();
   void HideObject(engine::Object* target);
+  // One step back (Escape): the popup or panel on top closes, else an open list goes back to
+  // the main page. False on the bare main page, where there is nothing to go back from.
+  bool CloseTopPanel();
   void OpenURL(const std::string& link);
   void SetEffectState(bool State);
   void Make_Effect();
@@ -109,14 +115,17 @@ class GameManager : public engine::Component {
   void RecordUnlock(std::vector<int>& ids, const char* key, TypeOfImage list);
   void BuildEntries(TypeOfImage type);
   SetImage* MakeEntry(const engine::Prefab& entryTemplate, engine::ui::ScrollRect* list, int id);
-  engine::Routine LoadSavedImage();
+  engine::Routine LoadSavedImage(TypeOfImage type);
+  // The catalog picture of a full or empty entry, with its locks.
+  static void ShowCatalogPicture(SetImage& entry, TypeOfImage type);
   engine::Routine AnnounceReady();
   engine::Routine Go_To_ListOfImage();
   engine::Routine SlideBack();
   void MoveSideButtonsOut(float seconds);
   void ShowList(TypeOfImage type);
+  void MarkPictureCameBackFrom();
   void ShowPanel(engine::Object* panel, bool State);
-  void LeaveFor(const std::string& scene);
+  void LeaveFor(const std::string& scene, bool showAds);
   void Click();
   void BlockInput(bool State);
 

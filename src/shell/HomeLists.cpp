@@ -18,6 +18,7 @@
 #include "ui/ResponsiveLayout.h"
 #include "shell/SceneManagers.h"
 #include "shell/SetImage.h"
+#include "shell/widgets/ButtonSelctHandler.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -70,6 +71,12 @@ engine::ui::Image* PromotionBadge(engine::Object* entry) {
 engine::Object* BuildEntry(engine::Object* parent, bool glow) {
   engine::Object* root = UiFactory::Rect(parent, "Image", Place::Centered({480, 480}))->gameObject();
   auto* entry = root->AddComponent<SetImage>();
+  // The frame that marks the picture the child has just come back from.
+  auto* selection = root->AddComponent<ButtonSelctHandler>();
+  auto* frame = UiFactory::Image(root, "Outline", Place::Fill(-16), Shapes::RoundedRect(), Theme::Gold,
+                                 Theme::CardRadius + 16);
+  frame->gameObject()->SetActive(false);
+  selection->Outline = frame->gameObject();
   UiFactory::Shadow(root, Place::Fill(), Theme::CardRadius, 0.22f);
   auto* card = UiFactory::Image(root, "playButton", Place::Fill(), Shapes::RoundedRect(),
                                 glow ? Theme::Night : Theme::White, Theme::CardRadius);

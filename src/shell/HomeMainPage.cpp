@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -13,6 +14,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "shell/MenuScenery.h"
 #include "shell/PlaySoundUi.h"
+#include "shell/widgets/CustomAnimation.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -24,8 +26,6 @@ namespace {
 using engine::Vec2;
 using engine::ui::RectTransform;
 
-constexpr const char* kActivities[] = {"FullColoring", "EmptyColoring", "GlowColoring",
-                                       "FireWorks",    "ColorByNumber", "MemoryGame"};
 constexpr float kTopBand = 180;     // settings button and coin counter
 constexpr float kBottomBand = 240;  // rate and more-games buttons
 constexpr float kGap = 40;
@@ -40,20 +40,42 @@ void PlaceRect(RectTransform* rt, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 s
   rt->SetAnchoredPosition(position);
 }
 
+// A chosen activity pops up once before the menu folds away; it can pop again after the
+// child comes back to the main page (GameManager::BackToMain resets it).
+CustomAnimation* SelectedAnimation(engine::Object& button) {
+  auto* animator = button.AddComponent<engine::ui::Animator>();
+  animator->AddState("Selected", engine::ui::Animator::Scale({1, 1, 1}, {1.12f, 1.12f, 1}, 0.12f), "Settle");
+  animator->AddState("Settle", engine::ui::Animator::Scale({1.12f, 1.12f, 1}, {1, 1, 1}, 0.2f, engine::Ease::OutBack));
+  animator->AddState("Disabled", engine::ui::Animator::Scale({1, 1, 1}, {1, 1, 1}, 0));
+  auto* animation = button.AddComponent<CustomAnimation>();
+  animation->animator = animator;
+  return animation;
+}
+
 }  // namespace
+
+const std::vector<HomeActivity>& HomeSceneBuilder::Activities() {
+  static const std::vector<HomeActivity> activities = {
+      {"FullColoring", "Color", "coloring", Theme::Coral, &GameManager::FullColoring},
+      {"EmptyColoring", "Outlines", "outline", Theme::Sunflower, &GameManager::EmptyColoring},
+      {"GlowColoring", "Glow", "glow", Theme::Violet, &GameManager::GlowColoring},
+      {"FireWorks", "Fireworks", "fireworks", Theme::Sky, &GameManager::FireWorks},
+      {"ColorByNumber", "Numbers", "colorbynumber", Theme::Mint, &GameManager::ColorByNumber},
+      {"MemoryGame", "Memory", "memory", Theme::Pink, &GameManager::MemoryGame},
+  };
+  return activities;
+}
 
 HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeArea, GameManager& game)
     : canvas_(canvas), safeArea_(safeArea), game_(game) {}
 
 engine::ui::Text* HomeSceneBuilder::CoinCounter() {
   constexpr Vec2 size{320, 130};
-  const Place place = Place::At({1, 1}, {1, 1}, {-Theme::Margin, -35}, size);
-  engine::Object* counter = UiFactory::Rect(safeArea_.gameObject(), "CoinCounter", place)->gameObject();
-  UiFactory::Shadow(counter, Place::Fill(), size.y / 2, 0.18f);
-  auto* pill = UiFactory::Image(counter, "Pill", Place::Fill(), Shapes::RoundedRect(), Theme::White, size.y / 2);
-  UiFactory::Icon(pill->gameObject(), "Coin", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {8, 0}, {120, 120}));
-  return UiFactory::Label(pill->gameObject(), "CoinText", Place::At({0, 0.5f}, {0, 0.5f}, {128, 0}, {170, 110}), "",
-                          72, Theme::Ink, engine::ui::TextAnchor::MiddleCenter);
+  const Vec2 left{0, 0.5f};
+  const UiFactory::CoinCounterLook look{size.y / 2, 120, 8, Place::At(left, left, {128, 0}, {170, 110}), 72,
+                                        engine::ui::TextAnchor::MiddleCenter};
+  return UiFactory::CoinCounter(safeArea_.gameObject(), "CoinCounter",
+                                Place::At({1, 1}, {1, 1}, {-Theme::Margin, -35}, size), look);
 }
 
 void HomeSceneBuilder::MainPage() {
@@ -71,12 +93,7 @@ void HomeSceneBuilder::MainPage() {
   game_.Logo = logo;
 
   game_.ModeGameParent = UiFactory::Rect(homePage_, "ModeGameParent", Place::Centered({1000, 1100}))->gameObject();
-  Activity(kActivities[0], "Color", "coloring", Theme::Coral, &GameManager::FullColoring);
-  Activity(kActivities[1], "Outlines", "outline", Theme::Sunflower, &GameManager::EmptyColoring);
-  Activity(kActivities[2], "Glow", "glow", Theme::Violet, &GameManager::GlowColoring);
-  Activity(kActivities[3], "Fireworks", "fireworks", Theme::Sky, &GameManager::FireWorks);
-  Activity(kActivities[4], "Numbers", "colorbynumber", Theme::Mint, &GameManager::ColorByNumber);
-  Activity(kActivities[5], "Memory", "memory", Theme::Pink, &GameManager::MemoryGame);
+  for (const HomeActivity& activity : Activities()) Activity(activity);
 
   GameManager* game = &game_;
   game_.SettingsButton = UiFactory::RoundButton(homePage_, "SettingsButton",
@@ -90,11 +107,14 @@ void HomeSceneBuilder::MainPage() {
                                                 "moregames", [game] { game->ShowMoreGame(true); }, game);
 }
 
-void HomeSceneBuilder::Activity(const std::string& name, const std::string& label, const std::string& icon,
-                                engine::Color colour, void (GameManager::*handler)()) {
+void HomeSceneBuilder::Activity(const HomeActivity& activity) {
+  const std::string name = activity.name, label = activity.label, icon = activity.icon;
+  const engine::Color colour = activity.colour;
+  void (GameManager::*handler)() = activity.handler;
   GameManager* game = &game_;
   auto* button = UiFactory::ChunkyButton(game_.ModeGameParent.get(), name, Place::Centered({460, 340}), colour,
-                                         Theme::CardRadius, [game, handler] { (game->*handler)(); }, game);
+                                         Theme::CardRadius, nullptr, nullptr);
+  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, handler] { (game->*handler)(); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
                    engine::Color{1, 1, 1, 0.28f});
@@ -145,10 +165,11 @@ void HomeSceneBuilder::LayoutMainPage(Vec2 size) {
   const Vec2 centre{gridLeft + region.x / 2, -(gridTop + region.y / 2)};
   RectTransform* parent = RectOf(game_.ModeGameParent.get());
   PlaceRect(parent, {0, 1}, {0.5f, 0.5f}, centre, grid);
-  for (int i = 0; i < 6; ++i) {
+  const auto& activities = Activities();
+  for (int i = 0; i < static_cast<int>(activities.size()); ++i) {
     const int col = i % columns, row = i / columns;
     const Vec2 position{-grid.x / 2 + tileW / 2 + col * (tileW + kGap), grid.y / 2 - tileH / 2 - row * (tileH + kGap)};
-    PlaceRect(RectOf(game_.ModeGameParent->Find(kActivities[i])), {0.5f, 0.5f}, {0.5f, 0.5f}, position, {tileW, tileH});
+    PlaceRect(RectOf(game_.ModeGameParent->Find(activities[static_cast<size_t>(i)].name)), {0.5f, 0.5f}, {0.5f, 0.5f}, position, {tileW, tileH});
   }
 }
 

@@ -1,9 +1,16 @@
 // The home scene's panels: settings (sound, privacy policy), rate, more games and the
 // not-enough-coins panel. Each is a dimmed full-screen layer with a card named "Card".
+#include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "shell/GameInfo.h"
@@ -11,7 +18,11 @@
 #include "shell/HomeSceneBuilder.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
-#include "shell/ToggleLook.h"
+#include "shell/widgets/EmptyPanelAnim.h"
+#include "shell/widgets/PageDots.h"
+#include "shell/widgets/PagerArrowKeys.h"
+#include "shell/widgets/ScrollSnap2.h"
+#include "ui/ToggleLook.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -44,22 +55,10 @@ engine::ui::Button* WideButton(engine::Object* parent, const std::string& name, 
 
 engine::Object* HomeSceneBuilder::Panel(const std::string& name, const std::string& title, Vec2 cardSize,
                                         void (GameManager::*close)(bool)) {
-  auto* dim = UiFactory::Image(&canvas_, name, Place::Fill(), nullptr, Theme::Dim);
-  dim->raycastTarget = true;
-  engine::Object* panel = dim->gameObject();
-  UiFactory::Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
-  auto* card = UiFactory::Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream,
-                                Theme::CardRadius);
-  card->raycastTarget = true;
-  UiFactory::Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}),
-                   title, 72, Theme::Ink);
-  if (close) {
-    GameManager* game = &game_;
-    UiFactory::RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
-                           Theme::Coral, "close", [game, close] { (game->*close)(false); }, game);
-  }
-  panel->SetActive(false);
-  return card->gameObject();
+  GameManager* game = &game_;
+  std::function<void()> onClose;
+  if (close) onClose = [game, close] { (game->*close)(false); };
+  return UiFactory::Panel(&canvas_, name, title, cardSize, std::move(onClose), game)->gameObject();
 }
 
 void HomeSceneBuilder::Panels() {
@@ -77,22 +76,25 @@ void HomeSceneBuilder::Panels() {
     UiFactory::Icon(rate, "Star", "rate", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * 140.f, 60}, {130, 130}));
   WideButton(rate, "RateUS", 70, "rate", "Rate us", Theme::Mint, [game] { game->RateUS(); }, game);
 
-  engine::Object* more = Panel("MoreGamePanel", "More games", {860, 780}, &GameManager::ShowMoreGame);
+  engine::Object* more = Panel("MoreGamePanel", "More games", {900, 1000}, &GameManager::ShowMoreGame);
   game_.MoreGamePanel = more->parent();
   MoreGames(*more);
 
-  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 760}, nullptr);
+  // With an ad manager the panel also offers 60 coins for watching a video.
+  const bool offerAd = static_cast<bool>(AdManager::instance);
+  const float lift = offerAd ? 100 : 0;
+  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 760 + 2 * lift}, nullptr);
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
-  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120}), "You need 100 coins", 54, Theme::Ink,
+  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60 + lift}));
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need 100 coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
+  if (offerAd) {
+    auto* reward = coins->AddComponent<RewardAdButton>();
+    WideButton(coins, "RewardCoins", 250, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
+  }
   WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
-             [game, popup] {
-               game->Make_Effect();
-               game->HideObject(popup);
-             },
-             game);
+             UiFactory::WithClick([game, popup] { game->HideObject(popup); }), game);
 }
 
 // The toggle is on while effects are muted: then it shows the grey, crossed-out look.
@@ -120,21 +122,108 @@ void HomeSceneBuilder::SoundRow(engine::Object& card) {
   game_.SoundButton = toggle;
 }
 
+// A snapping, endless pager of cards: every activity of the app (its play button opens it)
+// and the other games, with page dots and arrows; a swipe or the arrow keys page it.
+constexpr Vec2 kPageSize{720, 600};
+
 void HomeSceneBuilder::MoreGames(engine::Object& card) {
-  float y = 80;
-  for (const OtherGame& other : kOtherGames) {
-    auto* row = UiFactory::Image(&card, "GameInfo", Place::Centered({720, 220}, {0, y}), Shapes::RoundedRect(),
-                                 Theme::White, 50);
-    auto* info = row->gameObject()->AddComponent<GameInfo>();
-    auto* iconBack = UiFactory::Image(row->gameObject(), "IconBack", Place::At({0, 0.5f}, {0, 0.5f}, {20, 0}, {180, 180}),
-                                      Shapes::RoundedRect(), Theme::Sunflower, 40);
-    info->Icon = UiFactory::Icon(iconBack->gameObject(), "Icon", other.icon, Place::Fill(20));
-    info->GameName = UiFactory::Label(row->gameObject(), "GameName", Place::At({0, 0.5f}, {0, 0.5f}, {220, 0}, {300, 150}),
-                                      other.name, 48, Theme::Ink, engine::ui::TextAnchor::MiddleLeft);
-    info->Download = UiFactory::RoundButton(row->gameObject(), "Download", Place::At({1, 0.5f}, {1, 0.5f}, {-20, 0}, {170, 170}),
-                                            Theme::Mint, "play", nullptr, nullptr);
-    info->URLGame = other.link;
-    y -= 260;
+  auto* view = UiFactory::Image(&card, "MoreGamesPager", Place::Centered(kPageSize, {0, 0}), nullptr,
+                                engine::Color::clear());
+  view->raycastTarget = true;  // drags between the cards still page
+  engine::Object* pager = view->gameObject();
+  pager->AddComponent<engine::ui::RectMask2D>();
+  auto* scroll = pager->AddComponent<engine::ui::ScrollRect>();
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
+  pager->AddComponent<engine::ui::CanvasGroup>();
+  auto* content = UiFactory::Rect(pager, "Content", Place::At({0, 0.5f}, {0, 0.5f}, {}, {0, kPageSize.y}));
+  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+  grid->cellSize = kPageSize;
+  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedRowCount;
+  grid->constraintCount = 1;
+  scroll->content = content;
+  // The last card first and the pager one cell in: the first card shows, with a neighbour
+  // on either side to slide in.
+  const OtherGame& last = kOtherGames[std::size(kOtherGames) - 1];
+  OtherGameCard(*content->gameObject(), last.name, last.icon, last.link);
+  for (const HomeActivity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
+  for (size_t i = 0; i + 1 < std::size(kOtherGames); ++i)
+    OtherGameCard(*content->gameObject(), kOtherGames[i].name, kOtherGames[i].icon, kOtherGames[i].link);
+  // Each time the panel opens a hand glides across the first card: "these slide".
+  auto* hint = UiFactory::Rect(pager, "SwipeHint", Place::At({0, 0.5f}, {0.5f, 0.5f}, {170, -90}, {200, 200}));
+  hint->gameObject()->localScale = {0.3f, 0.3f, 1};
+  auto* hand = UiFactory::Icon(hint->gameObject(), "Hand", "hand", Place::Centered({560, 560}));
+  hand->raycastTarget = false;
+  hand->gameObject()->AddComponent<EmptyPanelAnim>();
+  auto* snap = pager->AddComponent<ScrollSnap2>();
+  snap->wrapAround = true;
+  snap->startingIndex = 1;
+  snap->lerpTimeMilliSeconds = 250;
+  pager->AddComponent<PagerArrowKeys>()->pager = snap;
+  PageButtons(card, *pager);
+}
+
+// A card of one page: a coloured rounded face inset from the cell, so pages show a gap
+// while they slide.
+static engine::Object* CardFace(engine::Object& content, const std::string& name, engine::Color colour) {
+  engine::Object* cell = UiFactory::Rect(&content, name, Place::Centered(kPageSize))->gameObject();
+  cell->AddComponent<engine::ui::LayoutElement>();
+  return UiFactory::Image(cell, "Face", Place::Fill(24), Shapes::RoundedRect(), colour, Theme::CardRadius)->gameObject();
+}
+
+void HomeSceneBuilder::ActivityCard(engine::Object& content, const HomeActivity& activity) {
+  engine::Object* face = CardFace(content, std::string(activity.name) + "Card", activity.colour);
+  UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), engine::Color{1, 1, 1, 0.28f});
+  UiFactory::Icon(face, "Icon", activity.icon, Place::Centered({330, 330}, {0, 70}));
+  UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), activity.label, 72,
+                   Theme::White);
+  GameManager* game = &game_;
+  void (GameManager::*handler)() = activity.handler;
+  UiFactory::RoundButton(face, "Play", Place::At({1, 0}, {1, 0}, {-30, 30}, {Theme::TapMin, Theme::TapMin}),
+                         Theme::White, "play",
+                         [game, handler] {
+                           game->HideObject(game->MoreGamePanel.get());
+                           (game->*handler)();
+                         },
+                         game);
+}
+
+void HomeSceneBuilder::OtherGameCard(engine::Object& content, const char* name, const char* icon, const char* link) {
+  engine::Object* face = CardFace(content, "GameInfo", Theme::White);
+  auto* info = face->AddComponent<GameInfo>();
+  auto* iconBack = UiFactory::Image(face, "IconBack", Place::Centered({330, 330}, {0, 70}), Shapes::RoundedRect(),
+                                    Theme::Sunflower, 60);
+  info->Icon = UiFactory::Icon(iconBack->gameObject(), "Icon", icon, Place::Fill(40));
+  info->GameName = UiFactory::Label(face, "GameName", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {440, 130}), name,
+                                    52, Theme::Ink);
+  info->Download = UiFactory::RoundButton(face, "Download", Place::At({1, 0}, {1, 0}, {-30, 30}, {Theme::TapMin, Theme::TapMin}),
+                                          Theme::Mint, "play", nullptr, nullptr);
+  info->URLGame = link;
+}
+
+// Arrows beside the pager and one dot per page below it.
+void HomeSceneBuilder::PageButtons(engine::Object& card, engine::Object& pager) {
+  auto* snap = pager.GetComponent<ScrollSnap2>();
+  const engine::Ref<ScrollSnap2> ref = snap;
+  UiFactory::RoundButton(&card, "SnapToPrev", Place::At({0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {120, 120}),
+                                      Theme::White, "back", [ref] { if (ref) ref->SnapToPrev(); }, snap);
+  auto* next = UiFactory::RoundButton(&card, "SnapToNext", Place::At({1, 0.5f}, {0.5f, 0.5f}, {-50, 0}, {120, 120}),
+                                      Theme::White, "back", [ref] { if (ref) ref->SnapToNext(); }, snap);
+  if (engine::Object* arrow = next->gameObject()->FindDescendant("Icon")) arrow->localScale = {-1, 1, 1};
+
+  const int count = static_cast<int>(Activities().size() + std::size(kOtherGames));
+  constexpr float kDot = 34, kGap = 22;
+  auto* row = UiFactory::Rect(&card, "PageDots", Place::At({0.5f, 0}, {0.5f, 0}, {0, 50}, {count * (kDot + kGap), kDot}));
+  auto* dots = row->gameObject()->AddComponent<PageDots>();
+  dots->pager = snap;
+  dots->firstPage = snap->startingIndex;
+  dots->current = Theme::Coral;
+  dots->other = engine::Color::FromHex(0xD8CFE6);
+  for (int i = 0; i < count; ++i) {
+    const float x = (i - (count - 1) / 2.f) * (kDot + kGap);
+    dots->dots.push_back(UiFactory::Image(row->gameObject(), "Dot " + std::to_string(i), Place::Centered({kDot, kDot}, {x, 0}), Shapes::Disc(),
+                                          dots->other));
   }
 }
 

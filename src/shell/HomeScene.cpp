@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/LinkPolicy.h"
+#include "shell/BackKey.h"
 #include "shell/CoinManager.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
@@ -64,6 +65,10 @@ void BuildHomeScene(engine::Scene&) {
   engine::ui::Text* coins = builder->CoinCounter();
   builder->Panels();
   controller->AddComponent<CoinManager>()->CoinTexts = {coins};
+  // Escape closes a panel or goes back from a list; on the main page it does nothing.
+  controller->AddComponent<BackKey>()->closeTop = [game = engine::Ref<GameManager>(game)] {
+    return game && game->CloseTopPanel();
+  };
 
   layout->canvas = safeArea;
   layout->layout = [builder](engine::Vec2 size) { builder->Layout(size); };

@@ -4,6 +4,7 @@
 // them for the canvas's size and orientation (portrait phones: a 2 x 3 grid of activities;
 // landscape windows and tablets: the title on the left, a 3 x 2 grid on the right).
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
@@ -21,8 +22,20 @@ namespace Plumwick {
 
 class GameManager;
 
+// One activity of the home menu: its button on the main page and its card in the more-games
+// pager come from this row.
+struct HomeActivity {
+  const char* name;  // the button, named after its handler
+  const char* label;
+  const char* icon;
+  engine::Color colour;
+  void (GameManager::*handler)();
+};
+
 class HomeSceneBuilder {
  public:
+  static const std::vector<HomeActivity>& Activities();
+
   HomeSceneBuilder(engine::Object& canvas, engine::ui::RectTransform& safeArea, GameManager& game);
 
   engine::ui::Text* CoinCounter();
@@ -38,8 +51,10 @@ class HomeSceneBuilder {
  private:
   engine::ui::ScrollRect* List(const std::string& name, const std::string& title, const std::string& icon,
                                engine::Color colour);
-  void Activity(const std::string& name, const std::string& label, const std::string& icon, engine::Color colour,
-                void (GameManager::*handler)());
+  void Activity(const HomeActivity& activity);
+  void ActivityCard(engine::Object& content, const HomeActivity& activity);
+  void OtherGameCard(engine::Object& content, const char* name, const char* icon, const char* link);
+  void PageButtons(engine::Object& card, engine::Object& pager);
   void FreeDrawingButton(engine::Object& header);
   void SoundRow(engine::Object& card);
   engine::Object* Panel(const std::string& name, const std::string& title, engine::Vec2 cardSize,

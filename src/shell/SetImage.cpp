@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
@@ -23,14 +24,14 @@ void Show(engine::Component* c, bool visible) {
 
 }  // namespace
 
-void SetImage::LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bool /*isLockedAds*/, bool isLockedCoin,
+void SetImage::LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bool isLockedAds, bool isLockedCoin,
                          const std::string& URlGame, bool isglow) {
   if (image) image->SetTexture(std::move(_sprite));
   Show(AdIcon.get(), false);
   isGlowImage = isglow;
   PersonalAd = isAd;
-  // An advert lock counts only when the run has an ad manager, and this build has none.
-  LockedAds = false;
+  // An advert lock counts only when the run has an ad manager to lift it.
+  LockedAds = isLockedAds && AdManager::instance;
   LockedCoin = isLockedCoin;
   ShowAds = !LockedAds && !LockedCoin;
   if (isAd) {
@@ -43,6 +44,10 @@ void SetImage::LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bo
   Show(unlockAds.get(), LockedAds);
   if (locked()) {
     if (playButton) playButton->onClick.RemoveAllListeners();
+    if (LockedAds && unlockAds) {
+      unlockAds->onClick.RemoveAllListeners();
+      unlockAds->onClick.AddListener([this] { UnlockWithAd(); }, this);
+    }
     if (LockedCoin && unlockCoinsButton) {
       unlockCoinsButton->onClick.RemoveAllListeners();
       unlockCoinsButton->onClick.AddListener([this] { UnlockWithCoins(); }, this);
@@ -100,6 +105,22 @@ void SetImage::Play(bool afterUnlock) {
     default: engine::Log::Error("Type Undifined"); return;
   }
   GameManager::instance->Play(ShowAds);
+}
+
+void SetImage::UnlockWithAd() {
+  if (!GameManager::instance || !SetDisablePanel::instance) return;
+  WriteSelection();
+  GameManager* home = GameManager::instance.get();
+  const engine::Ref<GameManager> menu = home;
+  const bool glow = isGlowImage;
+  // The reward may come after this scene is gone (the app paused mid-ad): then it does nothing.
+  home->ShowWatchAd(true, [menu, glow] {
+    if (!menu) return;
+    if (glow)
+      menu->UnlockGlowImage();
+    else
+      menu->UnlockImage();
+  });
 }
 
 void SetImage::UnlockWithCoins() {

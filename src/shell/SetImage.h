@@ -5,8 +5,8 @@
 //
 // States: unfilled (the template's loading icon) -> filled unlocked, or filled locked (its
 // play button does nothing until an unlock succeeds) -> unlocked (Unlock). An advert lock
-// needs an ad manager in the run; without one (this build) it is ignored and the advert
-// unlock button stays hidden. A promotion entry's play button opens its link and never
+// needs an ad manager in the run; without one it is ignored and the advert unlock button
+// stays hidden. A promotion entry's play button opens its link and never
 // changes the selection.
 //
 // Layout contract: `image` sits two levels below the entry's root object (root ->
@@ -58,6 +58,7 @@ class SetImage : public engine::Component {
   // The handlers the buttons call (public for the scene tests).
   void Play(bool afterUnlock);
   void UnlockWithCoins();
+  void UnlockWithAd();
 
  private:
   void WriteSelection();

@@ -16,12 +16,19 @@ namespace {
 
 constexpr float kEffectVolume = 0.5f;
 
-const char* const kSoundNames[SoundManager::SoundCount] = {
-    "Click", "Slash", "ScreenShots", "SelectColor", "soundSelect", "soundCorrect", "soundWrong", "soundTimeUp",
-    "soundLevelUp", "soundGameOver", "soundVictory", "ScreenshotSaved", "ScreenshotShared", "FinishDrawing",
-    "OnFill", "OnBrush", "SaveDraw", "TrashBin", "Undo", "PenMode", "FillMode", "BrushMode", "PatternMode",
-    "GlitterMode", "StickerMode", "MarkerMode", "Explosion", "Mecha", "PaintSize", "askyourparent", "zoom",
-};
+#define PLUMWICK_SOUND_NAME(name, value, variants) #name,
+const char* const kSoundNames[SoundManager::SoundCount] = {PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_NAME)};
+#undef PLUMWICK_SOUND_NAME
+
+// The numbers are the system's: the list holds 0, 1, 2, ... in order.
+constexpr bool NumberedInOrder() {
+  int next = 0;
+#define PLUMWICK_SOUND_CHECK(name, value, variants) if (value != next++) return false;
+  PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_CHECK)
+#undef PLUMWICK_SOUND_CHECK
+  return true;
+}
+static_assert(NumberedInOrder() && SoundManager::SoundCount == 31);
 
 SoundManager::Clip RandomElement(const std::vector<SoundManager::Clip>& clips) {
   if (clips.empty()) return nullptr;

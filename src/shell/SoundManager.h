@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "shell/EffectSoundList.h"
 
 namespace engine {
 class Object;
@@ -29,14 +30,13 @@ class SoundManager : public engine::Component {
  public:
   // The numbers are fixed; any other value plays nothing.
   enum class Sound : int32_t {
-    Click = 0, Slash = 1, ScreenShots = 2, SelectColor = 3, soundSelect = 4, soundCorrect = 5,
-    soundWrong = 6, soundTimeUp = 7, soundLevelUp = 8, soundGameOver = 9, soundVictory = 10,
-    ScreenshotSaved = 11, ScreenshotShared = 12, FinishDrawing = 13, OnFill = 14, OnBrush = 15,
-    SaveDraw = 16, TrashBin = 17, Undo = 18, PenMode = 19, FillMode = 20, BrushMode = 21,
-    PatternMode = 22, GlitterMode = 23, StickerMode = 24, MarkerMode = 25, Explosion = 26,
-    Mecha = 27, PaintSize = 28, askyourparent = 29, zoom = 30,
+#define PLUMWICK_SOUND_VALUE(name, value, variants) name = value,
+    PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_VALUE)
+#undef PLUMWICK_SOUND_VALUE
   };
-  static constexpr int SoundCount = 31;
+#define PLUMWICK_SOUND_ONE(name, value, variants) +1
+  static constexpr int SoundCount = 0 PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_ONE);
+#undef PLUMWICK_SOUND_ONE
   // "Click", "Slash", ...: the clip file of each effect is sounds/<name>.wav.
   static const char* SoundName(Sound sound);
 

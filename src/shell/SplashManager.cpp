@@ -7,6 +7,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "ads/AdManager.h"
 #include "shell/ImageManager.h"
 #include "shell/SettingsKeys.h"
 
@@ -18,7 +19,18 @@ void SplashManager::Awake() {
 
 void SplashManager::Start() {
   ResetStoreOnFirstRun();
-  LoadAll();
+  if (AdManager::instance)
+    AdManager::instance->LoadAd();
+  else
+    LoadAll();
+}
+
+void SplashManager::ShowAdOppen() {
+  AdManager* ads = AdManager::instance.get();
+  if (!ads || !ads->IsAppOpenAdAvailable() || AppOpenAdisShowing) return;
+  engine::Log::Debug("Try to Show App Open Ad ");
+  AppOpenAdisShowing = true;
+  ads->ShowAppOpenAd();
 }
 
 void SplashManager::ResetStoreOnFirstRun() {
@@ -47,9 +59,16 @@ engine::Routine SplashManager::Loading() {
   if (!homeLoad) co_return;
   homeLoad->allowSceneActivation = false;
   while (homeLoad->progress < 0.9f) co_await engine::NextFrame{};
+  while (fill && fill->fillAmount() < AppOpenBarLimit && !AppOpenAdisShowing && AdManager::instance &&
+         !AdManager::instance->DisableAdOpen)
+    co_await engine::NextFrame{};
   if (barTween_) barTween_->Kill();
   if (fill) fill->SetFillAmount(1);
   if (WhileWaiting) StartRoutine(RunWhileWaiting());
+  if (AdManager::instance && AdManager::instance->IsAppOpenAdAvailable()) {
+    co_await engine::Seconds{AppOpenSettle};
+    while (AdManager::instance && AdManager::instance->isShowingAppOpenAd) co_await engine::NextFrame{};
+  }
   co_await engine::Seconds{FinalWait};
   homeLoad->allowSceneActivation = true;
 }

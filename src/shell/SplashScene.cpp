@@ -9,6 +9,8 @@
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "shell/SplashManager.h"
+#include "shell/widgets/FrameRateManager.h"
+#include "shell/widgets/Notification.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -56,6 +58,8 @@ void BuildSplashScene(engine::Scene&) {
   logo->SetPreserveAspect(true);
   MenuScenery::Breathe(logo->gameObject());
   engine::ui::Image* fill = ProgressBar(canvas);
+  engine::Object::Create("FrameRateManager")->AddComponent<FrameRateManager>();
+  engine::Object::Create("Notification")->AddComponent<Notification>()->NotificationMsg = Notification::Reminders();
   auto* splash = engine::Object::Create("SplashManager")->AddComponent<SplashManager>();
   splash->fill = fill;
   splash->WhileWaiting = WarmUpHomeScene;

@@ -14,10 +14,17 @@ engine::Image Halved(const engine::Image& source) {
     engine::Color32* dst = out.row(y);
     for (int x = 0; x < w; ++x) {
       const int x0 = std::min(2 * x, source.width() - 1), x1 = std::min(2 * x + 1, source.width() - 1);
+      const engine::Color32 four[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
+      const int alpha = four[0].a + four[1].a + four[2].a + four[3].a;
+      // Colours weighted by alpha, so that what hides under transparent texels never shows.
       auto avg = [&](uint8_t engine::Color32::*c) {
-        return static_cast<uint8_t>((row0[x0].*c + row0[x1].*c + row1[x0].*c + row1[x1].*c + 2) / 4);
+        if (alpha == 0) return uint8_t{0};
+        int sum = 0;
+        for (const engine::Color32& t : four) sum += t.*c * t.a;
+        return static_cast<uint8_t>((sum + alpha / 2) / alpha);
       };
-      dst[x] = {avg(&engine::Color32::r), avg(&engine::Color32::g), avg(&engine::Color32::b), avg(&engine::Color32::a)};
+      dst[x] = {avg(&engine::Color32::r), avg(&engine::Color32::g), avg(&engine::Color32::b),
+                static_cast<uint8_t>((alpha + 2) / 4)};
     }
   }
   return out;

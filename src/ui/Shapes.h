@@ -6,6 +6,7 @@
 //
 // A sliced shape is drawn with its corner radius in canvas units by
 // engine::ui::Image::SetPixelsPerUnitMultiplier(Shapes::CornerScale(radius)).
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -28,10 +29,21 @@ class Shapes {
   // White disc, and a white ring of a quarter of its radius.
   static std::shared_ptr<engine::Sprite> Disc();
   static std::shared_ptr<engine::Sprite> Ring();
-  // A vertical gradient from bottom to top colour.
+  // A vertical gradient from bottom to top colour (one per pair of colours).
   static std::shared_ptr<engine::Sprite> Gradient(engine::Color bottom, engine::Color top);
   // A sparkle (four-pointed star), for decoration.
   static std::shared_ptr<engine::Sprite> Sparkle();
+
+  // A white ring a sixth of its radius wide: the halo around a chosen swatch or button.
+  static std::shared_ptr<engine::Sprite> ThinRing();
+  // Opaque only outside a rounded rectangle reaching its edges (corner CornerMaskRadius
+  // texels), sliced: laid over a picture in the colour around it, it rounds its corners.
+  static std::shared_ptr<engine::Sprite> CornerMask();
+  static constexpr int CornerMaskRadius = 48;
+  // A small disc whose texel (x, y) is shade(x, y): a textured swatch. Made anew on each call.
+  static std::shared_ptr<engine::Sprite> ShadedDisc(const std::function<engine::Color32(int, int)>& shade);
+  // A soft round glow, brightest in the middle: particles.
+  static std::shared_ptr<engine::Sprite> Spark();
 
   // The pixels-per-unit multiplier that draws a sliced shape with this corner radius.
   static float CornerScale(float radiusUnits) { return SourceRadius / radiusUnits; }

@@ -23,6 +23,10 @@ inline const Color Pink = Color::FromHex(0xFF7EB6);
 inline const Color Night = Color::FromHex(0x2A1F4D);
 inline const Color Gold = Color::FromHex(0xFFC93C);
 
+// The firm shadow under flat cards and buttons, and how far it falls.
+inline constexpr Color CardShadow{0.36f, 0.22f, 0.12f, 0.16f};
+inline constexpr float CardDrop = 7;
+
 inline constexpr float TapMin = 150;      // smallest button, canvas units
 inline constexpr float CardRadius = 44;
 inline constexpr float Margin = 40;

@@ -13,8 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "shell/SoundManager.h"
+#include "ui/PopupPanel.h"
 #include "ui/PressFeedback.h"
 #include "ui/Shapes.h"
+#include "ui/Theme.h"
 
 namespace Plumwick {
 
@@ -33,13 +38,17 @@ engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, boo
   return root;
 }
 
+void Place::ApplyTo(engine::ui::RectTransform& rt) const {
+  rt.SetAnchors(anchorMin, anchorMax);
+  rt.SetPivot(pivot);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(position);
+}
+
 engine::ui::RectTransform* UiFactory::Rect(engine::Object* parent, const std::string& name, const Place& place) {
   engine::Object* object = engine::Object::Create(name, parent);
   auto* rt = object->AddComponent<engine::ui::RectTransform>();
-  rt->SetAnchors(place.anchorMin, place.anchorMax);
-  rt->SetPivot(place.pivot);
-  rt->SetSizeDelta(place.size);
-  rt->SetAnchoredPosition(place.position);
+  place.ApplyTo(*rt);
   return rt;
 }
 
@@ -158,6 +167,108 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
   auto* button = Button(root->gameObject(), std::move(onClick), owner);
   button->targetGraphic = faceImage;
   return button;
+}
+
+std::function<void()> UiFactory::WithClick(std::function<void()> onClick) {
+  return [onClick = std::move(onClick)] {
+    SoundManager::Play(SoundManager::Sound::Click);
+    if (onClick) onClick();
+  };
+}
+
+engine::ui::Button* UiFactory::ClickButton(engine::Object* object, std::function<void()> onClick,
+                                           const engine::Trackable* owner) {
+  return Button(object, WithClick(std::move(onClick)), owner);
+}
+
+engine::ui::Image* UiFactory::Panel(engine::Object* parent, const std::string& name, const std::string& title,
+                                    engine::Vec2 cardSize, std::function<void()> onClose, const engine::Trackable* owner) {
+  auto* dim = Image(parent, name, Place::Fill(), nullptr, Theme::Dim);
+  dim->raycastTarget = true;
+  engine::Object* panel = dim->gameObject();
+  Shadow(panel, Place::Centered(cardSize), Theme::CardRadius, 0.3f);
+  auto* card = Image(panel, "Card", Place::Centered(cardSize), Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius);
+  card->raycastTarget = true;
+  Label(card->gameObject(), "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {cardSize.x - 260, 130}), title, 72,
+        Theme::Ink);
+  if (onClose)
+    RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
+                Theme::Coral, "close", std::move(onClose), owner);
+  panel->SetActive(false);
+  return card;
+}
+
+engine::ui::Image* UiFactory::Card(engine::Object* parent, const std::string& name, const Place& place, Color colour,
+                                   float cornerRadius, float drop) {
+  if (drop > 0) Image(parent, name + "Shadow", place.Moved({0, -drop}), Shapes::RoundedRect(), Theme::CardShadow, cornerRadius);
+  auto* card = Image(parent, name, place, Shapes::RoundedRect(), colour, cornerRadius);
+  card->raycastTarget = true;
+  return card;
+}
+
+void UiFactory::PlaceCard(engine::ui::Image& card, const Place& place, float drop) {
+  if (auto* rect = card.GetComponent<engine::ui::RectTransform>()) place.ApplyTo(*rect);
+  engine::Object* parent = card.gameObject()->parent();
+  engine::Object* shadow = parent ? parent->Find(card.gameObject()->name + "Shadow") : nullptr;
+  if (auto* rect = shadow ? shadow->GetComponent<engine::ui::RectTransform>() : nullptr) place.Moved({0, -drop}).ApplyTo(*rect);
+}
+
+engine::ui::Button* UiFactory::IconButton(engine::Object* parent, const std::string& name, const Place& place,
+                                          const std::string& icon, std::function<void()> onClick,
+                                          const engine::Trackable* owner, float iconShare, Color face) {
+  Image(parent, name + "Shadow", place.Moved({0, -Theme::CardDrop}), Shapes::Disc(), Theme::CardShadow);
+  auto* disc = Image(parent, name, place, Shapes::Disc(), face);
+  const float side = place.size.x * iconShare;
+  Icon(disc->gameObject(), "Icon", icon, Place::Centered({side, side}));
+  return Button(disc->gameObject(), std::move(onClick), owner);
+}
+
+engine::ui::Toggle* UiFactory::Toggle(engine::Object* object, engine::ui::Image* chosen, engine::ui::ToggleGroup* group) {
+  auto* toggle = object->AddComponent<engine::ui::Toggle>();
+  toggle->graphic = chosen;
+  toggle->transition = engine::ui::Selectable::Transition::None;
+  if (group) toggle->SetGroup(group);
+  return toggle;
+}
+
+engine::ui::Text* UiFactory::CoinCounter(engine::Object* parent, const std::string& name, const Place& place,
+                                         const CoinCounterLook& look) {
+  engine::Object* pill = nullptr;
+  if (look.drop > 0) {
+    pill = Card(parent, name, place, Theme::White, look.radius, look.drop)->gameObject();
+  } else {
+    engine::Object* counter = Rect(parent, name, place)->gameObject();
+    Shadow(counter, Place::Fill(), look.radius, 0.18f);
+    pill = Image(counter, "Pill", Place::Fill(), Shapes::RoundedRect(), Theme::White, look.radius)->gameObject();
+  }
+  const engine::Vec2 left{0, 0.5f};
+  Icon(pill, "Coin", "coin", Place::At(left, left, {look.iconInset, 0}, {look.iconSize, look.iconSize}));
+  return Label(pill, "CoinText", look.label, "", look.fontSize, look.ink, look.alignment);
+}
+
+engine::ui::Image* UiFactory::Veil(engine::Object* parent, const std::string& name, Color colour,
+                                   std::function<void()> onTap, const engine::Trackable* owner) {
+  auto* veil = Image(parent, name, Place::Fill(), nullptr, colour);
+  veil->raycastTarget = true;
+  auto* button = veil->gameObject()->AddComponent<engine::ui::Button>();
+  button->transition = engine::ui::Selectable::Transition::None;
+  if (onTap) button->onClick.AddListener(std::move(onTap), owner);
+  return veil;
+}
+
+engine::ui::Image* UiFactory::Popup(engine::Object* parent, const std::string& name, Color veil, const Place& cardPlace,
+                                    Color card, float cornerRadius, bool closeOnVeil) {
+  auto* layer = Veil(parent, name, veil, nullptr, nullptr);
+  auto* popup = layer->gameObject()->AddComponent<PopupPanel>();
+  if (closeOnVeil)
+    layer->GetComponent<engine::ui::Button>()->onClick.AddListener([popup] { popup->Close(); }, popup);
+  auto* face = Image(layer->gameObject(), "Card", cardPlace, Shapes::RoundedRect(), card, cornerRadius);
+  face->raycastTarget = true;
+  // A tap on the card between its buttons stops there, and does not reach the veil.
+  face->gameObject()->AddComponent<engine::ui::Button>()->transition = engine::ui::Selectable::Transition::None;
+  popup->card = face->gameObject();
+  layer->gameObject()->SetActive(false);
+  return face;
 }
 
 Color UiFactory::Darker(Color c, float amount) { return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a}; }

@@ -1,6 +1,7 @@
 // The command-line contract: every option, and clear errors for bad ones.
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 using namespace Plumwick;
@@ -26,13 +27,22 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.logLevel, "debug");
 }
 
+TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
+  EXPECT_EQ(ParseCommandLine({}).options.ads, "house");
+  for (const char* mode : {"house", "off", "sim", "sim-nofill"})
+    EXPECT_EQ(ParseCommandLine({"--ads", mode}).options.ads, mode);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
+  const std::string usage = UsageText(App::SceneNames());
   for (const char* option : {"--headless", "--window", "--data-dir", "--assets", "--scene", "--select",
                              "--fixed-dt", "--seed", "--script", "--screenshot", "--quit-after", "--ads",
                              "--log-level", "--fullscreen", "--version"})
-    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const std::string& scene : App::SceneNames()) EXPECT_NE(usage.find(scene), std::string::npos) << scene;
+  EXPECT_GE(App::SceneNames().size(), 8u);
 }
 
 TEST(CommandLine, BadOptionsAreClearErrors) {
@@ -40,11 +50,16 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
   const Case cases[] = {
       {{"--fly"}, "unknown option '--fly' (see --help)"},
       {{"--scene"}, "--scene needs a value (see --help)"},
-      {{"--window", "big"}, "--window wants WIDTHxHEIGHT, e.g. 1080x1920"},
-      {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
-      {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty or glow, e.g. full:2"},
-      {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, e.g. 0.02"},
-      {{"--ads", "always"}, "--ads wants off, sim or sim-nofill"},
+      {{"--window", "big"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
+      {{"--window", "1x1"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
+      {{"--window", "720.5x1280"}, "--window wants WIDTHxHEIGHT, each a whole number from 64 to 16384, e.g. 1080x1920"},
+      {{"--select", "glow"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
+      {{"--select", "neon:1"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
+      {{"--select", "level:"}, "--select wants KIND:ID with KIND full, empty, glow or level, e.g. full:2 or level:fish"},
+      {{"--fixed-dt", "-1"}, "--fixed-dt wants seconds per frame, a number from 0.0001 to 1, e.g. 0.02"},
+      {{"--seed", "-3"}, "--seed wants a whole number from 0 to 4294967295"},
+      {{"--quit-after", "-1"}, "--quit-after wants seconds, a number from 0 to 1000000"},
+      {{"--ads", "always"}, "--ads wants house, off, sim or sim-nofill"},
       {{"--fresh-data"}, "--fresh-data needs --data-dir, so that it never empties your own data folder"},
   };
   for (const Case& c : cases) {
@@ -52,4 +67,18 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
     EXPECT_EQ(r.action, Action::Error) << c.args[0];
     EXPECT_EQ(r.message, c.message);
   }
+}
+
+// Numbers that once slipped through the range checks and hung the run (not a number, an
+// infinity, a step too small to ever reach the end) and text that only starts with digits.
+TEST(CommandLine, NumbersThatCannotEndARunAreRefused) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"--fixed-dt", "nan"}, {"--fixed-dt", "inf"}, {"--fixed-dt", "1e-30"}, {"--fixed-dt", "0"},
+      {"--fixed-dt", "0.02s"}, {"--fixed-dt", ""}, {"--quit-after", "nan"}, {"--quit-after", "NaN"},
+      {"--quit-after", "1e999"}, {"--quit-after", "-inf"}, {"--seed", "0x10"}, {"--seed", "1e3"},
+      {"--window", "nanxnan"}, {"--window", "720x"}};
+  for (const auto& [option, value] : refused)
+    EXPECT_EQ(ParseCommandLine({option, value}).action, Action::Error) << option << " '" << value << "'";
+  EXPECT_EQ(ParseCommandLine({"--fixed-dt", "0.0001"}).action, Action::Run) << "the smallest step";
+  EXPECT_EQ(ParseCommandLine({"--quit-after", "0"}).action, Action::Run);
 }

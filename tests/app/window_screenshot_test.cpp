@@ -7,35 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
+#include "support/Spawn.h"
 #include "support/TestPaths.h"
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-int Wait(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testsupport::Spawn;
+using testsupport::Wait;
 
 engine::Image Load(const std::string& path) {
   engine::Image image;
@@ -94,6 +77,31 @@ TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
     }
   }
   EXPECT_LT(differing, blocks / 100) << differing << " of " << blocks << " blocks differ";
+}
+
+// F11 fills the display and a second F11 gives the window back at its own size; the
+// screenshots show the drawn size each time.
+TEST(WindowFullScreen, F11GoesFullScreenAndBack) {
+  if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  testsupport::TempDir dir;
+  const std::string display = ":" + std::to_string(90 + (getpid() + 400) % 800);
+  pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  const std::string script = dir.str() + "/f11.script";
+  ASSERT_TRUE(engine::Files::WriteAllText(script, "wait 0.5\nkey F11\nwait 0.5\nscreenshot " + dir.str() +
+                                                      "/full.png\nkey F11\nwait 0.5\nscreenshot " + dir.str() +
+                                                      "/window.png\n"));
+  const int status = Wait(Spawn({PLUMWICK_BINARY, "--window", "540x960", "--fixed-dt", "0.02", "--data-dir",
+                                 dir.str() + "/data", "--script", script, "--quit-after", "5"},
+                                {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
+  kill(xvfb, SIGTERM);
+  Wait(xvfb);
+  ASSERT_EQ(status, 0);
+  engine::Image full = Load(dir.str() + "/full.png"), window = Load(dir.str() + "/window.png");
+  EXPECT_EQ(full.width(), 800);
+  EXPECT_EQ(full.height(), 1000);
+  EXPECT_EQ(window.width(), 540);
+  EXPECT_EQ(window.height(), 960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowScreenshot, ::testing::Values("", "software"),

@@ -345,8 +345,8 @@ TEST_F(GameManagerTest, ACorruptSaveGivesEmptyStateAndIsKeptAside) {
   BuildScene();
   EXPECT_FALSE(game->IsLevelPlaying("pond"));
   EXPECT_EQ(SavedText(), R"({"levels":[],"awarded":"","unlocked":""})");
-  EXPECT_TRUE(log.Contains("could not be read; it was kept aside as " + SaveFile() + ".corrupt"));
-  EXPECT_EQ(engine::Files::ReadAllText(SaveFile() + ".corrupt"), "{\"levels\":[{\"key\":\"po");
+  EXPECT_TRUE(log.Contains("could not be read; it was kept aside as " + SaveFile() + ".corrupt.1"));
+  EXPECT_EQ(engine::Files::ReadAllText(SaveFile() + ".corrupt.1"), "{\"levels\":[{\"key\":\"po");
 }
 
 TEST_F(GameManagerTest, LeavingTheGameScreenEndsTheLevelAndItsLoad) {

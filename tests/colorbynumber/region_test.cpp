@@ -1,6 +1,8 @@
 // The point-in-region test that taps rely on: bounds first, then the triangles, edges inside.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CbnFixtures.h"
 
 using namespace cbntest;
@@ -37,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Pixels, PointInRegion,
                          ::testing::Values(PixelCase{0, 0, true}, PixelCase{5, 5, true}, PixelCase{6, 5, false},
                                            PixelCase{10, 0, false}, PixelCase{0, 9, true}, PixelCase{9, 0, true},
                                            PixelCase{9, 1, true}, PixelCase{9, 2, false}, PixelCase{-1, 0, false},
-                                           PixelCase{0, -1, false}, PixelCase{3, 3, true}));
+                                           PixelCase{0, -1, false}, PixelCase{3, 3, true}),
+                         [](const ::testing::TestParamInfo<PixelCase>& pixel) {
+                           auto coordinate = [](int v) { return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v); };
+                           return "Pixel" + coordinate(pixel.param.x) + "x" + coordinate(pixel.param.y) +
+                                  (pixel.param.inside ? "Inside" : "Outside");
+                         });
 
 TEST(PointInRegion, TriangleTestRejectsOutsideItsBoxAndAcceptsCorners) {
   const Vec2 a{1, 1}, b{4, 1}, c{1, 4};

@@ -183,11 +183,11 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndNotOverwrittenUnread) {
   EXPECT_FALSE(notebook->loadedExists);
   EXPECT_EQ(notebook->page, 0);
   EXPECT_TRUE(log.Contains("[SaveManager] The save file " + FilePath() + " could not be read; it was kept aside as " +
-                           FilePath() + ".corrupt"));
-  EXPECT_EQ(engine::Files::ReadAllText(FilePath() + ".corrupt"), R"({"page":5)");
+                           FilePath() + ".corrupt.1"));
+  EXPECT_EQ(engine::Files::ReadAllText(FilePath() + ".corrupt.1"), R"({"page":5)");
   manager->Save();
   EXPECT_EQ(FileText(), R"({"page":0})");
-  EXPECT_EQ(engine::Files::ReadAllText(FilePath() + ".corrupt"), R"({"page":5)");
+  EXPECT_EQ(engine::Files::ReadAllText(FilePath() + ".corrupt.1"), R"({"page":5)");
 }
 
 TEST_F(SaveManagerTest, DeletingSaves) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContentFiles.h"
+#include "shell/EffectSoundList.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ TEST(UiContent, PrivacyPageGivesTheContactAddress) {
   EXPECT_NE(page->find("privacy@plumwick.art"), std::string::npos);
 }
 
-// Every value of the sound enumeration, in order: the file name is the value's name.
-const char* const kEffects[] = {
-    "Click", "Slash", "ScreenShots", "SelectColor", "soundSelect", "soundCorrect", "soundWrong",
-    "soundTimeUp", "soundLevelUp", "soundGameOver", "soundVictory", "ScreenshotSaved",
-    "ScreenshotShared", "FinishDrawing", "OnFill", "OnBrush", "SaveDraw", "TrashBin", "Undo",
-    "PenMode", "FillMode", "BrushMode", "PatternMode", "GlitterMode", "StickerMode",
-    "MarkerMode", "Explosion", "Mecha", "PaintSize", "askyourparent", "zoom"};
-
 int PeakOf(const contenttest::WavInfo& wav) {
   int peak = 0;
   for (int16_t s : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -60,14 +53,15 @@ void ExpectPcm16Mono44k(const contenttest::WavInfo& wav) {
   EXPECT_EQ(wav.bitsPerSample, 16);
 }
 
-// The sound manager plays these from lists (name.wav, name_1.wav, ...); the stroke end
-// needs a second clip to pick at random.
-const char* const kVariants[] = {"FinishDrawing_1", "Explosion_1", "Mecha_1"};
-
 TEST(SoundContent, EveryEffectIsAShortLevelledPcmWav) {
-  static_assert(std::size(kEffects) == 31);
-  std::vector<std::string> names(std::begin(kEffects), std::end(kEffects));
-  names.insert(names.end(), std::begin(kVariants), std::end(kVariants));
+  // Every effect of the list, and the variants the sound manager picks from at random.
+  std::vector<std::string> names;
+#define PLUMWICK_SOUND_FILES(name, value, variants)                                     \
+  names.push_back(#name);                                                               \
+  for (int i = 1; i <= variants; ++i) names.push_back(std::string(#name) + "_" + std::to_string(i));
+  PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_FILES)
+#undef PLUMWICK_SOUND_FILES
+  ASSERT_EQ(names.size(), 31u + 6u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const auto wav = contenttest::LoadWav("sounds/" + name + ".wav");

@@ -57,9 +57,9 @@ TEST(ScriptParse, ErrorsNameTheLine) {
   const Case cases[] = {
       {"wait 1\nfly 2 3\n", "script:2: unknown command 'fly'"},
       {"tap 10\n", "script:1: tap: missing argument 2"},
-      {"wait soon\n", "script:1: wait: bad argument 'soon'"},
-      {"\n\nexpect-object playButton visible\n", "script:3: expect-object: bad arguments"},
-      {"touch 1.5 down 3 4\n", "script:1: touch: bad argument '1.5'"},
+      {"wait soon\n", "script:1: wait: bad argument 'soon' (wants a number from 0 to 1000000)"},
+      {"\n\nexpect-object playButton visible\n", "script:3: expect-object: bad argument 'visible'"},
+      {"touch 1.5 down 3 4\n", "script:1: touch: bad argument '1.5' (wants a whole number from 0 to 9)"},
       {"expect-log\n", "script:1: expect-log: missing text"},
       {"frames 2 3\n", "script:1: frames: too many arguments"},
       {"tap-in playButton 0.5\n", "script:1: tap-in: bad arguments"},
@@ -70,4 +70,42 @@ TEST(ScriptParse, ErrorsNameTheLine) {
     EXPECT_FALSE(Script::Parse(c.text, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+// Numbers that once ran a script past its own end at once (frames 1e30 overflowed, NaN
+// passed every comparison) or never let it end: refused up front, naming what would do.
+TEST(ScriptParse, NumbersOutsideTheirLimitsAreRefused) {
+  struct Case { const char* text; const char* error; };
+  const Case cases[] = {
+      {"frames 1e30\n", "script:1: frames: bad argument '1e30' (wants a whole number from 0 to 1000000)"},
+      {"frames nan\n", "script:1: frames: bad argument 'nan' (wants a whole number from 0 to 1000000)"},
+      {"wait inf\n", "script:1: wait: bad argument 'inf' (wants a number from 0 to 1000000)"},
+      {"wait -1\n", "script:1: wait: bad argument '-1' (wants a number from 0 to 1000000)"},
+      {"tap nan 10\n", "script:1: tap: bad argument 'nan' (wants a number from -100000 to 100000)"},
+      {"drag 0 0 10 10 1e9\n", "script:1: drag: bad argument '1e9' (wants a number from 0 to 1000000)"},
+      {"expect-pixel 1 1 256 0 0\n", "script:1: expect-pixel: bad argument '256' (wants a whole number from 0 to 255)"},
+      {"tap-in Canvas nan 0.5\n", "script:1: tap-in: bad argument 'nan' (wants a number from -10 to 10)"},
+      {"expect-pixel-in Canvas 0.5 0.5 0 0 0 -inf\n",
+       "script:1: expect-pixel-in: bad argument '-inf' (wants a whole number from 0 to 255)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Script::Parse(c.text, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// A long line is refused at once with its length named; the longest allowed one, a name of
+// many words, is read whole (bench/script_bench shows the time stays linear in its length).
+TEST(ScriptParse, OverlongLinesAreRefusedAndLongNamesStillRead) {
+  std::string error;
+  EXPECT_FALSE(Script::Parse("wait 1\nclick " + std::string(1 << 20, 'a') + "\n", error));
+  EXPECT_EQ(error, "script:2: the line is longer than 4096 characters");
+
+  std::string name = "w";
+  while (name.size() + 2 <= 4096 - 15) name += " w";  // the line is exactly 4096 long
+  auto script = Script::Parse("tap-in " + name + " 0.5 0.5\n", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->commands()[0].Text(0), name);
+  EXPECT_FLOAT_EQ(script->commands()[0].Number(2), 0.5f);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/backend/silent/SilentAudioBackend.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/backend/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"

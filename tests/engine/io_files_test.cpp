@@ -119,16 +119,27 @@ TEST(Files, FoldersAreMadeWithTheirParentsAndDeletedWithTheirContent) {
   EXPECT_FALSE(Files::DirectoryExists(dir.str() + "/SaveFiles"));
 }
 
-TEST(Files, MoveAsideReplacesAnOlderCopy) {
+// A second bad file once replaced the first kept copy. Each is kept under its own number,
+// the newest kKeptAside of them, whatever else lies beside them.
+TEST(Files, MoveAsideKeepsEachCopyUnderItsOwnNumberUpToTheBound) {
   testsupport::TempDir dir;
   const std::string path = dir.str() + "/settings.json";
-  ASSERT_TRUE(Files::WriteAllText(path, "first"));
-  ASSERT_TRUE(Files::MoveAside(path, ".corrupt"));
-  ASSERT_TRUE(Files::WriteAllText(path, "second"));
-  ASSERT_TRUE(Files::MoveAside(path, ".corrupt"));
-  EXPECT_FALSE(Files::Exists(path));
-  EXPECT_EQ(Files::ReadAllText(path + ".corrupt"), "second");
-  EXPECT_FALSE(Files::MoveAside(path, ".corrupt"));
+  ASSERT_TRUE(Files::WriteAllText(path + ".corrupt", "from an older version"));
+  ASSERT_TRUE(Files::WriteAllText(path + ".corrupt.notes", "a parent's notes"));
+  const int copies = Files::kKeptAside + 2;
+  for (int i = 1; i <= copies; ++i) {
+    ASSERT_TRUE(Files::WriteAllText(path, "copy " + std::to_string(i)));
+    EXPECT_EQ(Files::MoveAside(path, ".corrupt"), path + ".corrupt." + std::to_string(i));
+    EXPECT_FALSE(Files::Exists(path));
+  }
+  for (int i = 1; i <= copies; ++i) {
+    const auto text = Files::ReadAllText(path + ".corrupt." + std::to_string(i));
+    if (i <= copies - Files::kKeptAside) EXPECT_FALSE(text) << i << " is past the bound";
+    else EXPECT_EQ(text, "copy " + std::to_string(i));
+  }
+  EXPECT_EQ(Files::ReadAllText(path + ".corrupt"), "from an older version");
+  EXPECT_EQ(Files::ReadAllText(path + ".corrupt.notes"), "a parent's notes");
+  EXPECT_FALSE(Files::MoveAside(path, ".corrupt")) << "nothing to move";
 }
 
 TEST(AppPaths, TheDataFolderFollowsXdgThenHome) {

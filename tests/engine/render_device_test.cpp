@@ -292,7 +292,16 @@ INSTANTIATE_TEST_SUITE_P(All, BlendModes,
                          ::testing::Values(BlendCase{BlendMode::Alpha, {150, 75, 50, 255}},
                                            BlendCase{BlendMode::Additive, {200, 125, 100, 255}},
                                            BlendCase{BlendMode::Opaque, {200, 50, 0, 128}},
-                                           BlendCase{BlendMode::Multiply, {128, 69, 50, 255}}));
+                                           BlendCase{BlendMode::Multiply, {128, 69, 50, 255}}),
+                         [](const ::testing::TestParamInfo<BlendCase>& blend) {
+                           switch (blend.param.mode) {
+                             case BlendMode::Alpha: return std::string("Alpha");
+                             case BlendMode::Additive: return std::string("Additive");
+                             case BlendMode::Opaque: return std::string("Opaque");
+                             case BlendMode::Multiply: return std::string("Multiply");
+                           }
+                           return "Mode" + std::to_string(blend.index);
+                         });
 
 TEST_F(HeadlessDevice, RunsOfTheSameTextureAndBlendBecomeOneDrawCall) {
   Texture a(2, 2), b(2, 2);

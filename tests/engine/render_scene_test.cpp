@@ -74,7 +74,7 @@ class SceneRender : public ::testing::Test {
   Camera* camera = nullptr;
 };
 
-TEST_F(SceneRender, CameraConvertsBetweenScreenWorldAndViewport) {
+TEST_F(SceneRender, CameraConvertsBetweenScreenAndWorld) {
   camera->gameObject()->localPosition = {1, 2, -10};
   EXPECT_EQ(camera->pixelWidth(), 64);
   EXPECT_EQ(camera->pixelHeight(), 48);
@@ -93,10 +93,6 @@ TEST_F(SceneRender, CameraConvertsBetweenScreenWorldAndViewport) {
     EXPECT_NEAR(back.y, c.screen.y, 1e-4f);
     EXPECT_NEAR(back.z, c.screen.z, 1e-4f);
   }
-  Vec3 vp = camera->ScreenToViewportPoint({16, 36, 3});
-  EXPECT_FLOAT_EQ(vp.x, 0.25f);
-  EXPECT_FLOAT_EQ(vp.y, 0.75f);
-  EXPECT_FLOAT_EQ(vp.z, 3);
   Rect view = camera->viewRect();
   EXPECT_NEAR(view.x, -3, 1e-5f);
   EXPECT_NEAR(view.yMax(), 5, 1e-5f);

@@ -189,6 +189,14 @@ TEST_F(SettingsTest, AReadOnlyFolderKeepsTheOldFile) {
 
 class CorruptSettingsTest : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
 
+// The cases below, in order.
+std::string CorruptFileName(const ::testing::TestParamInfo<const char*>& file) {
+  static const char* const names[] = {"Empty",          "NotJson",         "Truncated",       "AnArray",
+                                      "AnUntypedValue", "AFractionalInt",  "AnIntOutOfRange", "AnUnknownType",
+                                      "AFloatOutOfRange", "ANumberAsString", "AnExtraField",  "BadUtf8"};
+  return names[file.index];
+}
+
 TEST_P(CorruptSettingsTest, IsKeptAsideOnceAndTheStoreStartsEmpty) {
   const std::string corrupt = GetParam();
   ASSERT_TRUE(Files::WriteAllText(File(), corrupt));
@@ -196,15 +204,21 @@ TEST_P(CorruptSettingsTest, IsKeptAsideOnceAndTheStoreStartsEmpty) {
   EXPECT_FALSE(Settings::HasKey("CoinCount"));
   EXPECT_EQ(Settings::GetInt("CoinCount", 300), 300);
   EXPECT_FALSE(Files::Exists(File()));
-  EXPECT_EQ(Text(File() + ".corrupt"), corrupt);
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "Settings file was unreadable; kept aside as settings.json.corrupt");
+  EXPECT_EQ(lines[0], "Settings file was unreadable; kept aside as settings.json.corrupt.1");
 
   Settings::SetInt("CoinCount", 40);
   Settings::Close();
-  EXPECT_EQ(Text(File() + ".corrupt"), corrupt) << "the kept copy is never overwritten by a save";
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt) << "the kept copy is never overwritten by a save";
   Settings::Open(dir.str());
   EXPECT_EQ(Settings::GetInt("CoinCount"), 40);
+
+  Settings::Close();
+  ASSERT_TRUE(Files::WriteAllText(File(), "a second bad file"));
+  Settings::Open(dir.str());
+  EXPECT_EQ(Text(File() + ".corrupt.2"), "a second bad file");
+  EXPECT_EQ(Text(File() + ".corrupt.1"), corrupt) << "the first kept copy stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,11 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"CoinCount\": {\"t\":\"i\",\"v\":99999999999}}",
                       "{\"CoinCount\": {\"t\":\"q\",\"v\":3}}", "{\"Height\": {\"t\":\"f\",\"v\":1e300}}",
                       "{\"Name\": {\"t\":\"s\",\"v\":7}}", "{\"Name\": {\"t\":\"s\",\"v\":\"a\",\"x\":1}}",
-                      "{\"Name\": {\"t\":\"s\",\"v\":\"\xff\xfe\"}}"));
+                      "{\"Name\": {\"t\":\"s\",\"v\":\"\xff\xfe\"}}"),
+    CorruptFileName);
 
 TEST_F(SettingsTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   ASSERT_TRUE(Files::WriteAllText(File(), "garbage"));
-  ASSERT_TRUE(Files::CreateDirectory(File() + ".corrupt/blocked"));  // the rename target is a folder
+  ASSERT_TRUE(Files::CreateDirectory(File() + ".corrupt.1/blocked"));  // the rename target is a folder
   Settings::Open(dir.str());
   Settings::SetInt("CoinCount", 40);
   EXPECT_FALSE(Settings::Save());

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "engine/tween/Ease.h"
 
@@ -16,6 +18,19 @@ struct EasePoint {
 };
 
 class EaseAtKnownPoints : public ::testing::TestWithParam<EasePoint> {};
+
+// "OutBounceAt500": the curve and t in thousandths.
+std::string EasePointName(const ::testing::TestParamInfo<EasePoint>& info) {
+  static const char* const names[] = {
+      "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+      "InCubic",   "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+      "OutQuint",  "InOutQuint", "InExpo",    "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+      "InOutCirc", "InElastic", "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+      "InBounce",  "OutBounce", "InOutBounce", "Flash",       "InFlash",   "OutFlash",   "InOutFlash"};
+  static_assert(std::size(names) == static_cast<size_t>(Ease::InOutFlash) + 1, "a name for every curve");
+  return std::string(names[static_cast<int>(info.param.ease)]) + "At" +
+         std::to_string(std::lround(info.param.t * 1000));
+}
 
 TEST_P(EaseAtKnownPoints, MatchesTheCurve) {
   const EasePoint& p = GetParam();
@@ -63,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         EasePoint{Ease::Flash, 2.f / 3, 0.f},
         EasePoint{Ease::InFlash, 1.f / 6, 0.25f},
         EasePoint{Ease::OutFlash, 1.f / 6, 0.75f},
-        EasePoint{Ease::InOutFlash, 1.f / 12, 0.125f}));
+        EasePoint{Ease::InOutFlash, 1.f / 12, 0.125f}),
+    EasePointName);
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
   for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutFlash); ++e) {

@@ -14,7 +14,7 @@
 #include "engine/render/Png.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "shell/SetImage.h"
 
 namespace painttest {
@@ -181,6 +181,31 @@ TEST_F(ColoringArtwork, APaintingOfAnotherSizeIsStretchedToTheCanvasUnderItsLine
   EXPECT_TRUE(Near(c->PaintAt({0.5f, 0.5f}), kLineColour, 2)) << "the picture's lines stay on top";
 }
 
+// A small painting with transparent areas (a white square on transparent black) once
+// showed a grey fringe when stretched: the hidden black bled into the edge. Every pixel
+// from the transparent area into the square must lie between what shows behind and white.
+TEST_F(ColoringArtwork, AStretchedPaintingWithTransparentAreasShowsNoFringe) {
+  Image small(16, 16, Color32{0, 0, 0, 0});
+  for (int y = 6; y < 10; ++y)
+    for (int x = 1; x < 3; ++x) small.SetPixel(x, y, Color32{255, 255, 255, 255});  // clear of the box's lines
+  ASSERT_TRUE(engine::Files::CreateDirectory(creations().string()));
+  ASSERT_TRUE(engine::Files::WriteAllBytes(file("image_full_4.png").string(), engine::EncodePng(small)));
+
+  auto c = Boxes("full", 4);
+  auto screen = [&](float fx) {
+    const engine::Vec2 p = c->Window({fx, 0.5f});
+    return c->app().ScreenPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  const Color32 behind = screen(0.005f);
+  for (float fx = 0.01f; fx < 0.125f; fx += 0.002f) {
+    const Color32 got = screen(fx);
+    EXPECT_TRUE(got.r + 2 >= behind.r && got.g + 2 >= behind.g && got.b + 2 >= behind.b)
+        << "at " << fx << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b) << " is darker than "
+        << int(behind.r) << " " << int(behind.g) << " " << int(behind.b);
+  }
+  EXPECT_TRUE(Near(screen(0.125f), {255, 255, 255, 255}, 2)) << "the middle of the square";
+}
+
 TEST_F(ColoringArtwork, AnUnreadablePaintingIsKeptAsideAndTheCanvasStartsFromThePicture) {
   const std::string junk = "\x89PNG\r\n\x1a\n and then nothing a decoder could use";
   ASSERT_TRUE(engine::Files::CreateDirectory(creations().string()));
@@ -189,7 +214,7 @@ TEST_F(ColoringArtwork, AnUnreadablePaintingIsKeptAsideAndTheCanvasStartsFromThe
   auto c = Boxes("full", 6);
   EXPECT_TRUE(Near(c->PaintAt(kLeft), {255, 255, 255, 255}, 0)) << "the blank picture";
   EXPECT_TRUE(c->app().LogContains("image_full_6.png cannot be read"));
-  EXPECT_EQ(engine::Files::ReadAllText(file("image_full_6.png.corrupt").string()), junk);
+  EXPECT_EQ(engine::Files::ReadAllText(file("image_full_6.png.corrupt.1").string()), junk);
   FillWith(*c, 0, kLeft);
   Pause(*c);
   EXPECT_TRUE(ReadPainting(file("image_full_6.png"))) << "the next save writes a good file";

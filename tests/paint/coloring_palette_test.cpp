@@ -121,7 +121,7 @@ TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
   EXPECT_TRUE(c->app().LogContains("Pattern Locked By Coins"));
 
   const engine::Image before = c->paint();
-  c->TapCanvas({0.37f, 0.5f});  // the popup's veil takes the tap
+  c->TapCanvas({0.05f, 0.5f});  // beside the popup's card: its veil takes the tap
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
   EXPECT_FALSE(c->draw().StorePopup->activeSelf());
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "share/ShareChooser.h"
 #include "share/ShareManager.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 
 namespace painttest {
 namespace {
@@ -100,17 +100,23 @@ TEST_F(ColoringShare, SaveToGalleryPutsThePictureInMyArtAndSaysSo) {
   EXPECT_EQ(Plumwick::Toast::current()->message(), "Image Saved");
 }
 
-TEST_F(ColoringShare, ShareClearsOnlyTopLevelPicturesAndOffersTheNewOne) {
+// One share once deleted a family photo lying in the data folder: share files now have a
+// folder of their own, and only the app's older share files are cleared from it.
+TEST_F(ColoringShare, ShareClearsOnlyOlderShareFilesAndOffersTheNewOne) {
   c->app().engine().SendApplicationPause(true);  // a saved painting in MyCreation
-  ASSERT_TRUE(engine::Files::WriteAllText((data.path() / "old share.png").string(), "an older share"));
+  const fs::path shares = data.path() / "cache" / "share";
+  ASSERT_TRUE(engine::Files::WriteAllText((data.path() / "family_photo.png").string(), "a parent's photo"));
+  ASSERT_TRUE(engine::Files::CreateDirectory(shares.string()));
+  ASSERT_TRUE(engine::Files::WriteAllText((shares / "01-01-2025_10:00:00_My Shared Art.png").string(), "an older share"));
   OpenSharePanel();
   c->app().audio().Clear();
   c->app().Click("Share");
   c->app().Frames(2);
 
-  EXPECT_FALSE(fs::exists(data.path() / "old share.png"));
+  EXPECT_FALSE(fs::exists(shares / "01-01-2025_10:00:00_My Shared Art.png"));
+  EXPECT_TRUE(fs::exists(data.path() / "family_photo.png")) << "the app never wrote it";
   EXPECT_TRUE(fs::exists(data.path() / "MyCreation" / "image_full_2.png")) << "paintings are not share files";
-  const auto shared = ReadPicture(data.path() / "04-03-2025_13:05:09_My Shared Art.png");
+  const auto shared = ReadPicture(shares / "04-03-2025_13:05:09_My Shared Art.png");
   ASSERT_TRUE(shared);
   EXPECT_TRUE(Same(*shared, c->draw().ShareTexture->image()));
   EXPECT_EQ(c->app().audio().PlayCount("ScreenshotShared"), 1);

@@ -15,40 +15,12 @@
 #include "platform/LinkPolicy.h"
 #include "platform/RecordingLinkOpener.h"
 #include "support/TestPaths.h"
+#include "PlatformFiles.h"
 
 using namespace Plumwick;
 namespace fs = std::filesystem;
 
-namespace {
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class LogLines {
- public:
-  LogLines() : id_(engine::Log::AddSink([this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); })) {}
-  ~LogLines() { engine::Log::RemoveSink(id_); }
-  bool Has(const std::string& line) const {
-    for (auto& l : lines)
-      if (l == line) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_;
-};
-
-}  // namespace
+using namespace platformtest;
 
 TEST(LinkPolicyTest, AllowsOnlyTheSchemesAndPagesTheAppUses) {
   testsupport::TempDir dir;

@@ -14,7 +14,7 @@
 #include "platform/RecordingMediaGallery.h"
 #include "share/ShareChooser.h"
 #include "share/ShareTestSupport.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;

@@ -19,7 +19,7 @@
 #include "platform/RecordingShinecraft.h"
 #include "share/ShareChooser.h"
 #include "share/ShareTestSupport.h"
-#include "share/Toast.h"
+#include "ui/Toast.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;
@@ -71,6 +71,7 @@ class ShareManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::AppPaths::SetDataFolder(data.str());
+    engine::AppPaths::SetCacheFolder((data.path() / "cache").string());
     {
       engine::Engine::ConstructionScope scope;
       share = engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
@@ -125,31 +126,36 @@ TEST_F(ShareManagerTest, AFailedGallerySaveIsLoggedAndToldToTheParent) {
   }
 }
 
-TEST_F(ShareManagerTest, ShareDeletesOnlyTopLevelPngFilesAndOffersTheNewOne) {
-  const fs::path root = data.path();
-  WriteFile(root / "01-01-2025_10:00:00_My Shared Art.png", "old share");
-  WriteFile(root / "stray.png", "x");
+// Sharing once deleted every PNG at the top of the data folder, whatever had put it there.
+// Share files now live in a folder of their own, and only older share files go from it.
+TEST_F(ShareManagerTest, ShareDeletesOnlyItsOwnOlderShareFilesAndOffersTheNewOne) {
+  const fs::path root = data.path(), shares = data.path() / "cache" / "share";
+  EXPECT_EQ(ShareManager::ShareFolder(), shares.string());
+  WriteFile(root / "family_photo.png", "a parent's photo");
   WriteFile(root / "settings.json", "{}");
   WriteFile(root / "MyCreation" / "image_full_3.png", "a painting");
-  WriteFile(root / "nested" / "deeper" / "x.png", "y");
+  WriteFile(shares / "01-01-2025_10:00:00_My Shared Art.png", "old share");
+  WriteFile(root / "02-01-2025_10:00:00_My Shared Art.png", "a share of an earlier version");
+  WriteFile(shares / "holiday.png", "put here by hand");
+  WriteFile(shares / "1-1-2025_10:00:00_My Shared Art.png", "not a name the app writes");
   const auto picture = Picture();
   share->ShareYourArt(picture);
 
   const std::string name = "04-03-2025_13:05:09_My Shared Art.png";
-  EXPECT_EQ(Entries(root), (std::vector<std::string>{name, "MyCreation", "nested", "settings.json"}));
+  EXPECT_EQ(Entries(root), (std::vector<std::string>{"MyCreation", "cache", "family_photo.png", "settings.json"}));
+  EXPECT_EQ(Entries(shares), (std::vector<std::string>{name, "1-1-2025_10:00:00_My Shared Art.png", "holiday.png"}));
   EXPECT_TRUE(fs::exists(root / "MyCreation" / "image_full_3.png"));
-  EXPECT_TRUE(fs::exists(root / "nested" / "deeper" / "x.png"));
-  const auto bytes = ReadFile(root / name);
+  const auto bytes = ReadFile(shares / name);
   ASSERT_TRUE(bytes);
   ExpectSamePixels(Decoded({bytes->begin(), bytes->end()}), picture->image());
   ASSERT_EQ(sheet->shared.size(), 1u);
-  EXPECT_EQ(sheet->shared[0].filePath, (root / name).string());
+  EXPECT_EQ(sheet->shared[0].filePath, (shares / name).string());
   EXPECT_EQ(sheet->shared[0].chooserTitle, "Select sharing app");
 }
 
 TEST_F(ShareManagerTest, AShareFileThatCannotBeWrittenOpensNoSheet) {
-  WriteFile(data.path() / "blocked", "a file where the data folder should be");
-  engine::AppPaths::SetDataFolder((data.path() / "blocked" / "data").string());
+  WriteFile(data.path() / "blocked", "a file where the cache folder should be");
+  engine::AppPaths::SetCacheFolder((data.path() / "blocked" / "cache").string());
   share->ShareYourArt(Picture());
   EXPECT_TRUE(sheet->shared.empty());
   EXPECT_TRUE(log.Contains("Share file not written"));
@@ -196,6 +202,7 @@ TEST(ShareManagerDesktopTest, SavesIntoThePicturesFolderAndSharesThroughTheInApp
   testsupport::TempDir home;
   ScopedEnv pictures("XDG_PICTURES_DIR", (home.path() / "Pictures").c_str());
   engine::AppPaths::SetDataFolder((home.path() / "data").string());
+  engine::AppPaths::SetCacheFolder((home.path() / "cache").string());
   ShareManager* share = nullptr;
   {
     engine::Engine::ConstructionScope scope;
@@ -215,7 +222,7 @@ TEST(ShareManagerDesktopTest, SavesIntoThePicturesFolderAndSharesThroughTheInApp
   ASSERT_TRUE(ShareChooser::current());
   EXPECT_EQ(ShareChooser::current()->title(), "Select sharing app");
   EXPECT_EQ(ShareChooser::current()->choices().size(), 3u);
-  EXPECT_TRUE(fs::exists(home.path() / "data" / "04-03-2025_13:05:09_My Shared Art.png"));
+  EXPECT_TRUE(fs::exists(home.path() / "cache" / "share" / "04-03-2025_13:05:09_My Shared Art.png"));
 }
 
 }  // namespace

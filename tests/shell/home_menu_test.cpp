@@ -341,8 +341,6 @@ TEST_F(HomeStoredStateTest, ExactlyOneHundredCoinsIsEnough) {
 TEST_F(HomeStoredStateTest, SavedPaintingsReplaceCatalogPicturesUnlocked) {
   WriteSavedPainting(dir.str(), "image_full_3.png", 64);
   WriteSavedPainting(dir.str(), "image_full_6.png", 64);
-  std::ofstream(dir.path() / "MyCreation" / "image_full_0.png") << "not a png";
-  ASSERT_TRUE(fs::exists(dir.path() / "MyCreation" / "image_full_0.png"));
   auto app = StartHome(dir.str());
   app->Click("FullColoring");
   app->Seconds(0.8f);
@@ -356,11 +354,64 @@ TEST_F(HomeStoredStateTest, SavedPaintingsReplaceCatalogPicturesUnlocked) {
     EXPECT_EQ(entry->image->texture()->width(), 64) << "the painting, not the catalog picture";
     EXPECT_EQ(entry->image->texture()->image().GetPixel(5, 5), (engine::Color32{255, 0, 128, 255}));
   }
-  SetImage* broken = Entry(*app, "ScrollRectImage", 0);
-  EXPECT_FALSE(broken->Loaded) << "an unreadable painting leaves its entry unfilled";
-  EXPECT_EQ(broken->playButton->onClick.listenerCount(), 0u);
   EXPECT_TRUE(Entry(*app, "ScrollRectImage", 1)->Loaded);
   EXPECT_TRUE(ImageManager::instance->coloringImage[kCoinLocked].LockedCoin) << "the catalog keeps its lock";
+}
+
+// A saved painting cut short by a full disk or a copy, emptied, or never a PNG once locked
+// its picture away: the entry kept its loading icon and a tap did nothing. Now the list shows
+// the catalog picture, the bad file is logged and kept aside, and the picture opens.
+TEST_F(HomeStoredStateTest, AnUnreadablePaintingShowsTheCatalogPictureAndOpens) {
+  const std::string folder = dir.str() + "/MyCreation/";
+  WriteSavedPainting(dir.str(), "image_full_1.png", 256);
+  const auto good = engine::Files::ReadAllBytes(folder + "image_full_1.png");
+  ASSERT_TRUE(good);
+  const std::vector<uint8_t> half(good->begin(), good->begin() + static_cast<long>(good->size() / 2));
+  const std::pair<const char*, std::vector<uint8_t>> broken[] = {
+      {"image_full_1.png", half}, {"image_full_2.png", {}}, {"image_full_4.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}}};
+  for (const auto& [name, bytes] : broken) ASSERT_TRUE(engine::Files::WriteAllBytes(folder + name, bytes));
+  auto app = StartHome(dir.str());
+  app->Click("FullColoring");
+  app->Seconds(0.8f);
+  for (const auto& [name, bytes] : broken) {
+    const int id = name[11] - '0';
+    SetImage* entry = Entry(*app, "ScrollRectImage", id);
+    ASSERT_TRUE(entry->Loaded) << name;
+    EXPECT_FALSE(entry->LoadingIcon->activeSelf()) << name;
+    EXPECT_EQ(entry->image->texture(), ImageManager::instance->coloringImage[static_cast<size_t>(id)].OriginImage.thumbnail())
+        << name << " shows the catalog picture";
+    EXPECT_TRUE(app->LogContains("The saved painting " + folder + name + " cannot be read")) << name;
+    EXPECT_FALSE(fs::exists(folder + name)) << name;
+    EXPECT_EQ(engine::Files::ReadAllBytes(folder + name + ".corrupt.1"), bytes) << name << " is kept aside";
+  }
+  app->Click("ScrollRectImage/Image 1/playButton");
+  app->Seconds(2);
+  EXPECT_EQ(app->SceneName(), "Coloring");
+  EXPECT_FALSE(fs::exists(folder + "image_full_1.png")) << "the canvas starts from the picture";
+}
+
+// A saved painting with transparent areas (a white square on transparent black) is drawn
+// scaled up in its entry; the hidden black once showed as a grey frame round the square.
+TEST_F(HomeStoredStateTest, AScaledPaintingWithTransparentAreasShowsNoFringe) {
+  engine::Image small(16, 16, engine::Color32{0, 0, 0, 0});
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) small.SetPixel(x, y, engine::Color32{255, 255, 255, 255});
+  ASSERT_TRUE(engine::Files::CreateDirectory(dir.str() + "/MyCreation"));
+  ASSERT_TRUE(engine::Files::WriteAllBytes(dir.str() + "/MyCreation/image_full_0.png", engine::EncodePng(small)));
+  auto app = StartHome(dir.str());
+  app->Click("FullColoring");
+  app->Seconds(0.8f);
+  const auto rect = app->RectOf("ScrollRectImage/Image 0/playButton/image");
+  ASSERT_TRUE(rect);
+  const engine::Image screen = app->Screen();
+  int darkest = 255;
+  for (float f = 0.05f; f < 0.95f; f += 0.01f)
+    for (float g : {0.5f, f}) {
+      const engine::Color32 c = screen.GetPixel(static_cast<int>(rect->x + f * rect->width),
+                                                screen.height() - 1 - static_cast<int>(rect->y + g * rect->height));
+      darkest = std::min({darkest, int(c.r), int(c.g), int(c.b)});
+    }
+  EXPECT_GE(darkest, 240) << "white on a white card shows no grey anywhere";
 }
 
 TEST_F(HomeStoredStateTest, MutedSoundStaysMutedAfterARestart) {

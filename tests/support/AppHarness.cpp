@@ -37,6 +37,7 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   o.selectId = options_.selectId;
   o.fixedDt = options_.fixedDt;
   o.seed = options_.seed;
+  o.ads = options_.ads;
   o.logLevel = "warn";
   std::string error;
   app_ = Plumwick::App::Start(o, error, /*recordAudio=*/true);
@@ -49,6 +50,7 @@ AppHarness::~AppHarness() {
 }
 
 engine::Engine& AppHarness::engine() { return app_->host().engine(); }
+engine::AppHost& AppHarness::host() { return app_->host(); }
 
 void AppHarness::Frames(int count) {
   for (int i = 0; i < count; ++i) app_->host().Frame();
@@ -94,6 +96,11 @@ void AppHarness::Drag(float x0, float y0, float x1, float y1, float seconds) {
     Move(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
   }
   Release(x1, y1);
+}
+
+void AppHarness::Resize(int width, int height) {
+  EXPECT_TRUE(app_->host().Resize(width, height)) << width << "x" << height;
+  Frames(1);
 }
 
 void AppHarness::Key(const std::string& name) {

@@ -17,6 +17,7 @@
 #include "support/TestPaths.h"
 
 namespace engine {
+class AppHost;
 class AudioRecorder;
 class Object;
 class Engine;
@@ -32,6 +33,7 @@ struct HarnessOptions {
   float fixedDt = 0.02f;
   std::string dataDir;       // empty: a fresh temporary folder; set to reuse one (restarts)
   unsigned seed = 1;
+  std::string ads = "off";   // --ads: scene tests of other subsystems run without ads
 };
 
 class AppHarness {
@@ -41,6 +43,7 @@ class AppHarness {
   AppHarness(const AppHarness&) = delete;
 
   engine::Engine& engine();
+  engine::AppHost& host();
   const std::string& dataDir() const { return dataDir_; }
 
   void Frames(int count);
@@ -52,6 +55,8 @@ class AppHarness {
   void Release(float x, float y);
   void Drag(float x0, float y0, float x1, float y1, float seconds = 0.2f);
   void Key(const std::string& name);
+  // The window at a new size (a resized window, a turned tablet), then one frame.
+  void Resize(int width, int height);
   // Taps the centre of a visible object found by name or path ("ScrollRectImage/Image 3").
   // Fails the test when there is none.
   void Click(const std::string& objectPath);

@@ -9,6 +9,9 @@ namespace leveltool {
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   uint32_t Key() const { return uint32_t{r} << 16 | uint32_t{g} << 8 | b; }
+  static Rgba FromKey(uint32_t key) {
+    return {static_cast<uint8_t>(key >> 16), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 255};
+  }
 };
 
 class PngImage {

@@ -1,5 +1,7 @@
 #include "RegionColors.h"
 
+#include "MergeColors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -35,23 +37,14 @@ std::vector<uint32_t> ModeColors(const RegionMap& map, const PngImage& colors) {
   return modes;
 }
 
-Rgba FromKey(uint32_t key) {
-  return {static_cast<uint8_t>(key >> 16), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), 255};
-}
-
 bool IsWhite(uint32_t key) {
-  const Rgba c = FromKey(key);
+  const Rgba c = Rgba::FromKey(key);
   return c.r >= 248 && c.g >= 248 && c.b >= 248;
-}
-
-int Distance(uint32_t a, uint32_t b) {
-  const Rgba x = FromKey(a), y = FromKey(b);
-  return (x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) + (x.b - y.b) * (x.b - y.b);
 }
 
 // Hue order for saturated colours, then greys from light to dark.
 double SortKey(uint32_t key) {
-  const Rgba c = FromKey(key);
+  const Rgba c = Rgba::FromKey(key);
   const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
   const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), chroma = hi - lo;
   if (chroma < 0.08) return 1000 + (1 - hi);
@@ -59,26 +52,6 @@ double SortKey(uint32_t key) {
   return hue * 60 + (1 - hi) * 0.5;
 }
 
-// Merges the closest pair of colours (the rarer into the commoner) until few enough remain.
-std::map<uint32_t, uint32_t> MergeColors(std::map<uint32_t, long> area, int maxColors) {
-  std::map<uint32_t, uint32_t> mergedInto;
-  for (auto& [key, count] : area) mergedInto[key] = key;
-  while (static_cast<int>(area.size()) > maxColors) {
-    uint32_t from = 0, to = 0;
-    int best = -1;
-    for (auto& [a, areaA] : area) {
-      for (auto& [b, areaB] : area) {
-        if (a == b || areaA > areaB || (areaA == areaB && a < b)) continue;
-        const int d = Distance(a, b);
-        if (best < 0 || d < best) { best = d; from = a; to = b; }
-      }
-    }
-    area[to] += area[from];
-    area.erase(from);
-    for (auto& [key, target] : mergedInto) if (target == from) target = to;
-  }
-  return mergedInto;
-}
 }  // namespace
 
 RegionColors RegionColors::From(const RegionMap& map, const PngImage& colors, int maxColors) {
@@ -95,7 +68,7 @@ RegionColors RegionColors::From(const RegionMap& map, const PngImage& colors, in
   for (auto& [key, target] : mergedInto) if (key == target) keys.push_back(key);
   std::sort(keys.begin(), keys.end(), [](uint32_t a, uint32_t b) { return SortKey(a) < SortKey(b); });
   RegionColors out;
-  for (uint32_t key : keys) out.palette.push_back(FromKey(key));
+  for (uint32_t key : keys) out.palette.push_back(Rgba::FromKey(key));
   for (int32_t r = 0; r < map.regionCount; ++r) {
     if (IsWhite(modes[r])) { out.colorIndex.push_back(-1); continue; }
     const uint32_t target = mergedInto.at(modes[r]);

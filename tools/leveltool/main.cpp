@@ -11,12 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "NumberAnchors.h"
+#include "LevelBuilder.h"
 #include "PngImage.h"
-#include "RegionColors.h"
-#include "RegionMap.h"
-#include "RegionMesher.h"
 #include "colorbynumber/levels/LevelFileWriter.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 using Plumwick::PictureColoring::LevelFileData;
@@ -29,32 +27,27 @@ std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
   return args;
 }
 
+// A whole number option within limits, or an error naming them.
+int WholeOption(const std::map<std::string, std::string>& args, const std::string& name, engine::NumberLimits limits) {
+  const auto value = engine::ReadNumber(args.at(name), limits);
+  if (!value) throw std::runtime_error(name + " wants " + engine::DescribeLimits(limits));
+  return static_cast<int>(*value);
+}
+
 void WriteFile(const std::string& path, const void* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-LevelFileData BuildLevel(const std::map<std::string, std::string>& args) {
-  const auto lines = leveltool::PngImage::Load(args.at("--lines"));
-  const auto colors = leveltool::PngImage::Load(args.at("--colors"));
-  const auto map = leveltool::RegionMap::FromLines(lines, std::stoi(args.at("--min-region")));
-  const auto coloring = leveltool::RegionColors::From(map, colors, std::stoi(args.at("--max-colors")));
-  LevelFileData level;
-  level.imageWidth = map.width;
-  level.imageHeight = map.height;
-  for (const auto& c : coloring.palette) level.colors.emplace_back(c.r / 255.f, c.g / 255.f, c.b / 255.f, 1.f);
-  leveltool::MeshRegions(map, level);
-  leveltool::PlaceNumbers(map, level.regions);
-  for (auto& region : level.regions) region.colorIndex = coloring.colorIndex[region.id];
-  return level;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     const auto args = ParseArguments(argc, argv);
-    const LevelFileData level = BuildLevel(args);
+    const LevelFileData level = leveltool::BuildLevel(
+        leveltool::PngImage::Load(args.at("--lines")), leveltool::PngImage::Load(args.at("--colors")),
+        WholeOption(args, "--min-region", {1, 1e9, true}), WholeOption(args, "--max-colors", {1, 1000, true}));
     const auto bytes = Plumwick::PictureColoring::LevelFileWriter::Write(level);
     WriteFile(args.at("--geometry"), bytes.data(), bytes.size());
     const std::string descriptor = args.at("--id") + "\n" + args.at("--resource-path");

@@ -1,47 +1,39 @@
 #include "EffectBook.h"
 
+#include <type_traits>
+
+#include "shell/EffectSoundList.h"
+
 namespace sfx {
+namespace {
+
+// A recipe of an effect with variants takes the variant's number; one without, nothing.
+template <int Count, class Recipe>
+void Add(std::vector<Effect>& effects, std::vector<Effect>& variants, const std::string& name, Recipe recipe) {
+  if constexpr (Count > 0) {
+    static_assert(std::is_invocable_v<Recipe, int>, "an effect with variants needs a recipe taking the variant");
+    effects.push_back({name, [recipe] { return recipe(0); }});
+    for (int i = 1; i <= Count; ++i)
+      variants.push_back({name + "_" + std::to_string(i), [recipe, i] { return recipe(i); }});
+  } else {
+    static_assert(std::is_invocable_v<Recipe>, "an effect without variants needs a recipe of no arguments");
+    effects.push_back({name, recipe});
+  }
+}
+
+std::vector<Effect> Build() {
+  std::vector<Effect> effects, variants;
+#define PLUMWICK_SFX_RECIPE(name, value, count) Add<count>(effects, variants, #name, name);
+  PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SFX_RECIPE)
+#undef PLUMWICK_SFX_RECIPE
+  effects.insert(effects.end(), variants.begin(), variants.end());
+  return effects;
+}
+
+}  // namespace
 
 const std::vector<Effect>& EffectBook() {
-  static const std::vector<Effect> book = {
-      {"Click", Click},
-      {"Slash", Slash},
-      {"ScreenShots", ScreenShots},
-      {"SelectColor", SelectColor},
-      {"soundSelect", SoundSelect},
-      {"soundCorrect", SoundCorrect},
-      {"soundWrong", SoundWrong},
-      {"soundTimeUp", SoundTimeUp},
-      {"soundLevelUp", SoundLevelUp},
-      {"soundGameOver", SoundGameOver},
-      {"soundVictory", SoundVictory},
-      {"ScreenshotSaved", ScreenshotSaved},
-      {"ScreenshotShared", ScreenshotShared},
-      {"FinishDrawing", FinishDrawing},
-      {"OnFill", OnFill},
-      {"OnBrush", OnBrush},
-      {"SaveDraw", SaveDraw},
-      {"TrashBin", TrashBin},
-      {"Undo", Undo},
-      {"PenMode", PenMode},
-      {"FillMode", FillMode},
-      {"BrushMode", BrushMode},
-      {"PatternMode", PatternMode},
-      {"GlitterMode", GlitterMode},
-      {"StickerMode", StickerMode},
-      {"MarkerMode", MarkerMode},
-      {"Explosion", [] { return Explosion(261, 1.0); }},
-      {"Mecha", [] { return Mecha(1100.0); }},
-      {"PaintSize", PaintSize},
-      {"askyourparent", AskYourParent},
-      {"zoom", Zoom},
-      {"FinishDrawing_1", [] { return FinishSparkle(131, 0.0); }},
-      {"FinishDrawing_2", [] { return FinishSparkle(137, 3.0); }},
-      {"FinishDrawing_3", [] { return FinishSparkle(139, -2.0); }},
-      {"Explosion_1", [] { return Explosion(263, 0.8); }},
-      {"Explosion_2", [] { return Explosion(267, 1.25); }},
-      {"Mecha_1", [] { return Mecha(1320.0); }},
-  };
+  static const std::vector<Effect> book = Build();
   return book;
 }
 

@@ -11,39 +11,40 @@
 namespace sfx {
 
 struct Effect {
-  std::string name;  // the WAV file's base name: the enumeration value's name, or name_N
+  std::string name;  // the WAV file's base name: the effect's name, or name_N for a variant
   std::function<Clip()> make;
 };
 
-// Every effect in enumeration order, then the list variants "FinishDrawing_1", ...,
-// "Explosion_1", ..., "Mecha_1" (the sound manager loads name.wav, name_1.wav, ...).
+// Every effect of the app's list (src/shell/EffectSoundList.h) in order, then the list
+// variants "FinishDrawing_1", ..., "Explosion_1", ..., "Mecha_1" (the sound manager loads
+// name.wav, name_1.wav, ...).
 const std::vector<Effect>& EffectBook();
 
-// Recipes, grouped like the clip groups of the sound manager.
+// Recipes, named after their effect and grouped like the clip groups of the sound manager.
+// An effect with variants takes the variant's number (0 for <name>.wav).
 Clip Click();
 Clip Slash();
 Clip ScreenShots();
-Clip SoundSelect();
-Clip SoundCorrect();
-Clip SoundWrong();
-Clip SoundTimeUp();
-Clip SoundLevelUp();
-Clip SoundGameOver();
-Clip SoundVictory();
+Clip soundSelect();
+Clip soundCorrect();
+Clip soundWrong();
+Clip soundTimeUp();
+Clip soundLevelUp();
+Clip soundGameOver();
+Clip soundVictory();
 Clip ScreenshotSaved();
 Clip ScreenshotShared();
-Clip AskYourParent();
+Clip askyourparent();
 
 Clip SelectColor();
-Clip FinishDrawing();
-Clip FinishSparkle(std::uint32_t seed, double lift);
+Clip FinishDrawing(int variant);
 Clip OnFill();
 Clip OnBrush();
 Clip SaveDraw();
 Clip TrashBin();
 Clip Undo();
 Clip PaintSize();
-Clip Zoom();
+Clip zoom();
 
 Clip PenMode();
 Clip FillMode();
@@ -53,7 +54,7 @@ Clip GlitterMode();
 Clip StickerMode();
 Clip MarkerMode();
 
-Clip Explosion(std::uint32_t seed, double pitch);
-Clip Mecha(double whistleHz);
+Clip Explosion(int variant);
+Clip Mecha(int variant);
 
 }  // namespace sfx

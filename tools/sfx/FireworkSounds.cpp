@@ -1,4 +1,5 @@
 // Firework effects: the burst, and the rising fizz that loops while a rocket climbs.
+#include <array>
 #include <cmath>
 
 #include "EffectBook.h"
@@ -45,10 +46,8 @@ Clip Crackle(double seconds, int count, std::uint32_t seed) {
   return clip;
 }
 
-}  // namespace
-
 // `pitch` scales the boom and its filter sweep, so variants sound like shells of other sizes.
-Clip Explosion(std::uint32_t seed, double pitch) {
+Clip Shell(std::uint32_t seed, double pitch) {
   Clip clip = Render(NoiseBurst{.seconds = 1.2, .attack = 0.003, .decay = 0.25,
                                 .filter = FilterKind::LowPass, .cutoff = 2500.0 * pitch,
                                 .cutoffEnd = 200.0 * pitch, .seed = seed});
@@ -59,7 +58,7 @@ Clip Explosion(std::uint32_t seed, double pitch) {
   return clip;
 }
 
-Clip Mecha(double whistleHz) {
+Clip Whistle(double whistleHz) {
   constexpr double kTail = kMechaLoopSeconds + kMechaFadeSeconds;
   Clip source = Render(NoiseBurst{.seconds = kTail + 0.01, .attack = 0.001, .decay = 1e6,
                                   .filter = FilterKind::BandPass, .cutoff = 3000.0, .q = 0.6,
@@ -68,6 +67,23 @@ Clip Mecha(double whistleHz) {
                          .vibratoHz = 4.0, .vibratoSemitones = 0.5, .gain = 0.35}),
              0.0);
   return Looped(source, kMechaLoopSeconds, kMechaFadeSeconds);
+}
+
+}  // namespace
+
+Clip Explosion(int variant) {
+  struct Size {
+    std::uint32_t seed;
+    double pitch;
+  };
+  constexpr std::array<Size, 3> kVariants = {{{261, 1.0}, {263, 0.8}, {267, 1.25}}};
+  const Size& v = kVariants.at(static_cast<size_t>(variant));
+  return Shell(v.seed, v.pitch);
+}
+
+Clip Mecha(int variant) {
+  constexpr std::array<double, 2> kWhistleHz = {1100.0, 1320.0};
+  return Whistle(kWhistleHz.at(static_cast<size_t>(variant)));
 }
 
 }  // namespace sfx

@@ -29,19 +29,19 @@ Clip ScreenShots() {
   return clip;
 }
 
-Clip SoundSelect() {
+Clip soundSelect() {
   Clip clip = Pluck(81.0, 0.14);
   clip.Mix(Blip(1400.0, 1000.0, 0.03, 0.3), 0.0);
   return clip;
 }
 
-Clip SoundCorrect() {
+Clip soundCorrect() {
   Clip clip = Bell(84.0, 0.3);
   clip.Mix(Bell(91.0, 0.45), 0.1);
   return clip;
 }
 
-Clip SoundWrong() {
+Clip soundWrong() {
   Clip clip;
   const double notes[] = {57.0, 53.0};
   for (int i = 0; i < 2; ++i) {
@@ -54,7 +54,7 @@ Clip SoundWrong() {
   return clip;
 }
 
-Clip SoundTimeUp() {
+Clip soundTimeUp() {
   Clip clip;
   for (int i = 0; i < 4; ++i) {
     const double hz = i % 2 == 0 ? 988.0 : 784.0;
@@ -66,7 +66,7 @@ Clip SoundTimeUp() {
   return clip;
 }
 
-Clip SoundLevelUp() {
+Clip soundLevelUp() {
   Clip clip;
   const double notes[] = {72.0, 76.0, 79.0, 84.0};
   for (int i = 0; i < 4; ++i) {
@@ -77,7 +77,7 @@ Clip SoundLevelUp() {
   return clip;
 }
 
-Clip SoundGameOver() {
+Clip soundGameOver() {
   Clip clip;
   const double notes[] = {67.0, 64.0, 60.0};
   for (int i = 0; i < 3; ++i) {
@@ -92,7 +92,7 @@ Clip SoundGameOver() {
   return clip;
 }
 
-Clip SoundVictory() {
+Clip soundVictory() {
   Clip clip;
   const double run[] = {72.0, 76.0, 79.0};
   for (int i = 0; i < 3; ++i) {
@@ -122,7 +122,7 @@ Clip ScreenshotShared() {
   return clip;
 }
 
-Clip AskYourParent() {
+Clip askyourparent() {
   Clip clip = Bell(76.0, 0.6);
   clip.Mix(Bell(72.0, 0.7), 0.28);
   clip.Mix(Bell(79.0, 0.6, 0.7), 0.56);

@@ -1,4 +1,6 @@
 // Effects of the paint group: colour choice, strokes, fill, saving, clearing and zoom.
+#include <array>
+
 #include "EffectBook.h"
 #include "Instruments.h"
 #include "NoiseBurst.h"
@@ -14,15 +16,20 @@ Clip SelectColor() {
 
 // Element 0 of the list: the soft lift that ends every stroke. A random sparkle variant
 // plays with it on the other channel.
-Clip FinishDrawing() {
-  Clip clip = Blip(600.0, 1300.0, 0.14);
-  clip.Mix(Blip(900.0, 1800.0, 0.1, 0.4), 0.05);
-  return clip;
-}
-
-Clip FinishSparkle(std::uint32_t seed, double lift) {
-  Clip clip = Sparkle(7, 0.5, seed);
-  clip.Mix(Bell(91.0 + lift, 0.35, 0.5), 0.0);
+Clip FinishDrawing(int variant) {
+  if (variant == 0) {
+    Clip clip = Blip(600.0, 1300.0, 0.14);
+    clip.Mix(Blip(900.0, 1800.0, 0.1, 0.4), 0.05);
+    return clip;
+  }
+  struct Sparkling {
+    std::uint32_t seed;
+    double lift;
+  };
+  constexpr std::array<Sparkling, 3> kVariants = {{{131, 0.0}, {137, 3.0}, {139, -2.0}}};
+  const Sparkling& v = kVariants.at(static_cast<size_t>(variant - 1));
+  Clip clip = Sparkle(7, 0.5, v.seed);
+  clip.Mix(Bell(91.0 + v.lift, 0.35, 0.5), 0.0);
   return clip;
 }
 
@@ -69,7 +76,7 @@ Clip PaintSize() {
   return clip;
 }
 
-Clip Zoom() {
+Clip zoom() {
   Clip clip = Render(Tone{.freq = 300.0, .freqEnd = 1200.0, .seconds = 0.3, .attack = 0.08,
                           .decay = 0.12, .vibratoHz = 18.0, .vibratoSemitones = 0.3});
   clip.Mix(Whoosh(600.0, 2400.0, 0.3, 181, 0.4), 0.0);

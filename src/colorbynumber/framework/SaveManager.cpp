@@ -94,9 +94,9 @@ std::optional<nlohmann::json> SaveManager::LoadSave(const std::string& saveId) {
   std::optional<nlohmann::json> parsed;
   if (text) parsed = ParseDocument(enableEncryption ? Utilities::EncryptDecrypt(*text, key) : *text);
   if (parsed) return parsed;
-  const bool keptAside = engine::Files::MoveAside(path, CorruptSuffix);
+  const auto keptAside = engine::Files::MoveAside(path, CorruptSuffix);
   Log::Error("[SaveManager] The save file " + path + " could not be read" +
-             (keptAside ? "; it was kept aside as " + path + CorruptSuffix : "; it could not be moved aside"));
+             (keptAside ? "; it was kept aside as " + *keptAside : "; it could not be moved aside"));
   return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 // Saves happen every saveInterval seconds of the engine's unscaled clock (never when it is 0),
 // when the app is paused, when a saveable unregisters and when this manager is destroyed.
 // Every write is atomic (the old file or the new one, never a torn one). A file that cannot
-// be read or parsed is logged and moved aside to "<save id>.json.corrupt" before anything can
+// be read or parsed is logged and moved aside to "<save id>.json.corrupt.N" before anything can
 // overwrite it; its reader then starts from its defaults.
 #include <cstdint>
 #include <optional>

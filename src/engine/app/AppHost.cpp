@@ -1,10 +1,10 @@
 #include "engine/app/AppHost.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FrameRate.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,7 +23,11 @@
 
 namespace engine {
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kLongestSleep = 0.5;  // an idle loop still looks at the world now and then
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
 struct AppHost::Systems {
@@ -43,6 +47,7 @@ std::unique_ptr<AppHost> AppHost::Create(const AppHostOptions& options, std::str
   WindowOptions window;
   window.width = options.width;
   window.height = options.height;
+  window.fitToDisplay = options.fitToDisplay;
   window.headless = options.headless;
   window.fullscreen = options.fullscreen;
   window.title = options.title;
@@ -61,8 +66,7 @@ std::unique_ptr<AppHost> AppHost::Create(const AppHostOptions& options, std::str
   s.audio = std::make_unique<AudioSystem>(s.engine, std::move(backend));
   s.resources = std::make_unique<ResourceLoader>(s.engine);
   s.resources->SetDeterministic(options.fixedDt.has_value());  // identical runs at a fixed step
-  host->selfPaced_ = !options.fixedDt && (options.headless || !s.window->vsync());
-  host->lastTicks_ = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
+  host->lastTicks_ = WallSeconds();
   return host;
 }
 
@@ -76,7 +80,9 @@ Engine& AppHost::engine() { return systems_->engine; }
 InputState& AppHost::input() { return Input::state(); }
 RenderDevice& AppHost::device() { return systems_->window->device(); }
 Vec2Int AppHost::screenSize() const { return systems_->window->device().screenSize(); }
+Vec2Int AppHost::windowSize() const { return systems_->window->windowSize(); }
 AudioRecorder* AppHost::audioRecorder() { return systems_->recorder; }
+bool AppHost::Resize(int width, int height) { return systems_->window->Resize(width, height); }
 
 void AppHost::SetScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
 
@@ -94,10 +100,26 @@ Image AppHost::Capture() {
   return device.ReadPixels({0, 0, size.x, size.y});
 }
 
+bool AppHost::Idle() {
+  Engine& engine = systems_->engine;
+  const double now = WallSeconds();
+  // Where the clock stands now: it runs on while no frame is drawn, so timed waits end on time.
+  Time::Skip(now - lastTicks_);
+  lastTicks_ = now;
+  double due = engine.NextFrameDue();
+  if (quitAfter_) due = std::min(due, static_cast<double>(*quitAfter_));
+  if (due <= Time::unscaledTime) return false;
+  SdlEvents::WaitForEvent(std::min(due - Time::unscaledTime, kLongestSleep));
+  const double woke = WallSeconds();
+  Time::Skip(woke - lastTicks_);
+  lastTicks_ = woke;
+  return true;
+}
+
 bool AppHost::Frame() {
   Engine& engine = systems_->engine;
   InputState& in = Input::state();
-  AppEvents events = SdlEvents::Pump(in, screenSize());
+  AppEvents events = SdlEvents::Pump(in, screenSize(), systems_->window->pixelScale());
   if (events.quit) quit_ = true;
   if (events.paused) {
     engine.SendApplicationPause(true);
@@ -105,6 +127,7 @@ bool AppHost::Frame() {
   }
   if (events.resumed) engine.SendApplicationPause(false);
   if (events.lowMemory) engine.SendLowMemory();
+  if (events.any) engine.RequestFrames(0);  // shown, exposed, resized: draw it again
   if (script_) {
     script_->BeforeFrame();
     if (script_->finished()) quit_ = true;
@@ -113,27 +136,44 @@ bool AppHost::Frame() {
     engine.SendApplicationQuit();
     return false;
   }
+  // F11 is the desktop's full-screen key in every scene.
+  if (Input::GetKeyDown(Key::F11)) systems_->window->ToggleFullscreen();
+  if (in.TakeActivity()) engine.Stir();
+  if (script_) engine.RequestFrames(0);  // a script's steps and waits go frame by frame
+  if (!options_.fixedDt && Idle()) return true;
 
-  double now = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency());
-  float step = options_.fixedDt ? *options_.fixedDt : static_cast<float>(now - lastTicks_);
-  lastTicks_ = now;
+  const double start = WallSeconds();
+  float step = options_.fixedDt ? *options_.fixedDt : static_cast<float>(start - lastTicks_);
+  lastTicks_ = start;
   engine.BeginFrame(step);
-  Render();
+  // Real time: this frame runs because something changes. Fixed step: every step runs; a
+  // window draws those that change something, headless draws nothing until it is read.
+  const bool draw = !options_.fixedDt || (!options_.headless && engine.framesWantedUntil() >= Time::unscaledTime);
+  if (draw) Render();
+  else FrameRenderer::Settle();
   engine.EndFrame();
   // Ages this frame's input here rather than before the next one, so that input fed
   // between frames (the test harness) is seen by the next frame.
   in.BeginFrame();
+  if (!draw) return true;
   systems_->window->device().Present();
-  // Without vsync (headless, a software window) a real-time run paces itself to 60 frames a
-  // second instead of spinning a core.
-  if (selfPaced_) {
-    const double spent = SDL_GetPerformanceCounter() / static_cast<double>(SDL_GetPerformanceFrequency()) - now;
-    if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+  ++framesDrawn_;
+  if (FrameRate::vSync != vSyncAsked_) {
+    vSyncAsked_ = FrameRate::vSync;
+    systems_->window->SetVSync(vSyncAsked_);
+  }
+  // A display without vsync (a software window, headless, some X servers) would let the loop
+  // spin: sleep out the rest of the frame at the target frame rate.
+  if (!options_.fixedDt) {
+    const double frameSeconds = 1.0 / std::max(1, FrameRate::targetFrameRate);
+    const double spent = WallSeconds() - start;
+    if (spent < frameSeconds - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
   }
   return true;
 }
 
 void AppHost::Run(std::optional<float> quitAfter) {
+  quitAfter_ = quitAfter;
   while (Frame()) {
     if (quitAfter && Time::unscaledTime >= *quitAfter) {
       systems_->engine.SendApplicationQuit();

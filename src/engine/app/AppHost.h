@@ -3,6 +3,14 @@
 // systems (tweens, audio, resource loads), and the frame itself:
 //   OS events -> app script step -> Engine::BeginFrame -> render -> Engine::EndFrame -> present
 // Knows nothing of the app: src/app registers the scenes and loads the first one.
+//
+// Frames cost only when something changes. In real time a frame runs (and is drawn) only when
+// the engine wants one (Engine::NextFrameDue: input, a running tween or particle, a routine
+// that ran, a change to what is drawn, a timed wake-up); otherwise the loop sleeps until the
+// next event or wake-up, and the clock runs on. Frames are paced to 60 a second whether or not
+// the display waits for vsync. At --fixed-dt every step is simulated, with no sleeping; a
+// window draws the steps that change something, a headless run draws only when the picture
+// is read (Capture).
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +28,12 @@ class AudioRecorder;
 
 struct AppHostOptions {
   bool headless = false;
-  int width = 540, height = 960;
+  int width = 0, height = 0;  // 0 x 0: see WindowOptions (headless 540 x 960, a window fits the screen)
+  bool fitToDisplay = false;  // a remembered window size shrinks to fit the screen
   bool fullscreen = false;
   std::string title = "Plumwick Art";
-  std::optional<float> fixedDt;  // every frame advances the clock by exactly this, no sleeping
+  std::optional<float> fixedDt;  // every frame advances the clock by exactly this, no sleeping;
+                                 // headless, nothing is drawn until Capture
   bool recordAudio = false;      // the audio recorder instead of the sound device
 };
 
@@ -38,10 +48,18 @@ class AppHost {
   InputState& input();
   RenderDevice& device();
   Vec2Int screenSize() const;
+  Vec2Int windowSize() const;  // 0 x 0 headless, full screen or maximised
   AudioRecorder* audioRecorder();  // set when recordAudio
 
-  // One frame; false once the run should end (window closed, Quit, script finished).
+  // The window (or the off-screen surface) at a new size, as when the user resizes the
+  // window or turns the device; false when it could not be resized.
+  bool Resize(int width, int height);
+
+  // One frame (in real time, when nothing changes, a sleep until something may); false once
+  // the run should end (window closed, Quit, script finished).
   bool Frame();
+  // Frames drawn so far (Capture not counted).
+  long framesDrawn() const { return framesDrawn_; }
   // Frames until the run ends or quitAfter seconds of app time have passed.
   void Run(std::optional<float> quitAfter);
   void Quit() { quit_ = true; }
@@ -57,13 +75,16 @@ class AppHost {
   struct Systems;
   explicit AppHost(const AppHostOptions& options);
   void Render();
+  bool Idle();
 
   AppHostOptions options_;
   std::unique_ptr<Systems> systems_;
   std::unique_ptr<ScriptRunner> script_;
   bool quit_ = false;
-  bool selfPaced_ = false;  // no vsync to wait for: sleep out the rest of each frame
-  double lastTicks_ = 0;
+  bool vSyncAsked_ = true;  // FrameRate::vSync as last applied to the window
+  std::optional<float> quitAfter_;
+  double lastTicks_ = 0;  // wall clock of the last frame (or of the last idle sleep)
+  long framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -26,7 +26,8 @@ Key KeyNamed(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
       {"Escape", Key::Escape}, {"Return", Key::Return}, {"Enter", Key::Return}, {"Space", Key::Space},
       {"Backspace", Key::Backspace}, {"Tab", Key::Tab}, {"Left", Key::Left}, {"Right", Key::Right},
-      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z}, {"Ctrl", Key::Control}};
+      {"Up", Key::Up}, {"Down", Key::Down}, {"z", Key::Z}, {"Z", Key::Z}, {"Plus", Key::Plus}, {"+", Key::Plus},
+      {"Minus", Key::Minus}, {"-", Key::Minus}, {"Ctrl", Key::Ctrl}, {"F11", Key::F11}};
   for (auto& [n, k] : keys)
     if (name == n) return k;
   return Key::Other;
@@ -100,8 +101,7 @@ ScriptRunner::Step ScriptRunner::Continue() {
       return Step::Yield;
     case Pending::KeyUp:
       in.KeyEvent(static_cast<Key>(pendingKey_), false);
-      if (pendingControl_) in.KeyEvent(Key::Control, false);
-      pendingControl_ = false;
+      if (pendingModifier_) in.KeyEvent(Key::Ctrl, false);
       pending_ = Pending::Frames;
       framesLeft_ = 1;
       return Step::Yield;
@@ -180,16 +180,21 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
   }
   if (v == "wheel") { in.Wheel(c.Number(0)); return Step::Yield; }
   if (v == "key") {
-    // "Ctrl+z" holds Control while the key goes down and up.
-    std::string name = c.Text(0);
-    pendingControl_ = name.starts_with("Ctrl+");
-    if (pendingControl_) name.erase(0, 5);
-    Key k = KeyNamed(name);
-    if (k == Key::Other) return Fail(c, "key: unknown key '" + c.Text(0) + "'");
-    if (pendingControl_) in.KeyEvent(Key::Control, true);
+    // "Ctrl+z" holds Control with the key, as a desktop shortcut is typed.
+    const std::string& name = c.Text(0);
+    pendingModifier_ = name.size() > 5 && name.starts_with("Ctrl+");
+    Key k = KeyNamed(pendingModifier_ ? name.substr(5) : name);
+    if (k == Key::Other) return Fail(c, "key: unknown key '" + name + "'");
+    if (pendingModifier_) in.KeyEvent(Key::Ctrl, true);
     in.KeyEvent(k, true);
     pendingKey_ = static_cast<int>(k);
     pending_ = Pending::KeyUp;
+    return Step::Yield;
+  }
+  if (v == "key-down" || v == "key-up") {
+    Key k = KeyNamed(c.Text(0));
+    if (k == Key::Other) return Fail(c, v + ": unknown key '" + c.Text(0) + "'");
+    in.KeyEvent(k, v == "key-down");
     return Step::Yield;
   }
   if (v == "click" || v == "tap-in") {

@@ -54,7 +54,7 @@ class ScriptRunner {
   Vec2 dragFrom_, dragTo_;
   double dragStart_ = 0, dragSeconds_ = 0;
   int pendingKey_ = 0;
-  bool pendingControl_ = false;
+  bool pendingModifier_ = false;  // Ctrl is released with pendingKey_
 };
 
 }  // namespace engine

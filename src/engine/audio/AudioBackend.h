@@ -3,8 +3,8 @@
 // the main thread. A voice is one playing sound; its id stays unique for the backend's life,
 // so a stale id simply reports "not playing".
 //
-// Implementations: SdlMixerBackend (engine/backend/sdl), SilentAudioBackend (no device),
-// AudioRecorder (tests).
+// Implementations: SdlMixerBackend (engine/backend/sdl), SilentAudioBackend (no device,
+// engine/backend/silent), AudioRecorder (tests).
 #include <atomic>
 #include <cstdint>
 #include <string_view>

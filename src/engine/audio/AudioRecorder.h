@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/backend/silent/SilentAudioBackend.h"
 
 namespace engine {
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -73,6 +75,7 @@ void Engine::RefreshComponent(Component* c) {
     if (c->destroying_) return;
   }
   const bool live = c->enabled_ && c->awoken_ && c->object_->activeInHierarchy();
+  if (live != c->live_) RequestFrames(0);
   if (live && !c->live_) {
     c->live_ = true;
     c->OnEnable();
@@ -84,6 +87,7 @@ void Engine::RefreshComponent(Component* c) {
 }
 
 void Engine::RefreshSubtree(Object* o) {
+  RequestFrames(0);
   for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(o->components_[i].get());
   for (size_t i = 0; i < o->children_.size(); ++i) RefreshSubtree(o->children_[i].get());
 }
@@ -156,6 +160,7 @@ void Engine::NotifyDestroyed(Component* c) {
 
 void Engine::NotifyDestroyed(Object* o) {
   if (o->destroying_) return;
+  RequestFrames(0);
   for (size_t i = 0; i < o->children_.size(); ++i) NotifyDestroyed(o->children_[i].get());
   for (size_t i = 0; i < o->components_.size(); ++i) NotifyDestroyed(o->components_[i].get());
   o->destroying_ = true;
@@ -212,6 +217,8 @@ void Engine::ActivateScene(int buildIndex) {
   active_ = std::make_unique<Scene>(registry_[buildIndex].name, buildIndex);
   old.reset();
   Log::Debug("Scene loaded: " + active_->name());
+  Random::BeginScene(active_->name());
+  Stir();
   building_ = active_.get();
   {
     ConstructionScope scope;
@@ -246,6 +253,32 @@ void Engine::UnloadAll() {
 
 void Engine::RequestFrames(float seconds) {
   framesWantedUntil_ = std::max(framesWantedUntil_, Time::unscaledTime + std::max(0.f, seconds));
+}
+
+void Engine::MarkChanged() {
+  if (g_current) g_current->RequestFrames(0);
+}
+
+void Engine::Stir() {
+  stirredAt_ = Time::unscaledTime;
+  RequestFrames(0);
+}
+
+void Engine::RequestDecorationFrames() {
+  if (Time::unscaledTime < stirredAt_ + kDecorationSeconds) RequestFrames(0);
+}
+
+double Engine::NextFrameDue() const {
+  const double now = Time::unscaledTime;
+  if (framesWantedUntil_ >= now || !loads_.empty()) return now;
+  double due = routines_.NextDue();
+  for (const PendingDestroy& d : destroys_) {
+    if (!d.object && !d.component) continue;
+    // Due in scaled time; a stopped clock never reaches it.
+    if (d.due <= Time::time) return now;
+    if (Time::timeScale > 0) due = std::min(due, now + (d.due - Time::time) / Time::timeScale);
+  }
+  return due;
 }
 
 }  // namespace engine

@@ -65,6 +65,19 @@ class Engine {
   void RequestFrames(float seconds = 0);
   // Unscaled time until which frames were asked for.
   double framesWantedUntil() const { return framesWantedUntil_; }
+  // The next frame is wanted, if an Engine exists: for the places that change what is drawn
+  // (objects made, destroyed or (de)activated, UI properties, texture pixels).
+  static void MarkChanged();
+  // Input (or a new scene): decoration that moves by itself may play again for a while.
+  void Stir();
+  // Decoration that loops by itself (a breathing icon, twinkling sparkles) asks for frames
+  // here: it gets them for kDecorationSeconds after the last stir, then rests.
+  void RequestDecorationFrames();
+  static constexpr double kDecorationSeconds = 4;
+  // Unscaled time at which the next frame is wanted: at or before now while something
+  // changes, the earliest timed wake-up otherwise (a routine's wait, a delayed destroy), or
+  // infinity when nothing will change until the next input.
+  double NextFrameDue() const;
 
  private:
   friend class Object;
@@ -110,6 +123,7 @@ class Engine {
   RoutineScheduler routines_;
   std::vector<Component*> scratch_;
   double framesWantedUntil_ = 0;
+  double stirredAt_ = 0;
 };
 
 }  // namespace engine

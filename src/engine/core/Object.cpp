@@ -15,6 +15,7 @@ namespace engine {
 Object* Object::Create(std::string objectName, Object* parent) {
   std::unique_ptr<Object> object(new Object(std::move(objectName)));
   Object* raw = object.get();
+  Engine::MarkChanged();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));

@@ -32,12 +32,17 @@ std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(Seconds s) {
   const double due = Time::time + s.value;
-  return WaitFor([due] { return Time::time >= due; });
+  WaitFor([due] { return Time::time >= due; });
+  wait.due = due;
+  wait.dueScaled = true;
+  return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(RealSeconds s) {
   const double due = Time::unscaledTime + s.value;
-  return WaitFor([due] { return Time::unscaledTime >= due; });
+  WaitFor([due] { return Time::unscaledTime >= due; });
+  wait.due = due;
+  return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(Until u) { return WaitFor(std::move(u.condition)); }
@@ -48,7 +53,9 @@ std::suspend_always Routine::promise_type::await_transform(While w) {
 
 std::suspend_always Routine::promise_type::await_transform(Routine child) {
   RoutineId id = Engine::Current().routines().Start(owner, std::move(child));
-  return WaitFor([id] { return !Engine::Current().routines().IsRunning(id); });
+  WaitFor([id] { return !Engine::Current().routines().IsRunning(id); });
+  wait.onChild = true;
+  return {};
 }
 
 Routine& Routine::operator=(Routine&& o) noexcept {

@@ -41,6 +41,12 @@ class Routine {
     RoutinePhase phase = RoutinePhase::Normal;
     long afterFrame = -1;              // resume only in a frame later than this one
     std::function<bool()> ready;       // empty: ready as soon as the phase and frame allow
+    // A timed wait (Seconds, RealSeconds): when it ends, so that an idle app can sleep until
+    // then. Negative for every other wait, which is checked every frame, except a wait for a
+    // child routine: the child's own wait says when anything can happen.
+    double due = -1;
+    bool dueScaled = false;
+    bool onChild = false;
   };
 
   struct promise_type {

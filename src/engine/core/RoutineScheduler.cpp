@@ -1,8 +1,10 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -22,6 +24,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
 
 void RoutineScheduler::Resume(size_t index) {
   Routine::Handle handle = entries_[index].handle;
+  Engine::MarkChanged();  // a routine that ran may have changed what is drawn
   ++depth_;
   handle.resume();  // may start routines: entries_ can grow and move
   --depth_;
@@ -63,6 +66,23 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
 
 size_t RoutineScheduler::Count() const {
   return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.stopped; }));
+}
+
+double RoutineScheduler::NextDue() const {
+  const double now = Time::unscaledTime;
+  double due = std::numeric_limits<double>::infinity();
+  for (const Entry& e : entries_) {
+    if (e.stopped || !e.owner) continue;
+    const Routine::WaitState& wait = e.handle.promise().wait;
+    if (wait.onChild) continue;
+    if (wait.due < 0) return now;
+    if (!wait.dueScaled) {
+      due = std::min(due, wait.due);
+    } else if (Time::timeScale > 0) {  // a stopped clock never ends a scaled wait
+      due = std::min(due, now + (wait.due - Time::time) / Time::timeScale);
+    }
+  }
+  return due;
 }
 
 void RoutineScheduler::Compact() {

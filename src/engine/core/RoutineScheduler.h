@@ -24,6 +24,9 @@ class RoutineScheduler {
   // Resumes the routines whose wait is over, for this phase of the frame.
   void Tick(RoutinePhase phase);
   size_t Count() const;
+  // Unscaled time at which a routine next wants to run: now for a wait checked every frame,
+  // the end of the earliest timed wait, or infinity when there is none.
+  double NextDue() const;
   void Clear();
 
  private:

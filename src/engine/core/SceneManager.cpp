@@ -15,6 +15,12 @@ int SceneManager::sceneCountInBuildSettings() {
   return static_cast<int>(Engine::Current().registry_.size());
 }
 
+std::vector<std::string> SceneManager::SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Engine::Current().registry_) names.push_back(entry.name);
+  return names;
+}
+
 int SceneManager::BuildIndexOf(const std::string& name) {
   auto& registry = Engine::Current().registry_;
   for (size_t i = 0; i < registry.size(); ++i)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,7 @@ class SceneManager {
   static void ClearRegistry();
   static int sceneCountInBuildSettings();
   static int BuildIndexOf(const std::string& name);  // -1 when unknown
+  static std::vector<std::string> SceneNames();       // in build order
 
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);

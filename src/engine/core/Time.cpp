@@ -15,6 +15,13 @@ void Time::Advance(float unscaledStep) {
   ++frameCount;
 }
 
+void Time::Skip(double unscaledSeconds) {
+  if (unscaledSeconds <= 0) return;
+  time += unscaledSeconds * timeScale;
+  unscaledTime += unscaledSeconds;
+  realtimeSinceStartup += unscaledSeconds;
+}
+
 void Time::Reset() {
   deltaTime = unscaledDeltaTime = smoothDeltaTime = 0;
   timeScale = 1;

@@ -15,6 +15,8 @@ struct Time {
 
   // Called by the engine at the start of each frame with the unscaled step.
   static void Advance(float unscaledStep);
+  // Time that passed with no frame (an idle app asleep): the clocks move on, nothing steps.
+  static void Skip(double unscaledSeconds);
   static void Reset();
 };
 

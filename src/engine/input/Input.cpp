@@ -21,13 +21,22 @@ void InputState::BeginFrame() {
   }
 }
 
+bool InputState::TakeActivity() {
+  const bool any = fed_ || !touches_.empty() || std::ranges::any_of(buttons_, [](bool b) { return b; }) ||
+                   std::ranges::any_of(keys_, [](bool k) { return k; });
+  fed_ = false;
+  return any;
+}
+
 void InputState::MouseMove(Vec2 position) {
+  fed_ = true;
   mousePosition_ = position;
   if (simulateTouchWithMouse && buttons_[0]) TouchEvent(-1, TouchPhase::Moved, position);
 }
 
 void InputState::MouseButton(int button, bool down, Vec2 position) {
   if (button < 0 || button > 2) return;
+  fed_ = true;
   mousePosition_ = position;
   if (down && !buttons_[button]) downThisFrame_[button] = true;
   if (!down && buttons_[button]) upThisFrame_[button] = true;
@@ -36,9 +45,13 @@ void InputState::MouseButton(int button, bool down, Vec2 position) {
     TouchEvent(-1, down ? TouchPhase::Began : TouchPhase::Ended, position);
 }
 
-void InputState::Wheel(float dy) { wheel_ += dy; }
+void InputState::Wheel(float dy) {
+  fed_ = true;
+  wheel_ += dy;
+}
 
 void InputState::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
+  fed_ = true;
   auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (phase == TouchPhase::Began) {
     if (it != touches_.end() && it->phase != TouchPhase::Ended) return;
@@ -58,6 +71,7 @@ void InputState::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
 
 void InputState::KeyEvent(Key key, bool down) {
   int i = KeyIndex(key);
+  fed_ = true;
   if (down && !keys_[i]) keysDown_[i] = true;
   if (!down && keys_[i]) keysUp_[i] = true;
   keys_[i] = down;

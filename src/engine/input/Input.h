@@ -18,8 +18,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-// Control is either Ctrl key, for shortcuts such as Ctrl+Z.
-enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Control, Other };
+// Plus and Minus are the keys that zoom on a desktop (main row and keypad); Ctrl is either
+// Control key; F11 toggles full screen.
+enum class Key { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, Z, Plus, Minus, Ctrl, F11, Other };
 
 // The write side: one per engine, filled between frames.
 class InputState {
@@ -31,6 +32,8 @@ class InputState {
   void Wheel(float dy);
   void TouchEvent(int fingerId, TouchPhase phase, Vec2 position);
   void KeyEvent(Key key, bool down);
+  // Whether any input came in since the last call, or a button, key or finger is still down.
+  bool TakeActivity();
   // With the multi-touch switch off, only the first finger is reported.
   bool multiTouchEnabled = true;
   // A real mouse also reports touch 0 on touch devices; on desktop a pressed mouse acts as
@@ -49,6 +52,7 @@ class InputState {
   bool keys_[static_cast<int>(Key::Other) + 1] = {};
   bool keysDown_[static_cast<int>(Key::Other) + 1] = {};
   bool keysUp_[static_cast<int>(Key::Other) + 1] = {};
+  bool fed_ = false;
 };
 
 class Input {

@@ -12,6 +12,11 @@ std::optional<std::string>& DataFolder() {
   return folder;
 }
 
+std::optional<std::string>& CacheFolder() {
+  static std::optional<std::string> folder;
+  return folder;
+}
+
 std::optional<std::string>& AssetsFolder() {
   static std::optional<std::string> folder;
   return folder;
@@ -27,6 +32,14 @@ std::string NonEmptyEnv(const char* name) {
   return value ? value : "";
 }
 
+// The XDG rules ignore a relative base folder.
+std::string XdgFolder(const char* variable, const char* underHome) {
+  const std::string xdg = NonEmptyEnv(variable);
+  if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/plumwick";
+  const std::string home = NonEmptyEnv("HOME");
+  return (home.empty() ? std::string(".") : WithoutTrailingSlash(home)) + underHome + "/plumwick";
+}
+
 }  // namespace
 
 void AppPaths::SetDataFolder(std::string path) { DataFolder() = WithoutTrailingSlash(std::move(path)); }
@@ -36,6 +49,13 @@ const std::string& AppPaths::persistentDataPath() {
   return *DataFolder();
 }
 
+void AppPaths::SetCacheFolder(std::string path) { CacheFolder() = WithoutTrailingSlash(std::move(path)); }
+
+const std::string& AppPaths::temporaryCachePath() {
+  if (!CacheFolder()) CacheFolder() = DefaultCacheFolder();
+  return *CacheFolder();
+}
+
 void AppPaths::SetAssetsFolder(std::string path) { AssetsFolder() = WithoutTrailingSlash(std::move(path)); }
 
 const std::string& AppPaths::assetsPath() {
@@ -43,13 +63,9 @@ const std::string& AppPaths::assetsPath() {
   return *AssetsFolder();
 }
 
-std::string AppPaths::DefaultDataFolder() {
-  // The XDG rules ignore a relative XDG_DATA_HOME.
-  const std::string xdg = NonEmptyEnv("XDG_DATA_HOME");
-  if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/plumwick";
-  const std::string home = NonEmptyEnv("HOME");
-  return (home.empty() ? std::string(".") : WithoutTrailingSlash(home)) + "/.local/share/plumwick";
-}
+std::string AppPaths::DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string AppPaths::DefaultCacheFolder() { return XdgFolder("XDG_CACHE_HOME", "/.cache"); }
 
 std::string AppPaths::DefaultAssetsFolder() {
   std::error_code ec;

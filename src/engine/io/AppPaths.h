@@ -1,10 +1,13 @@
 #pragma once
-// The two folders the app reads and writes, set once by the app host at start-up (before any
-// scene loads) and read everywhere else. Neither ends with a slash, so callers append
+// The folders the app reads and writes, set once by the app host at start-up (before any
+// scene loads) and read everywhere else. None ends with a slash, so callers append
 // "/MyCreation/..." the way the app names its files.
 //
 //   persistentDataPath  saved paintings, save files, the settings store. Default:
 //                       $XDG_DATA_HOME/plumwick, else $HOME/.local/share/plumwick.
+//   temporaryCachePath  files the app writes for a moment and may lose (share files), kept
+//                       apart so that clearing them never reaches anything else. Default:
+//                       $XDG_CACHE_HOME/plumwick, else $HOME/.cache/plumwick.
 //   assetsPath          the built content. Default: "assets" beside the running program.
 #include <string>
 
@@ -14,10 +17,13 @@ class AppPaths {
  public:
   static void SetDataFolder(std::string path);
   static const std::string& persistentDataPath();
+  static void SetCacheFolder(std::string path);
+  static const std::string& temporaryCachePath();
   static void SetAssetsFolder(std::string path);
   static const std::string& assetsPath();
 
   static std::string DefaultDataFolder();
+  static std::string DefaultCacheFolder();
   static std::string DefaultAssetsFolder();
 };
 

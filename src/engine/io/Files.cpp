@@ -67,6 +67,21 @@ void RemoveStaleTemps(const fs::path& target) {
   }
 }
 
+// The numbers N of the copies "<prefix>N" kept aside in folder, ascending.
+std::vector<long> KeptAsideNumbers(const fs::path& folder, const std::string& prefix) {
+  std::vector<long> numbers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!it->is_regular_file(ec) || name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9) continue;
+    numbers.push_back(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -179,9 +194,18 @@ bool Files::WriteAllText(const std::string& path, std::string_view text, std::st
   return WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
 }
 
-bool Files::MoveAside(const std::string& path, const std::string& suffix) {
-  if (!Exists(path)) return false;
-  return ::rename(path.c_str(), (path + suffix).c_str()) == 0;
+std::optional<std::string> Files::MoveAside(const std::string& path, const std::string& suffix) {
+  if (!Exists(path)) return std::nullopt;
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + suffix + ".";
+  std::vector<long> kept = KeptAsideNumbers(target.parent_path(), prefix);
+  const long next = kept.empty() ? 1 : kept.back() + 1;
+  const std::string aside = path + suffix + "." + std::to_string(next);
+  if (::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  kept.push_back(next);
+  for (size_t i = 0; i + kKeptAside < kept.size(); ++i)
+    ::unlink((path + suffix + "." + std::to_string(kept[i])).c_str());
+  return aside;
 }
 
 }  // namespace engine

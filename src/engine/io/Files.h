@@ -29,8 +29,13 @@ class Files {
   // when error is given, says why in a short sentence.
   static bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
   static bool WriteAllText(const std::string& path, std::string_view text, std::string* error = nullptr);
-  // Moves a file aside (e.g. "settings.json" -> "settings.json.corrupt"), replacing an older one.
-  static bool MoveAside(const std::string& path, const std::string& suffix);
+  // Moves a file that cannot be read out of the way under a name of its own, "<path><suffix>.N"
+  // ("settings.json.corrupt.1", then ".2", ...: one more than the highest kept), so that a
+  // second bad file never replaces the first. Only the newest kKeptAside copies of one file
+  // stay; older ones are deleted. Returns the path it was kept as; nothing when the file is
+  // not there or cannot be moved (then it is left where it was).
+  static constexpr int kKeptAside = 5;
+  static std::optional<std::string> MoveAside(const std::string& path, const std::string& suffix);
 };
 
 }  // namespace engine

@@ -84,6 +84,9 @@ void ResourceLoader::WaitForEarlierLoads(long frame) {
 
 void ResourceLoader::Poll() {
   if (pending_.empty()) return;
+  // A load in flight finishes by itself: keep frames coming to publish it (and the frame
+  // after it has been published).
+  Engine::MarkChanged();
   const long frame = Time::frameCount;
   if (deterministic_) WaitForEarlierLoads(frame);
   for (const auto& load : pending_) {

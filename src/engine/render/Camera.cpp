@@ -54,14 +54,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
           world.z - eye.z};
 }
 
-Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
-  return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
-}
-
-Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
-  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
-}
-
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
   Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
   return {origin, {0, 0, 1}};

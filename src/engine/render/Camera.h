@@ -42,10 +42,6 @@ class Camera : public Component {
 
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
-  Vec3 ScreenToViewportPoint(Vec3 screen) const;
-  Vec3 ViewportToScreenPoint(Vec3 viewport) const;
-  Vec3 ViewportToWorldPoint(Vec3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
-  Vec3 WorldToViewportPoint(Vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
   Ray ScreenPointToRay(Vec3 screen) const;
 
   // World units to target pixels.

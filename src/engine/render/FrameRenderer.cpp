@@ -109,6 +109,10 @@ void FrameRenderer::RenderCamera(Camera& camera, RenderDevice& device) {
   RenderWith(camera, device, pass);
 }
 
+void FrameRenderer::Settle() {
+  if (settle) settle();
+}
+
 void FrameRenderer::RenderFrame(RenderDevice& device) {
   Pass& s = FramePass();
   device.drawCalls = 0;

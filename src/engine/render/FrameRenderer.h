@@ -21,8 +21,13 @@ class FrameRenderer {
   // One camera, now, into its target (or the screen); the device's target is restored.
   static void RenderCamera(Camera& camera, RenderDevice& device);
 
+  // What a frame's rendering settles besides drawing (UI layout), for a frame that is not
+  // drawn, so that it leaves the world as a drawn one would.
+  static void Settle();
+
   static inline std::function<void(Camera&, RenderDevice&)> afterCamera;
   static inline std::function<void(RenderDevice&)> overlay;
+  static inline std::function<void()> settle;
 };
 
 }  // namespace engine

@@ -17,9 +17,20 @@ Color Image::GetPixelBilinear(float u, float v) const {
   int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
   int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
   float tx = fx - x0, ty = fy - y0;
-  Color a = Color::Lerp(GetPixel(x0, y0).ToColor(), GetPixel(x1, y0).ToColor(), tx);
-  Color b = Color::Lerp(GetPixel(x0, y1).ToColor(), GetPixel(x1, y1).ToColor(), tx);
-  return Color::Lerp(a, b, ty);
+  // Weighted by alpha (premultiplied), so that the colour hidden under a transparent texel
+  // never bleeds into the edge of what shows.
+  float weights[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+  Color32 texels[4] = {GetPixel(x0, y0), GetPixel(x1, y0), GetPixel(x0, y1), GetPixel(x1, y1)};
+  float r = 0, g = 0, b = 0, a = 0;
+  for (int i = 0; i < 4; ++i) {
+    const float w = weights[i] * texels[i].a;
+    r += w * texels[i].r;
+    g += w * texels[i].g;
+    b += w * texels[i].b;
+    a += w;
+  }
+  if (a <= 0) return Color::clear();
+  return {r / (a * 255), g / (a * 255), b / (a * 255), a / 255};
 }
 
 void Image::Blit(const Image& src, RectInt r, int dx, int dy) {

@@ -20,7 +20,8 @@ class Image {
 
   Color32 GetPixel(int x, int y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int x, int y, Color32 c) { pixels_[Index(x, y)] = c; }
-  // Clamped bilinear sample at texture coordinates (u, v) in 0..1.
+  // Clamped bilinear sample at texture coordinates (u, v) in 0..1, weighted by alpha
+  // (premultiplied): a transparent texel's colour never tints its neighbours.
   Color GetPixelBilinear(float u, float v) const;
   std::span<Color32> pixels() { return pixels_; }
   std::span<const Color32> pixels() const { return pixels_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawBuffer.h"
 #include "engine/render/Material.h"
@@ -50,6 +51,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+  if (playing_ || !particles_.empty()) Engine::MarkChanged();
   Simulate(Time::deltaTime);
   if (playing_ && particles_.empty() && (!loop || stopped_)) {
     playing_ = false;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -16,13 +17,18 @@ Texture::~Texture() {
   if (device) device->Release(*this);
 }
 
-void Texture::Apply() { dirty_ = {0, 0, width_, height_}; }
+void Texture::Apply() {
+  dirty_ = {0, 0, width_, height_};
+  Engine::MarkChanged();
+}
 
 void Texture::Apply(RectInt changed) {
   RectInt clipped{std::max(0, changed.x), std::max(0, changed.y), 0, 0};
   clipped.width = std::min(width_, changed.xMax()) - clipped.x;
   clipped.height = std::min(height_, changed.yMax()) - clipped.y;
-  if (!clipped.empty()) dirty_ = RectInt::Union(dirty_, clipped);
+  if (clipped.empty()) return;
+  dirty_ = RectInt::Union(dirty_, clipped);
+  Engine::MarkChanged();
 }
 
 void Texture::Resize(int width, int height) {

@@ -34,6 +34,8 @@ void Settings::Close() {
   Store() = std::make_unique<SettingsStore>();
 }
 
+void Settings::Discard() { Store() = std::make_unique<SettingsStore>(); }
+
 bool Settings::HasKey(const std::string& key) { return Store()->Find(key) != nullptr; }
 int Settings::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
 float Settings::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }

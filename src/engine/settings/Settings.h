@@ -2,7 +2,7 @@
 // The key/value settings store: integers, floats and strings by key, kept as a JSON file in
 // the persistent data folder ("settings.json"), written atomically by Save(). A write is
 // visible to every later read at once; Save() persists (the app also saves on pause and quit).
-// A file that cannot be read is kept aside as "settings.json.corrupt" and the store starts
+// A file that cannot be read is kept aside as "settings.json.corrupt.N" and the store starts
 // empty, with a log line. Before Open and after Close the calls reach a store kept only in
 // memory. Main thread only.
 #include <optional>
@@ -17,6 +17,7 @@ class Settings {
   // Opens the store of a data folder (the app and the harness do this once per run).
   static void Open(const std::string& dataFolder);
   static void Close();  // saves when there are unsaved changes, then detaches from the folder
+  static void Discard();  // detaches from the folder without saving (a run that never started)
 
   static bool HasKey(const std::string& key);
   // A key that holds another type reads as the default.

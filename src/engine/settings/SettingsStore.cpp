@@ -86,8 +86,8 @@ void SettingsStore::Load() {
     }
   }
   const std::string name = std::filesystem::path(path_).filename().string();
-  if (Files::MoveAside(path_, ".corrupt")) {
-    Log::Warn("Settings file was unreadable; kept aside as " + name + ".corrupt");
+  if (const auto aside = Files::MoveAside(path_, ".corrupt")) {
+    Log::Warn("Settings file was unreadable; kept aside as " + std::filesystem::path(*aside).filename().string());
   } else {
     canSave_ = false;
     Log::Error("Settings file was unreadable and could not be kept aside; changes to " + name +

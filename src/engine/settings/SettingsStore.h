@@ -7,7 +7,8 @@
 //    "SoundStatut": {"t": "s", "v": "False"}}
 // A float that is not finite is written as the text "nan", "inf" or "-inf".
 // A file that does not have exactly this shape is unreadable as a whole: it is kept aside
-// as "<file>.corrupt" (never rewritten before that) and the store starts empty.
+// as "<file>.corrupt.N" (Files::MoveAside; never rewritten before that) and the store starts
+// empty.
 #include <map>
 #include <optional>
 #include <string>

@@ -43,6 +43,7 @@ class Tween : public Trackable {
   bool IsPlaying() const { return started_ && IsActive(); }
   float Elapsed() const { return elapsed_; }  // seconds played since the start, loops included
   float Duration() const { return duration_; }
+  bool Endless() const { return loops_ < 0; }
   bool HasTarget(const Trackable* target) const;
 
   // One step of the clock; TweenManager calls it with the frame's scaled and unscaled steps.

@@ -10,7 +10,7 @@ namespace {
 TweenManager* g_current = nullptr;
 }
 
-TweenManager::TweenManager(Engine& engine) {
+TweenManager::TweenManager(Engine& engine) : engine_(&engine) {
   assert(!g_current && "one TweenManager at a time");
   g_current = this;
   tweens_.reserve(64);
@@ -31,7 +31,9 @@ TweenManager& TweenManager::Current() {
 bool TweenManager::Exists() { return g_current != nullptr; }
 
 void TweenManager::Add(TweenHandle tween) {
-  if (tween) tweens_.push_back(std::move(tween));
+  if (!tween) return;
+  tweens_.push_back(std::move(tween));
+  Engine::MarkChanged();
 }
 
 int TweenManager::Kill(const Trackable* target, bool complete) {
@@ -61,6 +63,13 @@ void TweenManager::Step(float scaledStep, float unscaledStep) {
   // Tweens made by callbacks during this pass wait for the next frame.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) tweens_[i]->Step(scaledStep, unscaledStep);
+  bool moving = false, decorating = false;
+  for (const TweenHandle& tween : tweens_) {
+    if (tween->Finished() || !tween->Endless()) moving = true;
+    else decorating = true;
+  }
+  if (moving) engine_->RequestFrames(0);
+  else if (decorating) engine_->RequestDecorationFrames();
   std::erase_if(tweens_, [](const TweenHandle& tween) { return tween->Finished(); });
 }
 

@@ -7,6 +7,9 @@
 //   Engine engine; TweenManager tweens(engine);
 // Tweens:: statics reach it through Current(). It may go before or after its Engine; when it
 // goes, its remaining tweens are killed. One exists at a time.
+//
+// Frames: a running tween keeps frames coming, and the one that ends asks for one more; a tween
+// that loops forever is decoration, which rests a few seconds after the last input.
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +39,7 @@ class TweenManager : public Trackable {
 
  private:
   std::vector<TweenHandle> tweens_;
+  Engine* engine_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,19 @@ Canvas* Graphic::canvas() const {
   return nullptr;
 }
 
+void Graphic::SetVerticesDirty() {
+  verticesDirty_ = true;
+  Engine::MarkChanged();
+}
+
+void Graphic::SetRendererColor(Color value) {
+  rendererColor_ = value;
+  fadeRemaining_ = 0;
+  Engine::MarkChanged();
+}
+
 void Graphic::SetLayoutDirty() {
+  Engine::MarkChanged();
   if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
@@ -59,6 +72,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 
 void Graphic::Update() {
   if (fadeRemaining_ <= 0) return;
+  Engine::MarkChanged();
   fadeRemaining_ -= fadeUnscaled_ ? Time::unscaledDeltaTime : Time::deltaTime;
   const float t = fadeRemaining_ <= 0 ? 1.f : 1.f - fadeRemaining_ / fadeDuration_;
   rendererColor_ = Color::Lerp(fadeFrom_, fadeTo_, t);

@@ -48,13 +48,13 @@ class Graphic : public Component {
   // The nearest enabled canvas above (or on) this object.
   Canvas* canvas() const;
 
-  void SetVerticesDirty() { verticesDirty_ = true; }
+  void SetVerticesDirty();
   // Tells the layout above that this graphic's preferred size changed.
   void SetLayoutDirty();
   void SetAllDirty() { SetVerticesDirty(); SetLayoutDirty(); }
 
   Color rendererColor() const { return rendererColor_; }
-  void SetRendererColor(Color value) { rendererColor_ = value; fadeRemaining_ = 0; }
+  void SetRendererColor(Color value);
   // Fades the renderer colour to target over duration (0: at once). Without useAlpha the
   // alpha stays.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true, bool useAlpha = true);

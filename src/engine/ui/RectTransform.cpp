@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace engine::ui {
@@ -42,6 +43,7 @@ void RectTransform::AdoptDrift() {
 }
 
 void RectTransform::Apply() {
+  Engine::MarkChanged();
   AdoptDrift();
   Object* o = gameObject();
   const Vec2 p = AnchorReference() + anchored_;

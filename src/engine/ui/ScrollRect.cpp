@@ -200,11 +200,6 @@ Vec2 ScrollRect::normalizedPosition() {
   return result;
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 value) {
-  SetNormalizedPosition(value.x, 0);
-  SetNormalizedPosition(value.y, 1);
-}
-
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
   if (!content) return;
   LayoutRebuilder::Update();

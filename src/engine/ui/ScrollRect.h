@@ -42,15 +42,10 @@ class ScrollRect : public Component,
   UIEvent<Vec2> onValueChanged;
 
   Vec2 velocity() const { return velocity_; }
-  void SetVelocity(Vec2 v) { velocity_ = v; }
   void StopMovement() { velocity_ = {}; }
-  bool dragging() const { return dragging_; }
 
   Vec2 normalizedPosition();
-  void SetNormalizedPosition(Vec2 value);
-  float horizontalNormalizedPosition() { return normalizedPosition().x; }
   float verticalNormalizedPosition() { return normalizedPosition().y; }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
   void OnInitializePotentialDrag(PointerEventData& data) override;

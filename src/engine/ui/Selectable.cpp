@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventData.h"
@@ -40,6 +41,7 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() {
   if (flashRemaining_ > 0) {
+    Engine::MarkChanged();
     flashRemaining_ -= Time::unscaledDeltaTime;
     if (flashRemaining_ > 0) return;
   }

@@ -149,6 +149,7 @@ void UiRenderer::Install() {
   installed = true;
   FrameRenderer::overlay = [](RenderDevice& device) { RenderOverlay(device); };
   FrameRenderer::afterCamera = [](Camera& camera, RenderDevice& device) { RenderForCamera(camera, device); };
+  FrameRenderer::settle = [] { Canvas::ForceUpdateCanvases(); };
 }
 
 void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {

@@ -55,10 +55,6 @@ TweenHandle UiTweens::SizeDelta(RectTransform* rt, Vec2 endValue, float duration
   return Tweens::To<Vec2>(rt, [rt] { return rt->sizeDelta(); }, [rt](Vec2 s) { rt->SetSizeDelta(s); }, endValue, duration);
 }
 
-TweenHandle UiTweens::Scale(Object* object, float endValue, float duration) {
-  return Tweens::Scale(object, endValue, duration);
-}
-
 TweenHandle UiTweens::PunchScale(Object* object, Vec3 punch, float duration, int vibrato) {
   auto base = std::make_shared<Vec3>(object->localScale);
   auto progress = std::make_shared<float>(0.f);

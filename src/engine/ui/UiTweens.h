@@ -25,7 +25,6 @@ class UiTweens {
   static TweenHandle AnchorPosX(RectTransform* rect, float endValue, float duration);
   static TweenHandle AnchorPosY(RectTransform* rect, float endValue, float duration);
   static TweenHandle SizeDelta(RectTransform* rect, Vec2 endValue, float duration);
-  static TweenHandle Scale(Object* object, float endValue, float duration);
   // Scale kicked by punch (relative), swinging back `vibrato` times, ending where it began.
   static TweenHandle PunchScale(Object* object, Vec3 punch, float duration, int vibrato = 10);
 };

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -19,7 +22,11 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_z: return Key::Z;
-    case SDLK_LCTRL: case SDLK_RCTRL: return Key::Control;
+    // "+" shares a key with "=" on most layouts: either zooms in.
+    case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_LCTRL: case SDLK_RCTRL: return Key::Ctrl;
+    case SDLK_F11: return Key::F11;
     default: return Key::Other;
   }
 }
@@ -44,12 +51,14 @@ struct SimulatedTouch {
 
 }  // namespace
 
-AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen) {
+AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen, Vec2 scale) {
   AppEvents events;
   const float h = static_cast<float>(screen.y);
-  auto flip = [h](float x, float y) { return Vec2{x, h - y}; };
+  auto flip = [h, scale](float x, float y) { return Vec2{x * scale.x, h - y * scale.y}; };
+  auto flipTouch = [h](float x, float y) { return Vec2{x, h - y}; };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    events.any = true;
     switch (e.type) {
       case SDL_QUIT: case SDL_APP_TERMINATING: events.quit = true; break;
       case SDL_APP_WILLENTERBACKGROUND: events.paused = true; break;
@@ -74,7 +83,7 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen) {
         TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
         input.TouchEvent(static_cast<int>(e.tfinger.fingerId), phase,
-                         flip(e.tfinger.x * screen.x, e.tfinger.y * screen.y));
+                         flipTouch(e.tfinger.x * screen.x, e.tfinger.y * screen.y));
         break;
       }
       case SDL_KEYDOWN: case SDL_KEYUP:
@@ -84,6 +93,11 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen) {
     }
   }
   return events;
+}
+
+void SdlEvents::WaitForEvent(double seconds) {
+  const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+  SDL_WaitEventTimeout(nullptr, ms);
 }
 
 }  // namespace engine

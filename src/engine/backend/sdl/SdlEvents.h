@@ -12,13 +12,18 @@ struct AppEvents {
   bool resumed = false;
   bool lowMemory = false;
   bool resized = false;
+  bool any = false;       // any event at all (input, the window shown, exposed, resized...)
 };
 
 class SdlEvents {
  public:
   // screenHeight converts SDL's top-left y to the engine's bottom-left y; touch events
-  // arrive normalised and are scaled by the screen size.
-  static AppEvents Pump(InputState& input, Vec2Int screenSize);
+  // arrive normalised and are scaled by the screen size. Mouse events arrive in window
+  // coordinates, which a scaled (high-DPI) desktop makes smaller than the drawn pixels:
+  // pixelScale (drawn pixels per window unit) brings them into the pixels the app draws in.
+  static AppEvents Pump(InputState& input, Vec2Int screenSize, Vec2 pixelScale = {1, 1});
+  // Sleeps until an event arrives or `seconds` have passed; the event stays queued.
+  static void WaitForEvent(double seconds);
 };
 
 }  // namespace engine

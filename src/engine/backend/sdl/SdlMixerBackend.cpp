@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/backend/silent/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 
 namespace engine {

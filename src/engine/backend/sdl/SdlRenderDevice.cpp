@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RepeatWrap.h"
+#include "engine/render/TransparentEdges.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -167,8 +168,13 @@ void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
     return;
   }
   if (batchTexture_ == &texture) Flush();
-  SDL_Rect rect{dirty.x, dirty.y, dirty.width, dirty.height};
-  if (SDL_UpdateTexture(gpu.texture, &rect, image.row(dirty.y) + dirty.x, image.width() * 4) != 0)
+  // One texel more on each side: a transparent texel's filled-in colour follows its neighbours.
+  const int x0 = std::max(0, dirty.x - 1), y0 = std::max(0, dirty.y - 1);
+  const RectInt grown{x0, y0, std::min(image.width(), dirty.xMax() + 1) - x0, std::min(image.height(), dirty.yMax() + 1) - y0};
+  SDL_Rect rect{grown.x, grown.y, grown.width, grown.height};
+  const bool edges = texture.filterMode == FilterMode::Bilinear && FillTransparentEdges(image, grown, uploadTexels_);
+  const void* texels = edges ? static_cast<const void*>(uploadTexels_.data()) : image.row(grown.y) + grown.x;
+  if (SDL_UpdateTexture(gpu.texture, &rect, texels, (edges ? grown.width : image.width()) * 4) != 0)
     LogSdlError("cannot upload texture");
 }
 

@@ -106,6 +106,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<Texture*> textures_;
   // The batch: geometry in SDL's top-left target space, with one texture and blend mode.
   Texture* batchTexture_ = nullptr;
+  std::vector<Color32> uploadTexels_;  // a dirty rectangle with its transparent edges filled in
   BlendMode batchBlend_ = BlendMode::Alpha;
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;

@@ -18,6 +18,23 @@ bool Fail(std::string* error, const std::string& reason) {
   return false;
 }
 
+// The size a window opens at (see WindowOptions).
+Vec2Int WindowSizeFor(const WindowOptions& options) {
+  int width = options.width, height = options.height;
+  bool fit = options.fitToDisplay;
+  SDL_Rect usable{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+  if (width <= 0 || height <= 0) {
+    const bool landscape = known && usable.w > usable.h;
+    width = landscape ? 1280 : 540;
+    height = landscape ? 800 : 960;
+    fit = true;
+  }
+  if (!fit || !known) return {width, height};
+  const double scale = std::min({1.0, usable.w * 0.9 / width, usable.h * 0.9 / height});
+  return {std::max(64, static_cast<int>(width * scale)), std::max(64, static_cast<int>(height * scale))};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
@@ -52,15 +69,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
 }
 
 bool SdlWindow::OpenHeadless(SdlWindow& w, const WindowOptions& options, std::string* error) {
-  w.device_ = SdlRenderDevice::CreateOffscreen(options.width, options.height, false, error);
+  const int width = options.width > 0 ? options.width : 540, height = options.height > 0 ? options.height : 960;
+  w.device_ = SdlRenderDevice::CreateOffscreen(width, height, false, error);
   return w.device_ != nullptr;
 }
 
 bool SdlWindow::OpenWindowed(SdlWindow& w, const WindowOptions& options, std::string* error) {
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  w.window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options.width), std::max(1, options.height), flags);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Vec2Int size = WindowSizeFor(options);
+  w.window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags);
   if (!w.window_) return Fail(error, "cannot open a window");
+  w.windowedSize_ = {std::max(1, options.width), std::max(1, options.height)};
+  w.fullscreen_ = options.fullscreen;
   Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (options.vsync) accelerated |= SDL_RENDERER_PRESENTVSYNC;
   // The render driver hint may name the software renderer whatever the flags ask for.
@@ -89,7 +110,42 @@ bool SdlWindow::vsync() const {
   return SDL_GetRendererInfo(device_->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+void SdlWindow::SetVSync(bool on) {
+  if (window_) SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+}
+
 Vec2Int SdlWindow::size() const { return device_->screenSize(); }
+
+Vec2 SdlWindow::PixelScale(Vec2Int window, Vec2Int drawable) {
+  if (window.x <= 0 || window.y <= 0 || drawable.x <= 0 || drawable.y <= 0) return {1, 1};
+  return {static_cast<float>(drawable.x) / window.x, static_cast<float>(drawable.y) / window.y};
+}
+
+Vec2 SdlWindow::pixelScale() const {
+  if (!window_) return {1, 1};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return PixelScale({w, h}, device_->screenSize());
+}
+
+void SdlWindow::ToggleFullscreen() {
+  if (!window_) return;
+  const bool leaving = fullscreen_;
+  if (!leaving) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+  if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  fullscreen_ = !leaving;
+  // Without a window manager (a bare X server) nothing restores the window's own size.
+  if (leaving) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+}
+
+bool SdlWindow::fullscreen() const { return fullscreen_; }
+
+Vec2Int SdlWindow::windowSize() const {
+  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) return {};
+  Vec2Int size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
 
 bool SdlWindow::Resize(int width, int height, std::string* error) {
   width = std::max(1, width);

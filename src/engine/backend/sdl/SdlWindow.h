@@ -22,8 +22,12 @@ class RenderDevice;
 class SdlRenderDevice;
 
 struct WindowOptions {
-  int width = 540;
-  int height = 960;
+  // 0 x 0: a size that suits the screen (landscape on a landscape screen, else portrait), at
+  // most about 90% of its usable area. Headless: the off-screen size, 540 x 960 by default.
+  int width = 0;
+  int height = 0;
+  bool fitToDisplay = false;  // a window of the given size shrinks (keeping its shape) to fit
+
   bool headless = false;
   bool fullscreen = false;
   std::string title = "Plumwick Art";
@@ -43,7 +47,18 @@ class SdlWindow {
   SDL_Window* window() const { return window_; }
   bool headless() const { return window_ == nullptr; }
   bool vsync() const;
+  // Asks the renderer to wait (or not) for the display's vertical sync, where it can.
+  void SetVSync(bool on);
   Vec2Int size() const;
+  // Drawn pixels per window unit: above 1 on a scaled (high-DPI) desktop, where the window
+  // asks for its full pixel size so that the picture stays sharp; 1 headless.
+  Vec2 pixelScale() const;
+  static Vec2 PixelScale(Vec2Int windowSize, Vec2Int drawableSize);
+  // Windowed: between full screen (at the desktop's size) and the window; headless: nothing.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // The window's size in window units, or 0 x 0 headless or full screen (nothing to remember).
+  Vec2Int windowSize() const;
   // Headless: a new off-screen size (render targets keep their pixels). Windowed: asks the
   // window manager for that size; the screen size follows once it is granted.
   bool Resize(int width, int height, std::string* error = nullptr);
@@ -56,6 +71,9 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
   bool videoHeld_ = false;
+  Vec2Int windowedSize_;  // the size to come back to from full screen
+  // Kept here: without a window manager SDL's window flags may not say it.
+  bool fullscreen_ = false;
 };
 
 }  // namespace engine

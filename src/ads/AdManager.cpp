@@ -1,0 +1,199 @@
+// AdManager: set-up, the first requests, the main-thread hand-off, banner and interstitial.
+// The rewarded flow is in AdManagerRewarded.cpp, the app-open ad in AdManagerAppOpen.cpp.
+#include "ads/AdManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Screen.h"
+#include "engine/settings/Settings.h"
+#include "shell/GameManager.h"
+#include "shell/SettingsKeys.h"
+#include "shell/SplashManager.h"
+
+namespace Plumwick {
+
+void AdManager::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Object::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::Object::DontDestroyOnLoad(gameObject());
+  if (network) mainThread_ = network->mainThread();
+}
+
+void AdManager::OnDestroy() {
+  for (std::unique_ptr<Ad>* ad : {&bannerView, &interstitial, &rewardBasedVideo, &appOpenAd})
+    if (*ad) (*ad)->Destroy();
+}
+
+// The network's events, handed over from its threads, run here.
+void AdManager::Update() {
+  if (mainThread_) mainThread_->RunPending();
+}
+
+std::function<void()> AdManager::OnMain(AdFormat format, Handler handler) {
+  const int slot = static_cast<int>(format);
+  return [queue = mainThread_, self = engine::Ref<AdManager>(this), handler, slot, generation = generation_[slot]] {
+    queue->Post([self, handler, slot, generation] {
+      if (self && self->generation_[slot] == generation) (self.get()->*handler)();
+    });
+  };
+}
+
+std::function<void(const std::string&)> AdManager::OnMain(AdFormat format, MessageHandler handler) {
+  const int slot = static_cast<int>(format);
+  return [queue = mainThread_, self = engine::Ref<AdManager>(this), handler, slot,
+          generation = generation_[slot]](const std::string& message) {
+    queue->Post([self, handler, slot, generation, message] {
+      if (self && self->generation_[slot] == generation) (self.get()->*handler)(message);
+    });
+  };
+}
+
+// Events already on their way for the old ad of a format are dropped from now on.
+void AdManager::Replace(AdFormat format, std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad) {
+  if (slot) slot->Destroy();
+  slot = std::move(ad);
+  ++generation_[static_cast<int>(format)];
+}
+
+void AdManager::LoadAd() {
+  if (!network || started_) {
+    if (SplashManager::instance) SplashManager::instance->LoadAll();
+    return;
+  }
+  started_ = true;
+  if (TestAds) {
+    const AdUnits units = network->testUnits();
+    BannerId = units.banner;
+    InterstitialId = units.interstitial;
+    RewardBasedVideoadId = units.rewarded;
+    AppOpenAdID = units.appOpen;
+  }
+  network->SetFirstAdapterConsent(false);
+  network->SetSecondAdapterConsent(false, true);
+  network->SetRequestConfiguration({.tagForChildDirectedTreatment = true, .sameAppKeyEnabled = false});
+  network->Initialize([queue = mainThread_, self = engine::Ref<AdManager>(this)] {
+    queue->Post([self] { if (self) self->OnInitializationComplete(); });
+  });
+  if (!DisableAdOpen) {
+    RequestAndLoadAppOpenAd();
+    network->SubscribeAppState([queue = mainThread_, self = engine::Ref<AdManager>(this)](AppState state) {
+      queue->Post([self, state] { if (self) self->OnAppStateChanged(state); });
+    });
+  }
+  if (SplashManager::instance) SplashManager::instance->LoadAll();
+}
+
+void AdManager::OnInitializationComplete() {
+  engine::Log::Info("Initialization complete.");
+  network->InitializeSecondAdapter();
+}
+
+void AdManager::RequestAll() {
+  if (isRequested) {
+    engine::Log::Info("isRequested.");
+    return;
+  }
+  engine::Log::Info("Request All.");
+  isRequested = true;
+  if (!network) return;
+  network->mainThread()->Post([self = engine::Ref<AdManager>(this)] {
+    if (!self) return;
+    self->RequestBanner();
+    self->RequestInterstitial();
+    self->RequestRewardBasedVideo();
+  });
+}
+
+// Banner ---------------------------------------------------------------------------------
+
+void AdManager::RequestBanner() {
+  if (!network) return;
+  BannerIsLoaded = false;
+  isLoading = true;
+  Replace(AdFormat::Banner, bannerView, nullptr);
+  const float height = network->AdaptiveBannerHeight(engine::Screen::width());
+  engine::Settings::SetFloat(SettingsKeys::BannerHeight, height);
+  if (GameManager::instance) GameManager::instance->ResizeAreas();
+  bannerView = network->Create(AdFormat::Banner, BannerId,
+                               {.loaded = OnMain(AdFormat::Banner, &AdManager::OnBannerLoaded),
+                                .failedToLoad = OnMain(AdFormat::Banner, &AdManager::OnBannerFailed)});
+  bannerView->Load();
+}
+
+void AdManager::OnBannerLoaded() {
+  BannerIsLoaded = true;
+  isLoading = false;
+  if (bannerFreeScreen && bannerView) bannerView->Hide();
+}
+
+void AdManager::OnBannerFailed(const std::string&) {
+  BannerIsLoaded = false;
+  isLoading = false;
+}
+
+void AdManager::LoadBanner() {
+  if (!BannerIsLoaded && !isLoading) RequestBanner();
+}
+
+void AdManager::ShowBanner() {
+  if (!BannerIsLoaded || !bannerView) return;
+  engine::Log::Info("Banner is Showen");
+  bannerView->Show();
+}
+
+void AdManager::HideBanner() {
+  if (!BannerIsLoaded || !bannerView) return;
+  engine::Log::Info("Banner is Hiden");
+  bannerView->Hide();
+}
+
+// Interstitial ---------------------------------------------------------------------------
+
+void AdManager::RequestInterstitial() {
+  if (!network) return;
+  Replace(AdFormat::Interstitial, interstitial, nullptr);
+  InterstitialOpen = false;
+  interstitial = network->Create(AdFormat::Interstitial, InterstitialId,
+                                 {.opening = OnMain(AdFormat::Interstitial, &AdManager::OnInterstitialOpening),
+                                  .closed = OnMain(AdFormat::Interstitial, &AdManager::OnInterstitialClosed)});
+  interstitial->Load();
+}
+
+void AdManager::OnInterstitialClosed() {
+  if (BlockPanel) BlockPanel->SetActive(false);
+  InterstitialOpen = false;
+  RequestInterstitial();
+}
+
+void AdManager::OnInterstitialOpening() {
+  if (BlockPanel) BlockPanel->SetActive(false);
+}
+
+void AdManager::ShowInterstitial() {
+  if (!interstitial || !interstitial->IsLoaded()) {
+    RequestInterstitial();
+    return;
+  }
+  if (FullScreenAdOpen()) return;  // never one full-screen ad over another
+  engine::Log::Info("Show interstitial");
+  InterstitialOpen = true;
+  interstitial->Show();
+}
+
+void AdManager::ShowInterstitialWithLoading() {
+  if (FullScreenAdOpen()) return;
+  if (BlockPanel) BlockPanel->SetActive(true);
+  InterstitialOpen = true;
+  if (interstitial && interstitial->IsLoaded()) {
+    interstitial->Show();
+    return;
+  }
+  if (BlockPanel) BlockPanel->SetActive(false);
+  InterstitialOpen = false;
+  RequestInterstitial();
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,139 @@
+#pragma once
+// The one owner of all advertising of a run: it configures and starts the ad network, keeps
+// one banner, one interstitial, one rewarded and one app-open ad, shows them on request, and
+// runs the watch-an-ad-for-a-reward flow with its loading, retry and blocking panels.
+//
+// Lifecycle: the first AdManager to wake becomes `instance` and survives scene loads; a later
+// one destroys its own object. Every event of the network is handed to the main thread and
+// handled in Update; an event of an ad that has since been replaced is dropped.
+//
+// Rewarded flow (WatchAd): the loading panel shows; a loaded rewarded ad is shown at once,
+// otherwise one is requested and waited for up to 5 s of frame time while the request is in
+// flight, then shown, or the retry panel comes. An earned reward runs RewardAction once, at
+// the end of that frame, and clears it; a closed ad without a reward runs nothing.
+//
+// Full-screen ads never stack: an app-open ad is not shown over an open interstitial or
+// rewarded ad, nor over another app-open ad.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "platform/AdNetwork.h"
+
+namespace engine {
+class Object;
+}
+
+namespace Plumwick {
+
+class AdManager : public engine::Component {
+ public:
+  using Clock = std::chrono::system_clock;
+  static constexpr std::chrono::hours APPOPEN_TIMEOUT{4};
+  static constexpr float RewardedWaitSeconds = 5;
+
+  static inline engine::Ref<AdManager> instance;
+
+  std::string BannerId;
+  std::unique_ptr<Ad> bannerView;
+  bool BannerIsLoaded = false;
+  bool isLoading = false;
+  std::unique_ptr<Ad> interstitial;
+  std::string InterstitialId;
+  bool InterstitialOpen = false;
+  std::string RewardBasedVideoadId;
+  std::unique_ptr<Ad> rewardBasedVideo;
+  std::function<void()> RewardAction;
+  bool VideoisLoading = false;
+  bool rewardBasedVideoOpen = false;
+  std::string AppOpenAdID;
+  Clock::time_point appOpenExpireTime{};
+  std::unique_ptr<Ad> appOpenAd;
+  bool isShowingAppOpenAd = false;
+  bool ErrorAppOpenAd = false;
+  bool isRequested = false;
+  bool TestAds = false;
+  bool DisableAdOpen = false;
+  engine::Ref<engine::Object> LoadingPanel, LoadingIcon, RetryPanel, BlockPanel;
+  // A screen that must stay clear of the banner (its tools sit where the banner goes) sets
+  // itself here; a banner that loads while it lives is hidden at once.
+  engine::Ref<engine::Component> bannerFreeScreen;
+
+  // The network (scene data, set before the first frame) and the wall clock of the app-open
+  // expiry (tests move it).
+  std::shared_ptr<AdNetwork> network;
+  std::function<Clock::time_point()> now = [] { return Clock::now(); };
+
+  void LoadAd();
+  void RequestAll();
+
+  void RequestBanner();
+  void LoadBanner();
+  void ShowBanner();
+  void HideBanner();
+
+  void RequestInterstitial();
+  void ShowInterstitial();
+  void ShowInterstitialWithLoading();
+
+  void RequestRewardBasedVideo();
+  void WatchAd();
+  bool CheckRewardBasedVideo();
+  void CloseLoadingPanel();
+
+  bool IsAppOpenAdAvailable() const;
+  void RequestAndLoadAppOpenAd();
+  void ShowAppOpenAd();
+  void LoadAppAdOpen();
+
+  // An interstitial, rewarded or app-open ad is on screen (screens leave Escape to it then).
+  bool FullScreenAdOpen() const { return InterstitialOpen || rewardBasedVideoOpen || isShowingAppOpenAd; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  using Handler = void (AdManager::*)();
+  using MessageHandler = void (AdManager::*)(const std::string&);
+  // An event handler for the network: hands the call to the main thread, where it runs only
+  // while the ad of that format is still the one it was made for.
+  std::function<void()> OnMain(AdFormat format, Handler handler);
+  std::function<void(const std::string&)> OnMain(AdFormat format, MessageHandler handler);
+  void Replace(AdFormat format, std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad);
+
+  void OnInitializationComplete();
+  void OnAppStateChanged(AppState state);
+  void OnBannerLoaded();
+  void OnBannerFailed(const std::string& message);
+  void OnInterstitialClosed();
+  void OnInterstitialOpening();
+  void OnRewardedLoaded();
+  void OnRewardedFailed(const std::string& message);
+  void OnRewardedOpening();
+  void OnRewardedClosed();
+  void OnRewardEarned();
+  void OnAppOpenLoaded();
+  void OnAppOpenFailed(const std::string& message);
+  void OnAppOpenPresented();
+  void OnAppOpenImpression();
+  void OnAppOpenDismissed();
+  void OnAppOpenFailedToPresent(const std::string& message);
+  void HideRewardPanels();
+  void ShowRewarded();
+
+  engine::Routine WaitForRewarded();
+  engine::Routine RunReward();
+
+  std::shared_ptr<MainThreadExecutor> mainThread_;
+  engine::RoutineId waiting_{};
+  bool started_ = false;  // LoadAd has configured the network
+  int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
+};
+
+}  // namespace Plumwick

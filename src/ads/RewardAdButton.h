@@ -1,0 +1,24 @@
+#pragma once
+// Reward buttons: RewardHint and RewardCoins hand their reward to the ad manager and start
+// its rewarded flow. The reward runs once, at the end of the frame in which the ad reported
+// it earned: giveHint adds 1 hint; givecoins adds 60 coins and closes the home menu's
+// not-enough-coins popup and the paint mode's store popup where they exist. Earned rewards
+// are written to the settings store at once. Without an ad manager the buttons do nothing,
+// not even the click.
+#include "engine/core/Component.h"
+
+namespace Plumwick {
+
+class RewardAdButton : public engine::Component {
+ public:
+  static constexpr int RewardedCoins = 60;
+  static constexpr int RewardedHints = 1;
+
+  void RewardHint();
+  void RewardCoins();
+
+  static void giveHint();
+  static void givecoins();
+};
+
+}  // namespace Plumwick

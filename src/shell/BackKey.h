@@ -1,0 +1,25 @@
+#pragma once
+// Escape (the "Cancel" button; Android's back) walks back one step in a scene: first
+// `closeTop` closes the panel or popup on top and says whether there was one; when none was
+// open, `leave` leaves the screen (a mode goes to "New" through the curtain). The home menu
+// gives no `leave`, so a child pressing Escape there never quits the app by accident.
+// Nothing happens while the curtain blocks input: a transition is already on its way.
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace Plumwick {
+
+class BackKey : public engine::Component {
+ public:
+  std::function<bool()> closeTop;
+  std::function<void()> leave;
+
+  // What Escape does: one step back.
+  void Back();
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace Plumwick

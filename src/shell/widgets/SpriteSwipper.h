@@ -1,0 +1,34 @@
+#pragma once
+// A slideshow on a UI image: from the first sprite, each change shakes the image's scale
+// (0.5 s, strength 1, vibrato 10, randomness 90, fading out, in-out-bounce), shows the next
+// sprite of `spritesToSwap` and waits 3 s; after the last it starts over. It runs from Start
+// until the object is destroyed; StartSwap() starts it over from the first sprite. Needs at
+// least one sprite (with none it shows nothing and stops).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Plumwick {
+
+class SpriteSwipper : public engine::Component {
+ public:
+  static constexpr float SecondsPerSprite = 3;
+
+  std::vector<std::shared_ptr<engine::Sprite>> spritesToSwap;
+
+  void StartSwap();
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Routine Swap();
+};
+
+}  // namespace Plumwick

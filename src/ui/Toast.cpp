@@ -1,0 +1,51 @@
+#include "ui/Toast.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "ui/UiFactory.h"
+
+namespace Plumwick {
+namespace {
+
+constexpr int kSortingOrder = 1000;  // above the share chooser and every scene canvas
+constexpr float kFadeInSeconds = 0.2f, kFadeOutSeconds = 0.3f;
+constexpr engine::Color kPanelColor{0.16f, 0.14f, 0.24f, 0.92f};
+
+}  // namespace
+
+Toast* Toast::Show(const std::string& message, float seconds) {
+  if (Toast* showing = current_.get()) engine::Object::Destroy(showing->gameObject());
+  engine::Object* root = UiFactory::Canvas("Toast", kSortingOrder, false);
+  auto* group = root->AddComponent<engine::ui::CanvasGroup>();
+  group->alpha = 0;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  engine::ui::Image* panel =
+      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 240}, {820, 130}), nullptr, kPanelColor);
+  UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
+  auto* toast = root->AddComponent<Toast>();
+  toast->message_ = message;
+  toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
+  toast->group_ = group;
+  current_ = toast;
+  // The fade runs in Update: frames keep coming until the toast is gone.
+  if (engine::Engine::Exists()) engine::Engine::Current().RequestFrames(toast->seconds_);
+  return toast;
+}
+
+void Toast::Update() {
+  engine::Engine::Current().RequestFrames();  // fades in and out by itself
+  age_ += engine::Time::unscaledDeltaTime;
+  if (age_ >= seconds_) {
+    engine::Object::Destroy(gameObject());
+    return;
+  }
+  if (group_) group_->alpha = std::min({1.f, age_ / kFadeInSeconds, (seconds_ - age_) / kFadeOutSeconds});
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,148 @@
+// When the world wants a frame: it rests while nothing changes, wakes for timed waits and
+// delayed destroys, keeps frames coming for motion, and lets looping decoration rest.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 0.0625f;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+class Sleeper : public Component {
+ public:
+  bool flag = false;
+  int woke = 0;
+  Routine Scaled(float s) { co_await Seconds{s}; ++woke; }
+  Routine Real(float s) { co_await RealSeconds{s}; ++woke; }
+  Routine Polled() { co_await Until{[this] { return flag; }}; ++woke; }
+  Routine Parent(float s) { co_await Scaled(s); ++woke; }
+};
+
+class FramesTest : public ::testing::Test {
+ protected:
+  void Frames(int n = 1) {
+    while (n-- > 0) {
+      engine.BeginFrame(kStep);
+      engine.EndFrame();
+    }
+  }
+  // Frames until nothing more is wanted now (the frames after a change); false if that never
+  // comes within a second.
+  bool Settle() {
+    for (int i = 0; i < 16; ++i) {
+      if (!Wanted()) return true;
+      Frames();
+    }
+    return false;
+  }
+  bool Wanted() const { return engine.NextFrameDue() <= Time::unscaledTime; }
+  double WakesIn() const { return engine.NextFrameDue() - Time::unscaledTime; }
+
+  Engine engine;
+  TweenManager tweens{engine};
+  Object* box = Object::Create("box");
+  Sleeper* sleeper = box->AddComponent<Sleeper>();
+};
+
+TEST_F(FramesTest, AStillWorldRestsAndChangesToItAskForTheNextFrame) {
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(engine.NextFrameDue(), kNever);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"an object made", [] { Object::Create("new"); }},
+      {"an object deactivated", [this] { box->SetActive(false); }},
+      {"an object activated", [this] { box->SetActive(true); }},
+      {"an object destroyed", [] { Object::Destroy(Object::Create("doomed")); }},
+      {"frames asked for", [this] { engine.RequestFrames(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(Wanted()) << what;
+    EXPECT_TRUE(Settle()) << what;
+    EXPECT_EQ(engine.NextFrameDue(), kNever) << what;
+  }
+}
+
+TEST_F(FramesTest, TimedWaitsWakeTheRestingWorldWhenTheyEnd) {
+  struct Case {
+    const char* what;
+    float timeScale;
+    std::function<void(Sleeper&)> start;
+    double wakesIn;
+  };
+  const Case cases[] = {
+      {"Seconds", 1, [](Sleeper& s) { s.StartRoutine(s.Scaled(2)); }, 2},
+      {"Seconds at half speed", 0.5f, [](Sleeper& s) { s.StartRoutine(s.Scaled(2)); }, 4},
+      {"RealSeconds at half speed", 0.5f, [](Sleeper& s) { s.StartRoutine(s.Real(2)); }, 2},
+      {"a child routine's Seconds", 1, [](Sleeper& s) { s.StartRoutine(s.Parent(2)); }, 2},
+      {"a delayed destroy", 1, [](Sleeper& s) { Object::Destroy(s.gameObject(), 3); }, 3},
+      {"Seconds with the clock stopped", 0, [](Sleeper& s) { s.StartRoutine(s.Scaled(2)); }, kNever},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Time::timeScale = c.timeScale;
+    Ref<Sleeper> s = Object::Create("sleeper")->AddComponent<Sleeper>();
+    const double startedAt = Time::unscaledTime;
+    c.start(*s);
+    ASSERT_TRUE(Settle());
+    if (c.wakesIn == kNever) {
+      EXPECT_EQ(engine.NextFrameDue(), kNever);
+      continue;
+    }
+    EXPECT_NEAR(engine.NextFrameDue(), startedAt + c.wakesIn, 1e-6);
+    // Asleep until then: the clock runs on without frames, and the next frame ends the wait.
+    Time::Skip(WakesIn());
+    EXPECT_TRUE(Wanted());
+    Frames();
+    if (std::string(c.what) == "a delayed destroy") EXPECT_FALSE(s) << "destroyed on time";
+    else EXPECT_GE(s->woke, 1);
+    ASSERT_TRUE(Settle());
+  }
+}
+
+TEST_F(FramesTest, PolledWaitsAndTweensKeepFramesComingUntilTheyEnd) {
+  ASSERT_TRUE(Settle());
+  sleeper->StartRoutine(sleeper->Polled());
+  Frames(30);
+  EXPECT_TRUE(Wanted()) << "a condition is looked at every frame";
+  sleeper->flag = true;
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(sleeper->woke, 1);
+
+  Tweens::MoveX(box, 5, 1);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_TRUE(Wanted()) << "frame " << i << " of a 1 s tween";
+    Frames();
+  }
+  ASSERT_TRUE(Settle());
+  EXPECT_FLOAT_EQ(box->position().x, 5);
+}
+
+TEST_F(FramesTest, LoopingDecorationRestsAFewSecondsAfterTheLastStir) {
+  Tweens::Scale(box, 1.1f, 1)->SetLoops(-1, LoopType::Yoyo);
+  engine.Stir();
+  const int restAfter = static_cast<int>(Engine::kDecorationSeconds / kStep);
+  for (int i = 0; i < restAfter - 1; ++i) {
+    ASSERT_TRUE(Wanted()) << "frame " << i;
+    Frames();
+  }
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(engine.NextFrameDue(), kNever);
+  engine.Stir();  // a touch: it plays again
+  EXPECT_TRUE(Wanted());
+  Frames();
+  EXPECT_TRUE(Wanted());
+}
+
+}  // namespace

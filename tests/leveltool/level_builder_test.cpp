@@ -1,0 +1,119 @@
+// The level tool on outside pictures: its colour merging, once cubic in the colour count
+// (bench/leveltool_bench shows it near-linear now), must give exactly the palette of the
+// plain closest-pair rule; and a picture no child could play is refused, never written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+
+#include "LevelBuilder.h"
+#include "MergeColors.h"
+#include "engine/io/Files.h"
+#include "engine/render/Png.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+using leveltool::PngImage;
+using leveltool::Rgba;
+
+// The closest-pair rule as written, one pair per pass over all pairs.
+std::map<uint32_t, uint32_t> MergeByDefinition(std::map<uint32_t, long> area, int maxColors) {
+  std::map<uint32_t, uint32_t> into;
+  for (auto& [key, count] : area) into[key] = key;
+  while (static_cast<int>(area.size()) > maxColors) {
+    uint32_t from = 0, to = 0;
+    int best = -1;
+    for (auto& [a, areaA] : area)
+      for (auto& [b, areaB] : area) {
+        if (a == b || areaA > areaB || (areaA == areaB && a < b)) continue;
+        const int d = leveltool::ColourDistance(a, b);
+        if (best < 0 || d < best) { best = d; from = a; to = b; }
+      }
+    area[to] += area[from];
+    area.erase(from);
+    for (auto& [key, target] : into) if (target == from) target = to;
+  }
+  return into;
+}
+
+TEST(MergeColors, GivesThePaletteOfTheClosestPairRule) {
+  struct Case { const char* what; int colours; int spread; int maxColors; bool equalAreas = false; };
+  const Case cases[] = {{"scattered colours", 300, 256, 16}, {"shades of a few colours", 400, 24, 12},
+                        {"fewer than the limit", 10, 256, 16}, {"down to one", 60, 256, 1},
+                        {"equal areas and many equal distances", 300, 12, 8, true}};
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    std::map<uint32_t, long> area;
+    std::uniform_int_distribution<int> channel(0, c.spread - 1), pixels(1, 1000000);
+    while (static_cast<int>(area.size()) < c.colours) {
+      const int base = static_cast<int>(area.size() % 3) * 80;  // a few clusters when the spread is small
+      const Rgba colour{static_cast<uint8_t>((base + channel(random)) % 256), static_cast<uint8_t>(channel(random)),
+                        static_cast<uint8_t>((255 - base + channel(random)) % 256), 255};
+      area.emplace(colour.Key(), c.equalAreas ? 100 : pixels(random));
+    }
+    EXPECT_EQ(leveltool::MergeColors(area, c.maxColors), MergeByDefinition(area, c.maxColors)) << c.what;
+  }
+}
+
+// A picture of side x side squares in a light grid of dark lines; colour(i) fills square i.
+template <class Colour>
+PngImage Squares(int side, int cell, Colour colour) {
+  PngImage image;
+  image.width = image.height = side * cell;
+  image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const bool line = x % cell == 0 || y % cell == 0;
+      image.pixels[static_cast<size_t>(y) * image.width + x] = line ? Rgba{20, 20, 20, 255} : colour(y / cell * side + x / cell);
+    }
+  return image;
+}
+
+TEST(LevelBuilder, AnOutlineGivenAsTheColouredPictureIsRefused) {
+  const PngImage lines = Squares(4, 16, [](int) { return Rgba{255, 255, 255, 255}; });
+  EXPECT_THROW(
+      {
+        try {
+          leveltool::BuildLevel(lines, lines, 24, 16);
+        } catch (const std::runtime_error& e) {
+          EXPECT_STREQ(e.what(), "the coloured picture has no colours in its regions (is it the outline picture?)");
+          throw;
+        }
+      },
+      std::runtime_error);
+  const PngImage allLine = Squares(4, 1, [](int) { return Rgba{255, 255, 255, 255}; });
+  EXPECT_THROW(leveltool::BuildLevel(allLine, allLine, 24, 16), std::runtime_error) << "no region to tap";
+
+  const PngImage colours = Squares(4, 16, [](int i) { return Rgba{static_cast<uint8_t>(40 * i), 90, 200, 255}; });
+  const auto level = leveltool::BuildLevel(lines, colours, 24, 16);
+  EXPECT_EQ(level.regions.size(), 16u);
+  EXPECT_EQ(level.colors.size(), 16u);
+}
+
+// As the build runs it: the outline picture given as the coloured one ends with status 1, a
+// clear line, and no level file.
+TEST(LevelBuilder, TheToolRefusesAPictureWithoutColoursAndWritesNothing) {
+  testsupport::TempDir dir;
+  engine::Image outline(64, 64, {255, 255, 255, 255});
+  for (int i = 0; i < 64; ++i)
+    for (int t = 0; t < 2; ++t) {
+      outline.SetPixel(i, 31 + t, {20, 20, 20, 255});
+      outline.SetPixel(31 + t, i, {20, 20, 20, 255});
+    }
+  const std::string png = dir.str() + "/outline.png", geometry = dir.str() + "/level_bytes";
+  ASSERT_TRUE(engine::Files::WriteAllBytes(png, engine::EncodePng(outline)));
+  const std::string command = std::string(PLUMWICK_LEVELTOOL) + " --id l --resource-path levels/l --colors " + png +
+                              " --lines " + png + " --geometry " + geometry + " --descriptor " + dir.str() +
+                              "/l.txt 2> " + dir.str() + "/err.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(engine::Files::ReadAllText(dir.str() + "/err.txt"),
+            "leveltool: the coloured picture has no colours in its regions (is it the outline picture?)\n");
+  EXPECT_FALSE(std::filesystem::exists(geometry));
+}
+
+}  // namespace

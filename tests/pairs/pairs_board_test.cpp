@@ -1,0 +1,289 @@
+// The pairs board and its rules, in the real scene: turning cards, pairs, the deal and its
+// wrap, level ups, victory and endless mode, the timer, restart, pause and the keyboard.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "pairs/CoinBurst.h"
+#include "pairs/PairsGame.h"
+#include "shell/CoinManager.h"
+
+using namespace pairstest;
+
+namespace {
+
+bool Interactable(engine::Object* card) { return card->GetComponent<engine::ui::Button>()->interactable(); }
+
+TEST(PairsBoard, ClickingTheFirstCardAgainDoesNotMakeAPair) {
+  PairsGame g;
+  engine::Object* card = g.Pairs()["0"].at(0);
+  g.app.Click("cardsGridObject/0");
+  g.app.Click("cardsGridObject/0");
+  g.app.Seconds(1);
+  EXPECT_TRUE(PairsGame::FaceUp(card));
+  EXPECT_FALSE(g.game().firstOfPair);
+  EXPECT_FALSE(g.game().isComparing());
+  EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 300);
+}
+
+TEST(PairsBoard, TwoDifferentCardsTurnBackAndNoCardReactsMeanwhile) {
+  PairsGame g;
+  auto pairs = g.Pairs();
+  engine::Object* a = pairs["0"].at(0);
+  engine::Object* b = pairs["1"].at(0);
+  engine::Object* third = pairs["2"].at(0);
+  g.game().SelectObject(a);
+  g.game().SelectObject(b);
+  g.app.Seconds(0.2f);
+  EXPECT_TRUE(g.game().isComparing());
+  EXPECT_FALSE(Interactable(third));
+  g.app.Click(third->Path());  // ignored: input is locked during the comparison
+  g.app.Seconds(1.2f);
+  EXPECT_FALSE(PairsGame::FaceUp(a));
+  EXPECT_FALSE(PairsGame::FaceUp(b));
+  EXPECT_FALSE(PairsGame::FaceUp(third));
+  EXPECT_TRUE(g.game().firstOfPair);
+  EXPECT_TRUE(Interactable(a) && Interactable(b) && Interactable(third));
+  EXPECT_EQ(g.game().score, 0);
+}
+
+TEST(PairsBoard, APairStaysOpenOutOfPlayAndEarnsScoreAndFiveCoins) {
+  PairsGame g;
+  auto cards = g.Pairs()["2"];
+  g.FindPair("2");
+  for (engine::Object* card : cards) {
+    EXPECT_TRUE(PairsGame::FaceUp(card));
+    EXPECT_FALSE(Interactable(card));
+  }
+  EXPECT_EQ(g.game().score, 10);
+  EXPECT_EQ(g.game().pairsLeft, 3);
+  EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 305);
+  EXPECT_EQ(g.Text("CoinText"), "305");
+  g.app.Seconds(1);
+  EXPECT_EQ(g.Text("ScoreText"), "0010");
+  EXPECT_EQ(g.game().CoinAnim->coinsInFlight(), 0);
+}
+
+// The deal takes pairsCount pictures from the deal index, at most to the list's end, and the
+// index starts over once it reaches 41.
+TEST(PairsBoard, DealTakesTheNextPicturesAndWrapsAt41) {
+  struct Case {
+    const char* name;
+    int pictures, from, count, dealt, nextFrom;
+  };
+  const Case cases[] = {
+      {"a whole board", 24, 0, 4, 4, 4},
+      {"the list's end cuts the board", 24, 20, 8, 4, 24},
+      {"the last board before the wrap", 41, 38, 8, 3, 0},
+      {"an index past 41 is clamped", 60, 50, 4, 4, 45},
+  };
+  PairsGame g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& game = g.game();
+    game.pairsImage = g.Pictures(c.pictures);
+    game.currentPair = c.from;
+    game.pairsCount = c.count;
+    game.pairsLeft = 0;
+    game.UpdateLevel();
+    auto pairs = g.Pairs();
+    EXPECT_EQ(pairs.size(), static_cast<size_t>(c.dealt));
+    for (int i = 0; i < c.dealt; ++i) EXPECT_EQ(pairs[std::to_string(i)].size(), 2u) << i;
+    EXPECT_EQ(game.pairsLeft, c.dealt);
+    EXPECT_EQ(game.currentPair, c.nextFrom);
+    EXPECT_EQ(engine::Settings::GetInt("pairsCount"), c.count);
+    g.app.Frames(1);
+  }
+}
+
+TEST(PairsBoard, BoardsGrowByTwoPairsUpToEightInTheNextColour) {
+  PairsGame g;
+  EXPECT_EQ(g.game().currentLevel, 1);
+  auto backColour = [&g] {
+    return g.game().Cards().at(0)->Find("CardFront/CardBack")->GetComponent<engine::ui::Image>()->color();
+  };
+  const engine::Color first = backColour();
+  g.ClearBoard();
+  EXPECT_EQ(g.game().currentLevel, 2);
+  EXPECT_EQ(g.Pairs().size(), 6u);
+  EXPECT_NE(backColour(), first);
+  // Boards of one picture make the growth quick to see: 8, then 8 again.
+  g.game().endlessMode = true;
+  g.game().pairsImage = g.Pictures(1);
+  for (int expected : {8, 8}) {
+    g.game().currentPair = 0;
+    g.game().pairsLeft = 0;
+    g.game().UpdateLevel();
+    g.app.Frames(1);
+    g.ClearBoard();
+    EXPECT_EQ(g.game().pairsCount, expected);
+    EXPECT_EQ(engine::Settings::GetInt("pairsCount"), expected);
+  }
+}
+
+TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
+  for (bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "endless" : "victory");
+    PairsGame g;
+    g.game().endlessMode = endless;
+    g.game().pairsImage = g.Pictures(5);
+    g.game().currentPair = 0;
+    g.game().pairsLeft = 0;
+    g.game().UpdateLevel();
+    g.app.Frames(1);
+    g.ClearBoard();  // 4 pairs; one picture is left for level 2
+    ASSERT_EQ(g.Pairs().size(), 1u);
+    g.ClearBoard();
+    g.app.Seconds(1);
+    if (!endless) {
+      EXPECT_TRUE(g.game().isGameOver);
+      EXPECT_TRUE(g.game().victoryCanvas->activeSelf());
+      EXPECT_EQ(g.Text("victoryCanvas/TextScore"), "SCORE 50");
+      EXPECT_EQ(g.Text("victoryCanvas/TextHighScore"), "HIGH SCORE 50");
+    } else {
+      EXPECT_FALSE(g.game().isGameOver);
+      EXPECT_EQ(g.game().currentLevel, 2);
+      EXPECT_EQ(g.Pairs().size(), 5u);  // 8 pairs asked, the list has 5
+    }
+  }
+}
+
+TEST(PairsBoard, AnInterstitialIsDueOnlyWhenLeavingLevels5_10And15) {
+  PairsGame g;
+  g.game().endlessMode = true;
+  g.game().pairsImage = g.Pictures(1);  // one pair per board, and the level stays put
+  for (int level : {4, 5, 6, 10, 14, 15, 16}) {
+    g.game().currentLevel = level;
+    g.game().currentPair = 0;
+    g.game().pairsLeft = 0;
+    g.game().UpdateLevel();
+    g.app.Frames(1);
+    g.ClearBoard();
+    const bool due = level == 5 || level == 10 || level == 15;
+    EXPECT_EQ(g.app.LogContains("Interstitial due after level " + std::to_string(level)), due) << level;
+  }
+}
+
+TEST(PairsBoard, TimeRunningOutShowsTheScoreAndKeepsTheHighScore) {
+  PairsGame g;
+  g.FindPair("1");
+  g.game().timeLeft = 0.05f;
+  g.app.Seconds(1);
+  EXPECT_TRUE(g.game().isGameOver);
+  EXPECT_TRUE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_EQ(g.Text("gameOverCanvas/TextScore"), "SCORE 10");
+  EXPECT_EQ(g.Text("gameOverCanvas/TextHighScore"), "HIGH SCORE 10");
+  EXPECT_EQ(engine::Settings::GetFloat("MemoryGameHighScore"), 10);
+  // The timer stops at the end; the pause key now leaves for the home menu.
+  g.app.Key("Escape");
+  g.app.Seconds(1);
+  EXPECT_EQ(g.app.SceneName(), "New");
+}
+
+TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
+  PairsGame g;
+  g.FindPair("0");
+  g.game().timeLeft = 0.05f;
+  g.app.Seconds(1);
+  g.app.Click("gameOverCanvas/Restart");
+  g.app.Frames(2);
+  EXPECT_FALSE(g.game().isGameOver);
+  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_GT(g.game().timeLeft, g.game().time - 0.5f);
+  EXPECT_EQ(g.game().score, 10);
+  EXPECT_EQ(g.game().pairsLeft, 4);
+  auto pairs = g.Pairs();
+  ASSERT_EQ(pairs.size(), 4u);
+  int found = 0;
+  for (auto& [name, cards] : pairs) {
+    EXPECT_FALSE(g.app.LogContains("Level 2")) << "level up after " << found << " pairs";
+    g.TurnPair(cards.at(0), cards.at(1));
+    ++found;
+  }
+  g.app.Seconds(1.2f);
+  EXPECT_TRUE(g.app.LogContains("Level 2: 6 pairs"));
+  EXPECT_EQ(g.Pairs().size(), 6u);
+}
+
+TEST(PairsBoard, ReturnAfterTheGameEndsRestartsWithEveryCardFaceDown) {
+  PairsGame g;
+  g.game().timeLeft = 0.05f;
+  g.app.Seconds(1);
+  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  g.app.Key("Return");
+  g.app.Seconds(0.5f);
+  EXPECT_FALSE(g.game().isGameOver);
+  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  for (engine::Object* card : g.game().Cards()) EXPECT_FALSE(PairsGame::FaceUp(card)) << card->name;
+  EXPECT_TRUE(g.game().firstOfPair);
+}
+
+TEST(PairsBoard, BoardSizeAndHighScoreSurviveARestartOfTheApp) {
+  auto folder = std::make_unique<testsupport::TempDir>();
+  {
+    PairsGame g(folder->str());
+    g.ClearBoard();
+    g.game().timeLeft = 0.05f;
+    g.app.Seconds(1);
+    EXPECT_EQ(g.Text("gameOverCanvas/TextHighScore"), "HIGH SCORE 40");
+  }
+  PairsGame again(folder->str());
+  EXPECT_EQ(again.game().currentLevel, 1);
+  EXPECT_EQ(again.game().highScore, 40);
+  EXPECT_EQ(again.Pairs().size(), 6u);
+}
+
+TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
+  PairsGame g;
+  auto& game = g.game();
+  g.app.Key("Escape");
+  EXPECT_TRUE(game.isPaused);
+  EXPECT_TRUE(game.pauseCanvas->activeSelf());
+  const float frozen = game.timeLeft;
+  g.app.Seconds(1);
+  EXPECT_EQ(game.timeLeft, frozen);
+  // The keyboard cannot reach a card under the overlay.
+  engine::Object* card = game.Cards().at(0);
+  EXPECT_FALSE(card->GetComponent<engine::ui::Button>()->IsInteractable());
+  engine::ui::EventSystem::current()->SetSelectedGameObject(card);
+  g.app.Key("Return");
+  EXPECT_TRUE(game.firstOfPair);
+  g.app.Key("Escape");
+  EXPECT_FALSE(game.isPaused);
+  EXPECT_FALSE(game.pauseCanvas->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale, 1);
+
+  g.app.Click("PauseButton");
+  EXPECT_TRUE(game.isPaused);
+  g.app.Seconds(0.5f);
+  g.app.Click("pauseCanvas/Unpause");
+  EXPECT_FALSE(game.isPaused);
+  g.app.Seconds(1);
+  EXPECT_LT(game.timeLeft, frozen);
+}
+
+TEST(PairsBoard, ArrowsShowTheCursorAndReturnTurnsTheSelectedCard) {
+  PairsGame g;
+  ASSERT_TRUE(g.game().cursor);
+  engine::Object* cursor = g.game().cursor->gameObject();
+  EXPECT_FALSE(cursor->activeSelf());
+  g.app.Key("Left");
+  EXPECT_TRUE(cursor->activeSelf());
+  engine::Object* selected = engine::ui::EventSystem::current()->currentSelectedGameObject();
+  ASSERT_NE(selected, nullptr);
+  g.app.Key("Return");
+  g.app.Seconds(0.5f);
+  EXPECT_TRUE(PairsGame::FaceUp(selected));
+  EXPECT_FALSE(g.game().firstOfPair);
+  g.app.Move(10, 10);
+  g.app.Move(40, 40);
+  EXPECT_FALSE(cursor->activeSelf());
+}
+
+}  // namespace
