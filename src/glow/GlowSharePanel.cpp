@@ -69,11 +69,10 @@ void Arrange(engine::ui::RectTransform* card, engine::ui::RectTransform* title, 
 }  // namespace
 
 void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
-  auto* panel = UiFactory::Image(canvas, "SharePanel", Place::Fill(), nullptr, Theme::Dim);
-  panel->raycastTarget = true;  // nothing under the panel is drawn on
-  engine::Object* root = panel->gameObject();
-  auto* card = UiFactory::Image(root, "Card", Place::Centered({1000, 1600}), Shapes::RoundedRect(), Theme::Night,
-                                Theme::CardRadius);
+  // Nothing under the panel is drawn on; only its buttons leave it.
+  auto* card = UiFactory::Popup(canvas, "SharePanel", Theme::Dim, Place::Centered({1000, 1600}), Theme::Night,
+                                Theme::CardRadius, false);
+  engine::Object* root = card->gameObject()->parent();
   engine::Object* face = card->gameObject();
   auto* title = UiFactory::Label(face, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130}},
                                  "What a glow!", 84, Theme::White);
@@ -101,7 +100,6 @@ void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
   fit->layout = [cardRect, titleRect, previewRect, buttons](Vec2 size) {
     Arrange(cardRect, titleRect, previewRect, buttons, size);
   };
-  root->SetActive(false);
   creator.SharePanel = root;
 }
 
