@@ -19,6 +19,9 @@
 
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
+#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/game/PictureCreator.h"
+#include "colorbynumber/game/PictureImage.h"
 #include "colorbynumber/levels/LevelFileLoader.h"
 #include "colorbynumber/levels/LevelFileWriter.h"
 #include "colorbynumber/levels/LoadManager.h"
@@ -29,6 +32,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/ResourceLoader.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -266,6 +273,95 @@ void BM_ParseSequential_100(benchmark::State& state) {
   state.counters["levels"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_ParseSequential_100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game picture as a frame draws it: every enabled mesh made (when changed) and placed in
+// the canvas. A full rebuild of all meshes, one tapped region, and a change of the selected
+// colour (goals: a region at most 0.05x and a colour at most 0.2x the full rebuild).
+class PictureScene {
+ public:
+  explicit PictureScene(std::shared_ptr<LevelFileData> geometry) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    engine::Object* canvas = engine::Object::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::Object* object = engine::Object::Create("picture_creator", canvas);
+    object->AddComponent<engine::ui::RectTransform>()->SetSizeDelta(
+        {static_cast<float>(geometry->imageWidth), static_cast<float>(geometry->imageHeight)});
+    creator = object->AddComponent<PictureCreator>();
+    level = std::make_shared<LevelData>();
+    level->SetLevelFileData(std::move(geometry));
+    creator->Setup(level, std::make_shared<engine::Texture>(engine::Image(64, 64)));
+    creator->SetSelectedColor(0);
+    Draw();
+  }
+  void Draw() {
+    for (const auto& image : creator->pictureImages)
+      if (image->enabled()) benchmark::DoNotOptimize(image->WorldMesh(engine::Affine2{}, {255, 255, 255, 255}).vertices.data());
+  }
+  engine::Engine engine;
+  PictureCreator* creator = nullptr;
+  LevelDataPtr level;
+};
+
+std::shared_ptr<LevelFileData> BiggestLevel() {
+  auto worker = std::make_shared<LevelFileLoader::LoadWorker>(BiggestBytes());
+  worker->Run();
+  return worker->data;
+}
+
+void PictureRebuildAll(benchmark::State& state, std::shared_ptr<LevelFileData> geometry) {
+  if (!geometry) return state.SkipWithError("no level");
+  PictureScene scene(std::move(geometry));
+  for (auto _ : state) {
+    scene.creator->SetAllDirty();
+    scene.Draw();
+  }
+}
+
+void PictureColorRegion(benchmark::State& state, std::shared_ptr<LevelFileData> geometry) {
+  if (!geometry) return state.SkipWithError("no level");
+  const auto count = static_cast<int32_t>(geometry->regions.size());
+  PictureScene scene(std::move(geometry));
+  auto& colored = scene.level->LevelSaveData()->coloredRegions;
+  int32_t next = 0;
+  for (auto _ : state) {
+    if (next == count) {
+      state.PauseTiming();
+      colored.Clear();
+      scene.creator->SetAllDirty();
+      scene.Draw();
+      next = 0;
+      state.ResumeTiming();
+    }
+    colored.Add(next);
+    scene.creator->RegionColored(next++);
+    scene.Draw();
+  }
+}
+
+void PictureSelectColor(benchmark::State& state, std::shared_ptr<LevelFileData> geometry) {
+  if (!geometry) return state.SkipWithError("no level");
+  const auto colours = static_cast<int32_t>(geometry->colors.size());
+  PictureScene scene(std::move(geometry));
+  int32_t next = 1;
+  for (auto _ : state) {
+    scene.creator->SetSelectedColor(next);
+    next = (next + 1) % colours;
+    scene.Draw();
+  }
+}
+
+void BM_PictureRebuildAll_Synthetic(benchmark::State& state) { PictureRebuildAll(state, std::make_shared<LevelFileData>(SyntheticLevel())); }
+void BM_PictureColorRegion_Synthetic(benchmark::State& state) { PictureColorRegion(state, std::make_shared<LevelFileData>(SyntheticLevel())); }
+void BM_PictureSelectColor_Synthetic(benchmark::State& state) { PictureSelectColor(state, std::make_shared<LevelFileData>(SyntheticLevel())); }
+void BM_PictureRebuildAll_Biggest(benchmark::State& state) { PictureRebuildAll(state, BiggestLevel()); }
+void BM_PictureColorRegion_Biggest(benchmark::State& state) { PictureColorRegion(state, BiggestLevel()); }
+void BM_PictureSelectColor_Biggest(benchmark::State& state) { PictureSelectColor(state, BiggestLevel()); }
+BENCHMARK(BM_PictureRebuildAll_Synthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureColorRegion_Synthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureSelectColor_Synthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureRebuildAll_Biggest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureColorRegion_Biggest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureSelectColor_Biggest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

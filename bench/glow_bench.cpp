@@ -17,6 +17,7 @@
 #include "engine/app/AppHost.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/render/FrameRenderer.h"
 #include "fireworks/FireworksManager.h"
 #include "glow/BezierPath.h"
 #include "glow/GlowLayer.h"
@@ -95,8 +96,13 @@ struct Run {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
   }
+  // A headless run at a fixed step draws nothing until read: each frame is drawn here.
+  void Frame() {
+    app->host().Frame();
+    engine::FrameRenderer::RenderFrame(app->host().device());
+  }
   void Frames(benchmark::State& state) {
-    for (auto _ : state) app->host().Frame();
+    for (auto _ : state) Frame();
   }
   std::filesystem::path dataDir;
   std::unique_ptr<Plumwick::App> app;
@@ -154,7 +160,7 @@ void BM_FireworksFrame_10Bursts(benchmark::State& state) {
       }
       state.ResumeTiming();
     }
-    run.app->host().Frame();
+    run.Frame();
   }
 }
 BENCHMARK(BM_FireworksFrame_10Bursts)->Unit(benchmark::kMillisecond);

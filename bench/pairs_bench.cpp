@@ -1,7 +1,8 @@
 // The memory game on a phone screen (720 x 1280, headless, software renderer): one frame of
 // the scene with a board of 8 pairs while the child does nothing (the timer bar still moves),
 // and the frame in which such a board is dealt (16 cards made, laid out and drawn, the old
-// 16 removed), and the deal without that frame.
+// 16 removed), and the deal without that frame. Headless runs draw only what is read, so each
+// timed frame is drawn and read back like a screenshot.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,12 @@ namespace {
 using Plumwick::TwoOfAKindGame::TOKGameController;
 
 struct PairsScene {
+  // One frame, drawn.
+  void DrawnFrame() {
+    app->host().Frame();
+    benchmark::DoNotOptimize(app->host().Capture());
+  }
+
   std::filesystem::path dataDir;
   std::unique_ptr<Plumwick::App> app;
 
@@ -56,7 +63,7 @@ void BM_EmptyFrame_8Pairs(benchmark::State& state) {
   if (!scene.app || !TOKGameController::instance) return state.SkipWithError("the app did not start");
   Deal8Pairs(*TOKGameController::instance);
   for (int i = 0; i < 10; ++i) scene.app->host().Frame();
-  for (auto _ : state) scene.app->host().Frame();
+  for (auto _ : state) scene.DrawnFrame();
 }
 BENCHMARK(BM_EmptyFrame_8Pairs)->Unit(benchmark::kMillisecond);
 
@@ -66,7 +73,7 @@ void BM_DealBoard_8Pairs(benchmark::State& state) {
   TOKGameController& game = *TOKGameController::instance;
   for (auto _ : state) {
     Deal8Pairs(game);
-    scene.app->host().Frame();
+    scene.DrawnFrame();
   }
   state.counters["cards"] = static_cast<double>(game.Cards().size());
 }

@@ -11,11 +11,13 @@ Headless: `wait 60` on the home menu at --fixed-dt 0.02 (3000 simulated frames),
 launch to exit.
 
   bench/idle/measure_idle.py [--plumwick build/plumwick] [--assets build/assets] [--runs 3]
+                             [--scene NAME [--select KIND:ID]]   (another screen than the home menu)
 
 Needs Xvfb (Debian package xvfb).
 """
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -47,13 +49,17 @@ def start_display():
 
 
 def idle_share(args, display, software):
+    """CPU share over the idle window, and the "Frames drawn: N in T s" line of the whole run
+    (the frames of the start and the decoration, then none)."""
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("WAYLAND_DISPLAY", None)
     if software:
         env["SDL_RENDER_DRIVER"] = "software"
-    with tempfile.TemporaryDirectory() as data:
-        app = subprocess.Popen([args.plumwick, "--window", "540x960", "--data-dir", data, "--assets", args.assets,
-                                "--log-level", "warn"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryFile("w+") as log:
+        command = [args.plumwick, "--window", "540x960", "--data-dir", data, "--assets", args.assets, "--log-level", "debug"]
+        if args.scene:
+            command += ["--scene", args.scene] + (["--select", args.select] if args.select else [])
+        app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
         try:
             time.sleep(IDLE_AFTER)
             if app.poll() is not None:
@@ -64,7 +70,9 @@ def idle_share(args, display, software):
         finally:
             app.terminate()
             app.wait()
-    return 100.0 * (after - before) / WINDOW
+        log.seek(0)
+        drawn = re.search(r"Frames drawn: \d+ in [\d.]+ s", log.read())
+    return 100.0 * (after - before) / WINDOW, drawn.group(0) if drawn else "no frame count"
 
 
 def headless_wait(args):
@@ -84,13 +92,16 @@ def main():
     parser.add_argument("--plumwick", default="build/plumwick")
     parser.add_argument("--assets", default="build/assets")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--scene", default="")
+    parser.add_argument("--select", default="")
     args = parser.parse_args()
     server, display = start_display()
     try:
         for name, software in (("accelerated", False), ("software", True)):
-            shares = [idle_share(args, display, software) for _ in range(args.runs)]
-            print(f"idle home menu, {name} renderer: {statistics.median(shares):.1f}% of one core "
-                  f"(median of {args.runs}: {', '.join(f'{s:.1f}' for s in shares)})")
+            runs = [idle_share(args, display, software) for _ in range(args.runs)]
+            shares = [share for share, _ in runs]
+            print(f"idle {args.scene or 'home menu'}, {name} renderer: {statistics.median(shares):.1f}% of one core "
+                  f"(median of {args.runs}: {', '.join(f'{s:.1f}' for s in shares)}); {runs[-1][1]}")
     finally:
         server.terminate()
         server.wait()

@@ -217,9 +217,12 @@ void HouseAdScreen::Finish(bool rewardEarned) {
 void HouseAdScreen::Update() {
   if (network) network->Tick();
   if (!card_) return;
-  engine::Engine::Current().RequestFrames();
   shownFor_ += engine::Time::unscaledDeltaTime;
   const auto& options = network ? network->options() : HouseAdNetwork::Options{};
+  // Frames only while the card is still counting: a card that merely waits costs nothing.
+  const bool counting = cardAd_->format == AdFormat::Rewarded ||
+                        (cardAd_->format == AdFormat::Interstitial && shownFor_ < options.closeDelaySeconds);
+  if (counting) engine::Engine::Current().RequestFrames();
   if (cardAd_->format == AdFormat::Interstitial) {
     const bool closable = shownFor_ >= options.closeDelaySeconds;
     SetShown(card_->close, closable);

@@ -34,6 +34,28 @@ std::shared_ptr<engine::Texture> SoftDot() {
   return texture;
 }
 
+// A five-pointed star with a soft rim: distance to the star's edge, by angle.
+std::shared_ptr<engine::Texture> Star() {
+  static std::shared_ptr<engine::Texture> texture = [] {
+    constexpr int kSize = 64;
+    constexpr float kPi = 3.14159265f;
+    engine::Image image(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (x + 0.5f) / (kSize / 2.f) - 1, dy = (y + 0.5f) / (kSize / 2.f) - 1;
+        const float r = std::hypot(dx, dy);
+        // Radius of the star's outline at this angle: 1 at the points, 0.45 between them.
+        const float a = std::atan2(dx, dy) + kPi;  // a point straight up
+        const float sector = std::fmod(a, 2 * kPi / 5) / (2 * kPi / 5);  // 0..1 across one point
+        const float outline = 0.45f + 0.55f * std::abs(1 - 2 * sector);
+        const float alpha = std::clamp((outline * 0.95f - r) * 12, 0.f, 1.f);
+        image.SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(alpha * 255))});
+      }
+    return std::make_shared<engine::Texture>(std::move(image));
+  }();
+  return texture;
+}
+
 engine::ParticleSystem* Particles(engine::Object* parent, const char* name) {
   auto* system = engine::Object::Create(name, parent)->AddComponent<engine::ParticleSystem>();
   system->sortingOrder = kBurstOrder;
@@ -100,7 +122,7 @@ engine::Prefab Ring() {
 std::vector<engine::Prefab> Bursts() { return {Peony(), Willow(), Ring()}; }
 
 std::vector<std::shared_ptr<engine::Texture>> ParticleImages() {
-  return {SoftDot(), Shapes::Sparkle()->texture, Shapes::Ring()->texture};
+  return {SoftDot(), Shapes::Sparkle()->texture, Star()};
 }
 
 engine::Prefab Rocket() {

@@ -1,7 +1,7 @@
 #pragma once
 // The fireworks' own art, made in code but for the rocket picture: the burst kinds (a round
 // peony, a drooping willow, a ring with twinkles), the particle images they are drawn with (a
-// soft dot, a sparkle, a little ring), the rocket with its spark trail, and the glowing fuse
+// soft dot, a sparkle, a little star), the rocket with its spark trail, and the glowing fuse
 // material of a drawn line.
 #include <memory>
 #include <vector>

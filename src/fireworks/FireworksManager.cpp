@@ -109,8 +109,9 @@ void FireworksManager::PayFirework() {
 }
 
 void FireworksManager::Update() {
+  // Escape closes the coins panel when it can stay closed, else leaves.
   if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
-    if (GogetSomeCoins && GogetSomeCoins->activeSelf()) {
+    if (GogetSomeCoins && GogetSomeCoins->activeSelf() && CanStartLine()) {
       CloseGetSome();
     } else {
       Back();

@@ -67,26 +67,21 @@ void TopBar(engine::Object* canvas, FireworksManager& manager) {
   const engine::Ref<FireworksManager> m = &manager;
   UiFactory::RoundButton(canvas, "Back", Place::At({0, 1}, {0.5f, 0.5f}, {kMargin + 80, -kMargin - 80}, {160, 160}),
                          Theme::White, "home", [m] { if (m) m->Back(); }, &manager);
-  auto* pill = UiFactory::Image(canvas, "Coins", Place::At({1, 1}, {1, 1}, {-kMargin, -kMargin - 10}, {330, 140}),
-                                Shapes::RoundedRect(), engine::Color{1, 1, 1, 0.16f}, 70);
-  UiFactory::Icon(pill->gameObject(), "Icon", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {14, 0}, {112, 112}));
-  auto* coins = UiFactory::Label(pill->gameObject(), "CoinText", Place::At({0, 0.5f}, {0, 0.5f}, {136, 0}, {180, 110}), "",
-                                 70, Theme::White);
+  const UiFactory::CoinCounterLook look{70, 112, 14, Place::At({0, 0.5f}, {0, 0.5f}, {136, 0}, {180, 110}), 70,
+                                        engine::ui::TextAnchor::MiddleCenter};
+  auto* coins = UiFactory::CoinCounter(canvas, "Coins", Place::At({1, 1}, {1, 1}, {-kMargin, -kMargin - 10}, {330, 140}), look);
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
+  // Drawing goes on under the hint.
   UiFactory::Label(canvas, "Hint", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {1000, 110}), "Draw a line and let it fly!",
-                   60, engine::Color{1, 1, 1, 0.7f});
+                   60, engine::Color{1, 1, 1, 0.7f})->raycastTarget = false;
 }
 
 // Shown, scaled up, whenever the wallet cannot pay for a firework; hidden while closed.
 void NotEnoughCoins(engine::Object* canvas, FireworksManager& manager) {
   const engine::Ref<FireworksManager> m = &manager;
-  auto* veil = UiFactory::Image(canvas, "GogetSomeCoins", Place::Fill(), nullptr, Theme::Dim);
-  veil->raycastTarget = true;
-  engine::Object* panel = veil->gameObject();
-  const Place card = Place::Centered({900, 900});
-  UiFactory::Shadow(panel, card, Theme::CardRadius);
-  engine::Object* face = UiFactory::Image(panel, "Card", card, Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius)->gameObject();
-  UiFactory::Label(face, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 120}), "Not enough coins", 76, Theme::Ink);
+  engine::Object* face = UiFactory::Panel(canvas, "GogetSomeCoins", "Not enough coins", {900, 900},
+                                          [m] { if (m) m->CloseGetSome(); }, &manager)->gameObject();
+  face->Find("Close")->name = "CloseGetSome";
   UiFactory::Icon(face, "Coin", "coin", Place::At({0.5f, 1}, {0.5f, 1}, {0, -190}, {220, 220}));
   UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -440}, {780, 180}),
                    "Each firework costs 10 coins.\nWin more in the memory game!", 50, Theme::Ink);
@@ -95,10 +90,8 @@ void NotEnoughCoins(engine::Object* canvas, FireworksManager& manager) {
   engine::Object* goFace = go->gameObject()->Find("Face");
   UiFactory::Icon(goFace, "Icon", "memory", Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {130, 130}));
   UiFactory::Label(goFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 120}), "Earn coins", 62, Theme::White);
-  UiFactory::RoundButton(face, "CloseGetSome", Place::At({1, 1}, {0.5f, 0.5f}, {-20, -20}, {140, 140}), Theme::Coral, "close",
-                         [m] { if (m) m->CloseGetSome(); }, &manager);
+  engine::Object* panel = face->parent();
   panel->localScale = {0, 0, 1};
-  panel->SetActive(false);
   manager.GogetSomeCoins = panel;
 }
 

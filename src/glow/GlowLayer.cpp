@@ -90,6 +90,24 @@ void GlowLayer::TakeBack(engine::Object* stroke) {
   engine::Object::Destroy(stroke);
 }
 
+void GlowLayer::TakeBackNewest(engine::Object* strokes) {
+  for (int i = strokes->childCount() - 1; i >= 0; --i) {
+    if (!strokes->GetChild(i)->activeSelf()) continue;
+    TakeBack(strokes->GetChild(i));
+    return;
+  }
+}
+
+void GlowLayer::TakeBackAll(engine::Object* strokes) {
+  for (int i = 0; i < strokes->childCount(); ++i) TakeBack(strokes->GetChild(i));
+}
+
+int GlowLayer::StrokeCount(const engine::Object* strokes) {
+  int count = 0;
+  for (int i = 0; i < strokes->childCount(); ++i) count += strokes->GetChild(i)->activeSelf() ? 1 : 0;
+  return count;
+}
+
 void GlowLayer::ShowChosenPicture(engine::SpriteRenderer& picture, engine::Rect area) {
   const SetDisablePanel* handover = SetDisablePanel::instance.get();
   if (!ImageManager::instance || !handover || handover->typeOfImage != TypeOfImage::Glow) return;

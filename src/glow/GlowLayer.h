@@ -42,9 +42,13 @@ class GlowLayer : public engine::Component {
   void Redraw(engine::Object* strokes);
   const std::shared_ptr<engine::Texture>& texture() const { return texture_; }
 
-  // A stroke taken back is hidden at once (so a redraw in the same frame leaves it out) and
-  // goes at the end of the frame.
+  // Strokes taken back are hidden at once (so a redraw in the same frame leaves them out) and
+  // go at the end of the frame. The strokes of a mode are the direct children of its
+  // controller; StrokeCount counts those not taken back.
   static void TakeBack(engine::Object* stroke);
+  static void TakeBackNewest(engine::Object* strokes);
+  static void TakeBackAll(engine::Object* strokes);
+  static int StrokeCount(const engine::Object* strokes);
   // Shows the glow picture chosen from the glow list, fitted into area with its aspect kept;
   // nothing when the child came to draw freely.
   static void ShowChosenPicture(engine::SpriteRenderer& picture, engine::Rect area);

@@ -69,11 +69,7 @@ void GlowManager::DrawLine(engine::Vec2 start) {
 
 bool GlowManager::IsPointerOverUIObject() const { return PointerOverUi(); }
 
-int GlowManager::StrokeCount() const {
-  int count = 0;
-  for (int i = 0; i < gameObject()->childCount(); ++i) count += gameObject()->GetChild(i)->activeSelf() ? 1 : 0;
-  return count;
-}
+int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
 
 void GlowManager::Update() {
   if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) Back();
@@ -142,12 +138,7 @@ void GlowManager::Undo() {
   const int n = StrokeCount();
   if (n == 0) return;
   SoundManager::Play(SoundManager::Sound::Undo);
-  for (int i = gameObject()->childCount() - 1; i >= 0; --i) {
-    engine::Object* stroke = gameObject()->GetChild(i);
-    if (!stroke->activeSelf()) continue;
-    GlowLayer::TakeBack(stroke);
-    break;
-  }
+  GlowLayer::TakeBackNewest(gameObject());
   OrderCount -= 2;
   if (layer) layer->Redraw(gameObject());
 }
@@ -156,7 +147,7 @@ void GlowManager::ClearLine() {
   ForgetLines();
   if (StrokeCount() == 0) return;
   SoundManager::Play(SoundManager::Sound::TrashBin);
-  for (int i = 0; i < gameObject()->childCount(); ++i) GlowLayer::TakeBack(gameObject()->GetChild(i));
+  GlowLayer::TakeBackAll(gameObject());
   OrderCount = 0;
   if (layer) layer->Redraw(gameObject());
 }

@@ -30,9 +30,11 @@
 namespace Plumwick::GlowScenery {
 namespace {
 
-constexpr float kPenWidth = 112;
+constexpr float kPenWidth = 112;  // the pen as drawn
+constexpr float kPenHit = Theme::TapMin;  // the pen as tapped
+constexpr float kPenInset = (kPenHit - kPenWidth) / 2;
 constexpr float kPenHeight = 200;
-constexpr float kPenGap = 26;
+constexpr float kPenGap = 8;
 constexpr float kButton = 160;
 
 // Canvas units to screen pixels for the 1080 x 1920 reference canvas that holds it whole.
@@ -170,16 +172,16 @@ PenRow MakeDock(engine::Object* parent, float leftInset) {
 }
 
 engine::Object* Pen(engine::Object* content, int index, engine::Color color, bool gradient) {
-  const float x = kPenGap + index * (kPenWidth + kPenGap);
+  const float x = kPenGap + index * (kPenHit + kPenGap);
   auto* root = UiFactory::Image(content, "Pen " + std::to_string(index),
-                                {{0, 0}, {0, 0}, {0, 0}, {x, 6}, {kPenWidth, kPenHeight}}, nullptr,
+                                {{0, 0}, {0, 0}, {0, 0}, {x, 6}, {kPenHit, kPenHeight}}, nullptr,
                                 engine::Color::clear());
   engine::Object* pen = root->gameObject();
   // The first child's colour is the pen's colour; the gradient pen's is white over a rainbow.
-  auto* body = UiFactory::Image(pen, "Color", Place::Fill(), gradient ? RainbowSprite() : Shapes::RoundedRect(),
+  auto* body = UiFactory::Image(pen, "Color", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * kPenInset, 0}}, gradient ? RainbowSprite() : Shapes::RoundedRect(),
                                 gradient ? engine::Color::white() : color, gradient ? 0 : kPenWidth / 2);
   body->raycastTarget = false;
-  UiFactory::Image(pen, "Shine", {{0, 0}, {0, 1}, {0, 0.5f}, {22, 8}, {16, -70}}, Shapes::RoundedRect(),
+  UiFactory::Image(pen, "Shine", {{0, 0}, {0, 1}, {0, 0.5f}, {kPenInset + 22, 8}, {16, -70}}, Shapes::RoundedRect(),
                    engine::Color{1, 1, 1, 0.45f}, 8)->raycastTarget = false;
   UiFactory::Image(pen, "Tip", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kPenWidth / 2}, {kPenWidth * 0.5f, kPenWidth * 0.5f}},
                    Shapes::Disc(), engine::Color{1, 1, 1, 0.8f})->raycastTarget = false;
@@ -190,7 +192,7 @@ engine::Object* Pen(engine::Object* content, int index, engine::Color color, boo
 }
 
 void LayOutPens(engine::Object* content) {
-  const float width = kPenGap + content->childCount() * (kPenWidth + kPenGap);
+  const float width = kPenGap + content->childCount() * (kPenHit + kPenGap);
   if (auto* rect = content->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({width, 0});
 }
 

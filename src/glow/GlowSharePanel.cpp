@@ -37,17 +37,19 @@ engine::ui::RectTransform* Action(engine::Object* card, const char* name, const 
 void Arrange(engine::ui::RectTransform* card, engine::ui::RectTransform* title, engine::ui::RectTransform* preview,
              const Buttons& b, Vec2 size) {
   if (ResponsiveLayout::IsLandscape(size)) {
-    const Vec2 c{std::min(1900.f, size.x - 80), std::min(1080.f, size.y - 80)};
+    // The picture on the left, the title and the buttons in a column on the right.
+    const Vec2 c{std::min(2600.f, size.x - 160), std::min(1500.f, size.y - 160)};
     card->SetSizeDelta(c);
-    preview->SetAnchoredPosition({-c.x / 2 + 60 + (c.y - 120) / 2, 0});
-    preview->SetSizeDelta({c.y - 120, c.y - 120});
-    const float column = c.x / 2 - 60 - 180;
-    title->SetAnchoredPosition({column + 180 - 60, -70});
-    title->SetSizeDelta({700, 130});
-    b.save->SetAnchoredPosition({column, 200});
-    b.share->SetAnchoredPosition({column, -60});
-    b.back->SetAnchoredPosition({column, -320});
-    for (auto* r : {b.save, b.share, b.back}) r->SetSizeDelta({360, 220});
+    const float side = c.y - 120;
+    preview->SetAnchoredPosition({-c.x / 2 + 60 + side / 2, 0});
+    preview->SetSizeDelta({side, side});
+    const float column = (-c.x / 2 + 60 + side + c.x / 2) / 2;
+    title->SetAnchoredPosition({column, -50});
+    title->SetSizeDelta({c.x - side - 160, 150});
+    b.save->SetAnchoredPosition({column, 250});
+    b.share->SetAnchoredPosition({column, -110});
+    b.back->SetAnchoredPosition({column, -470});
+    for (auto* r : {b.save, b.share, b.back}) r->SetSizeDelta({560, 300});
     return;
   }
   const Vec2 c{std::min(1000.f, size.x - 60), std::min(1640.f, size.y - 120)};
@@ -67,11 +69,10 @@ void Arrange(engine::ui::RectTransform* card, engine::ui::RectTransform* title, 
 }  // namespace
 
 void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
-  auto* panel = UiFactory::Image(canvas, "SharePanel", Place::Fill(), nullptr, Theme::Dim);
-  panel->raycastTarget = true;  // nothing under the panel is drawn on
-  engine::Object* root = panel->gameObject();
-  auto* card = UiFactory::Image(root, "Card", Place::Centered({1000, 1600}), Shapes::RoundedRect(), Theme::Night,
-                                Theme::CardRadius);
+  // Nothing under the panel is drawn on; only its buttons leave it.
+  auto* card = UiFactory::Popup(canvas, "SharePanel", Theme::Dim, Place::Centered({1000, 1600}), Theme::Night,
+                                Theme::CardRadius, false);
+  engine::Object* root = card->gameObject()->parent();
   engine::Object* face = card->gameObject();
   auto* title = UiFactory::Label(face, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130}},
                                  "What a glow!", 84, Theme::White);
@@ -99,7 +100,6 @@ void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
   fit->layout = [cardRect, titleRect, previewRect, buttons](Vec2 size) {
     Arrange(cardRect, titleRect, previewRect, buttons, size);
   };
-  root->SetActive(false);
   creator.SharePanel = root;
 }
 

@@ -15,6 +15,7 @@
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/HSBColor.h"
+#include "share/ShareChooser.h"
 #include "shell/HomeBack.h"
 #include "shell/SetDisablePanel.h"
 #include "shell/SoundManager.h"
@@ -41,14 +42,23 @@ void LineCreator::Start() {
   engine::Input::SetMultiTouchEnabled(true);
   if (DrawImage) GlowLayer::ShowChosenPicture(*DrawImage, pictureArea);
   if (layer) layer->Redraw(gameObject());
+  RaiseStartingPen();
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
 }
 
-int LineCreator::StrokeCount() const {
-  int count = 0;
-  for (int i = 0; i < gameObject()->childCount(); ++i) count += gameObject()->GetChild(i)->activeSelf() ? 1 : 0;
-  return count;
+// The pen of the starting colour stands raised, as if the child had chosen it.
+void LineCreator::RaiseStartingPen() {
+  if (!PenParent) return;
+  for (int i = 0; i < PenParent->childCount(); ++i) {
+    auto* pen = PenParent->GetChild(i)->GetComponent<SetGlowColor>();
+    if (pen && !pen->isGradiant && pen->m_color == m_Color) {
+      pen->Set_Color();
+      return;
+    }
+  }
 }
+
+int LineCreator::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
 
 engine::Color LineCreator::RandomColor() {
   const float hue = engine::Random::Range(0.f, 1.f);
@@ -89,7 +99,9 @@ void LineCreator::Update() {
 
 void LineCreator::Keys() {
   if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
-    if (SharePanel && SharePanel->activeSelf()) {
+    if (ShareChooser* chooser = ShareChooser::current()) {
+      chooser->Cancel();
+    } else if (SharePanel && SharePanel->activeSelf()) {
       BackToDraw();
     } else {
       BackScene();
@@ -140,7 +152,7 @@ void LineCreator::EndStroke() {
 void LineCreator::Clear() {
   SoundManager::Play(SoundManager::Sound::TrashBin);
   EndStroke();
-  for (int i = 0; i < gameObject()->childCount(); ++i) GlowLayer::TakeBack(gameObject()->GetChild(i));
+  GlowLayer::TakeBackAll(gameObject());
   CountOrder = 0;
   if (layer) layer->Redraw(gameObject());
 }
@@ -150,12 +162,7 @@ void LineCreator::Undo() {
   EndStroke();
   const int n = StrokeCount();
   if (n == 0) return;
-  for (int i = gameObject()->childCount() - 1; i >= 0; --i) {
-    engine::Object* stroke = gameObject()->GetChild(i);
-    if (!stroke->activeSelf()) continue;
-    GlowLayer::TakeBack(stroke);
-    break;
-  }
+  GlowLayer::TakeBackNewest(gameObject());
   CountOrder = n - 1;
   if (layer) layer->Redraw(gameObject());
 }

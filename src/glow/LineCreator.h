@@ -108,6 +108,7 @@ class LineCreator : public engine::Component, public GlowPens {
  private:
   void StartStroke();
   void EndStroke();
+  void RaiseStartingPen();
   void Keys();
   engine::Routine Snapshot();
 };

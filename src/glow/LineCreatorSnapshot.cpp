@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
@@ -40,6 +42,8 @@ engine::Routine LineCreator::Snapshot() {
   SoundManager::Play(SoundManager::Sound::ScreenShots);
   Show(MainPanel, false);
   co_await engine::EndOfFrame{};
+  // A headless run at a fixed step draws only frames that are read: draw this one now.
+  if (engine::RenderDevice* device = engine::Graphics::device()) engine::FrameRenderer::RenderFrame(*device);
   if (ShareBordure) {
     // Corners: bottom-left, top-left, top-right, bottom-right; sizes from truncated corners.
     const auto corners = ShareBordure->GetWorldCorners();

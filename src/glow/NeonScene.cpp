@@ -11,6 +11,7 @@
 #include "glow/GlowSharePanel.h"
 #include "glow/LineCreator.h"
 #include "share/ShareManager.h"
+#include "engine/ui/Text.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -79,6 +80,9 @@ void BuildNeonScene(engine::Scene&) {
   engine::Object* panel = UiFactory::Rect(canvas, "MainPanel", Place::Fill())->gameObject();
   creator->MainPanel = panel;
   TopBar(panel, *creator);
+  // Drawing goes on under the hint.
+  UiFactory::Label(panel, "Hint", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, GlowScenery::DockHeight + 30}, {1000, 100}},
+                   "Draw with your finger!", 56, engine::Color{1, 1, 1, 0.55f})->raycastTarget = false;
   PenRow(panel, *creator);
   BuildGlowSharePanel(canvas, *creator);
 }

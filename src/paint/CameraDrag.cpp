@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,8 @@ namespace {
 bool ReleasedThisFrame() { return engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1); }
 
 // The eased, bounded step of one axis; true when the camera stops at a bound.
+constexpr float kSettled = 1e-4f;  // world units: far below a pixel
+
 bool StepAxis(float camera, float mirror, float t, engine::Vec2 bounds, float& out) {
   out = std::clamp(engine::Mathf::Lerp(camera, mirror, t), bounds.x, bounds.y);
   return out == bounds.x || out == bounds.y;
@@ -158,6 +161,9 @@ void CameraDrag::LerpToTouchPosition() {
     firstTouchPosition.y = currentTouchPosition.y;
     offset.y = currentTouchPosition.y - y;
   }
+  // The camera glides after the finger; frames keep coming until it is there.
+  if (std::abs(targetCameraPosition.x - x) > kSettled || std::abs(targetCameraPosition.y - y) > kSettled)
+    engine::Engine::Current().RequestFrames();
   targetCameraPosition.x = x;
   targetCameraPosition.y = y;
   targetCamera->gameObject()->SetPosition(targetCameraPosition);

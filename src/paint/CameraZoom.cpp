@@ -1,7 +1,9 @@
 #include "paint/CameraZoom.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -74,6 +76,8 @@ void CameraZoom::LateUpdate() {
   currentOrthographicSize = Held(currentOrthographicSize, cameraScope);
   float& size = targetCamera->orthographicSize;
   size = engine::Mathf::Lerp(size, currentOrthographicSize, speed * engine::Time::smoothDeltaTime);
+  // The view eases to its size; frames keep coming until it is there.
+  if (std::abs(size - currentOrthographicSize) > 1e-4f) engine::Engine::Current().RequestFrames();
 }
 
 void CameraZoom::AddToSize(float delta) { currentOrthographicSize = Held(currentOrthographicSize + delta, cameraScope); }

@@ -25,6 +25,7 @@
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
 #include "paint/PaintKeys.h"
+#include "paint/ZoomButtons.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
@@ -216,6 +217,7 @@ void BuildColoringScene(engine::Scene&) {
   auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
   auto* panels = root->AddComponent<ColoringPanels>();
   engine::ui::Text* coins = panels->Build(*draw);
+  ZoomButtons::AddTo(*draw);
   // Laid out now, so the set-up reads the canvas where it is drawn; again on every resize.
   panels->Layout(FitScaler(*scaler));
   auto* fit = root->AddComponent<ResponsiveLayout>();

@@ -118,7 +118,7 @@ void TopBar(engine::Object* canvas, TOKGameController* controller) {
                                        Theme::White, "music", nullptr, nullptr);
   auto* toggle = music->gameObject()->AddComponent<TOKToggleSound>();
   toggle->soundObjectTag = "Music";
-  music->onClick.AddListener([toggle] { toggle->ToggleSound(); }, toggle);
+  music->onClick.AddListener(UiFactory::WithClick([toggle] { toggle->ToggleSound(); }), toggle);
 }
 
 RectTransform* Timer(engine::Object* canvas) {

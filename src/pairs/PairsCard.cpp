@@ -156,4 +156,10 @@ void PairsCard::TakeColours(const engine::Object& cardTemplate) {
 
 engine::Prefab PairsCard::Template() { return {PrefabName, BuildCard}; }
 
+void PairsCard::PopIn(engine::Object* card, float delay) {
+  const Vec3 resting = card->localScale;
+  card->localScale = Vec3{0, 0, 1};
+  engine::Tweens::Scale(card, resting, 0.3f)->SetEase(engine::Ease::OutBack).SetDelay(delay);
+}
+
 }  // namespace Plumwick::TwoOfAKindGame

@@ -41,6 +41,8 @@ class PairsCard : public engine::Component {
 
   // The template: a face-down card that fills the cell its grid gives it.
   static engine::Prefab Template();
+  // A newly dealt card pops onto the board, after `delay` seconds.
+  static void PopIn(engine::Object* card, float delay);
 
  private:
   float turn_ = 0;

@@ -166,6 +166,7 @@ class TOKGameController : public engine::Component {
   bool comparing_ = false;
   bool timeUpPlayed_ = false;
   long restartFrame_ = -1;
+  int dealtThisBoard_ = 0;  // cards made by the deal, for their pop-in one after another
 };
 
 // For i from 0: swap item i with a uniform pick from [i, length).

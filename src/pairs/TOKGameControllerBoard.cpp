@@ -50,6 +50,7 @@ std::vector<engine::Object*> TOKGameController::Cards() const {
 
 void TOKGameController::UpdateLevel() {
   engine::Settings::SetInt(SettingsKeys::PairsCount, pairsCount);
+  dealtThisBoard_ = 0;
   if (gridLayoutObject) gridLayoutObject->constraintCount = pairsCount <= 1 ? 1 : pairsCount == 4 ? 2 : 3;
   // The old board goes at the end of the frame; hidden now, it takes no cell of the new one.
   for (engine::Object* card : Cards()) {
@@ -110,6 +111,7 @@ void TOKGameController::MakeCard(bool showName, int pictureIndex) {
   const engine::Object* cardTemplate = cardObject ? cardObject->gameObject() : nullptr;
   if (cardTemplate) card->localScale = cardTemplate->localScale;
   card->localPosition = {};
+  PairsCard::PopIn(card, 0.03f * static_cast<float>(dealtThisBoard_++));
   if (auto* look = card->GetComponent<PairsCard>(); look && cardTemplate) look->TakeColours(*cardTemplate);
 
   const bool fromImages = pictureIndex < static_cast<int>(pairsImage.size());

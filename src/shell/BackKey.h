@@ -4,7 +4,8 @@
 // open, `leave` leaves the screen (a mode goes to "New" through the curtain). The home menu
 // gives no `leave`, so a child pressing Escape there never quits the app by accident.
 // Nothing happens while the curtain blocks input (a transition is already on its way) or
-// while an ad or its loading panel is on top (they take Escape themselves).
+// while an ad or its loading panel is on top: Escape is the ad's own back key then, also in
+// the frame that closes it.
 #include <functional>
 
 #include "engine/core/Component.h"

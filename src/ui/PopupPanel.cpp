@@ -14,7 +14,8 @@ constexpr float kStartScale = 0.6f;
 void PopupPanel::OnEnable() {
   if (!card) return;
   card->localScale = {kStartScale * cardScale_, kStartScale * cardScale_, 1};
-  engine::Tweens::Scale(card.get(), cardScale_, kPopSeconds)->SetEase(engine::Ease::OutBack);
+  // Unscaled: a popup over a paused game (time scale 0) still pops in.
+  engine::Tweens::Scale(card.get(), cardScale_, kPopSeconds)->SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
 
 void PopupPanel::SetCardScale(float scale) {

@@ -4,6 +4,8 @@
 
 #include "ColoringApp.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Object.h"
+#include "paint/SoundToolSelect.h"
 #include "shell/SoundManager.h"
 
 namespace painttest {
@@ -32,6 +34,29 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolSounds,
                                            ToolSound{"ShowBrushSizePanel", "PaintSize"},
                                            ToolSound{"ActiverZoom", "zoom"}),
                          [](const auto& param) { return std::string(param.param.tool); });
+
+// Sound-only tool buttons play their tool's effect once and leave the tool as it was.
+TEST(SoundToolSelect, EachButtonPlaysItsToolsEffectAndChoosesNothing) {
+  using Plumwick::SoundToolSelect;
+  const std::pair<void (SoundToolSelect::*)(), const char*> buttons[] = {
+      {&SoundToolSelect::Brush, "BrushMode"},     {&SoundToolSelect::Futre, "MarkerMode"},
+      {&SoundToolSelect::Bucket, "FillMode"},     {&SoundToolSelect::Pattern, "PatternMode"},
+      {&SoundToolSelect::Glitter, "GlitterMode"}, {&SoundToolSelect::Sticker, "StickerMode"}};
+  auto c = ColoringApp::Boxes();
+  auto* sounds = engine::Object::Create("SoundToolSelect")->AddComponent<SoundToolSelect>();
+  const auto drawMode = c->draw().drawMode;
+  const auto playMode = c->draw().playMode;
+  for (const auto& [button, clip] : buttons) {
+    SCOPED_TRACE(clip);
+    c->app().audio().Clear();
+    (sounds->*button)();
+    c->app().Frames(1);
+    EXPECT_EQ(c->app().audio().PlayCount(clip), 1);
+    EXPECT_EQ(c->app().audio().plays().size(), 1u);
+  }
+  EXPECT_EQ(c->draw().drawMode, drawMode);
+  EXPECT_EQ(c->draw().playMode, playMode);
+}
 
 // The press sound follows the tool; every stroke ends with FinishDrawing.
 struct StrokeSound {

@@ -146,6 +146,12 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
       EXPECT_TRUE(g.game().victoryCanvas->activeSelf());
       EXPECT_EQ(g.Text("victoryCanvas/TextScore"), "SCORE 50");
       EXPECT_EQ(g.Text("victoryCanvas/TextHighScore"), "HIGH SCORE 50");
+      // Playing again starts the list over rather than dealing an empty board.
+      g.app.Click("victoryCanvas/Restart");
+      g.app.Frames(2);
+      EXPECT_FALSE(g.game().isGameOver);
+      EXPECT_FALSE(g.game().victoryCanvas->activeSelf());
+      EXPECT_EQ(g.Pairs().size(), 5u);  // the stored 6 pairs asked, the list has 5
     } else {
       EXPECT_FALSE(g.game().isGameOver);
       EXPECT_EQ(g.game().currentLevel, 2);

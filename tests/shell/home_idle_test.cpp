@@ -6,6 +6,7 @@
 #include "engine/app/AppHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/ScreenCapture.h"
 #include "ShellHarness.h"
 
 namespace {
@@ -28,15 +29,23 @@ TEST(HomeIdle, TheMenuRestsWhenLeftAloneAndATouchWakesIt) {
   EXPECT_FALSE(Wanted(*app));
 }
 
+// Samples of a menu's colour, not the black of a screen never drawn.
+int Coloured(const engine::Image& screen) {
+  int coloured = 0;
+  for (int y = 0; y < screen.height(); y += 16)
+    for (int x = 0; x < screen.width(); x += 16) coloured += screen.GetPixel(x, y).r + screen.GetPixel(x, y).g > 60;
+  return coloured;
+}
+
 TEST(HomeIdle, AFixedStepRunDrawsOnlyWhatIsRead) {
   auto app = StartHome();
   app->Seconds(2);
   EXPECT_EQ(app->host().framesDrawn(), 0);
-  const engine::Image screen = app->Screen();
-  int coloured = 0;
-  for (int y = 0; y < screen.height(); y += 16)
-    for (int x = 0; x < screen.width(); x += 16) coloured += screen.GetPixel(x, y).r + screen.GetPixel(x, y).g > 60;
-  EXPECT_GT(coloured, screen.width() * screen.height() / 256 / 2) << "a read draws the menu as it is";
+  const int samples = (540 / 16 + 1) * (960 / 16);
+  EXPECT_GT(Coloured(engine::ScreenCapture::CaptureScreenshotAsImage()), samples / 2)
+      << "the scene's own read of the screen draws the frame it reads";
+  app->Frames(1);
+  EXPECT_GT(Coloured(app->Screen()), samples / 2) << "so does the harness's";
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The home menu as a child uses it: lists open and close, locked pictures unlock with coins,
 // saved paintings show up, promotion entries open their link, pictures open their mode.
-#include <utility>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/render/Png.h"

@@ -24,6 +24,7 @@
 #include "shell/PromotionSlideshow.h"
 #include "shell/widgets/CustomAnimation.h"
 #include "shell/widgets/DynamicScrollView.h"
+#include "shell/widgets/EmptyPanelAnim.h"
 #include "shell/widgets/SpriteSwipper.h"
 #include "shell/widgets/ZoomInZoomOut.h"
 #include "shell/widgets/ttt.h"
@@ -103,6 +104,23 @@ TEST(MenuWidgets, ThePictureTheChildComesBackToIsFramed) {
   ASSERT_EQ(app->SceneName(), "New");
   EXPECT_TRUE(ActiveInHierarchy(*app, "ScrollRectImage/Image 2/Outline"));
   EXPECT_FALSE(ActiveInHierarchy(*app, "ScrollRectImage/Image 1/Outline"));
+}
+
+TEST(MenuWidgets, TheSwipeHintGlidesAcrossOnEveryOpeningOfTheMoreGamesPanel) {
+  auto app = StartHome();
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    app->Click("MoreGameButton");
+    app->Frames(2);
+    engine::Object* hand = app->Find("MoreGamePanel/SwipeHint/Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_LT(hand->localPosition.x, 1000) << "it starts on the first card";
+    app->Seconds(1.2f);
+    EXPECT_FLOAT_EQ(hand->localPosition.x, EmptyPanelAnim::AwayX);
+    app->Click("MoreGamePanel/Card/Close");
+    app->Seconds(0.5f);
+    EXPECT_FLOAT_EQ(hand->localPosition.x, 0) << "back in place for the next opening";
+  }
 }
 
 // Widgets on a bare engine, stepped by hand.

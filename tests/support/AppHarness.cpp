@@ -35,6 +35,10 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   o.scene = options_.scene;
   o.selectKind = options_.selectKind;
   o.selectId = options_.selectId;
+  if (!options_.selectLevel.empty()) {
+    o.selectKind = "level";
+    o.selectLevel = options_.selectLevel;
+  }
   o.fixedDt = options_.fixedDt;
   o.seed = options_.seed;
   o.ads = options_.ads;

@@ -30,6 +30,7 @@ struct HarnessOptions {
   std::string scene;         // empty: start on the splash
   std::string selectKind;    // "full", "empty", "glow"
   int selectId = 0;
+  std::string selectLevel;   // a color-by-number level id: its game screen opens at start
   float fixedDt = 0.02f;
   std::string dataDir;       // empty: a fresh temporary folder; set to reuse one (restarts)
   unsigned seed = 1;

@@ -67,10 +67,15 @@ void PictureCreator::Setup(const LevelDataPtr& levelData, std::shared_ptr<engine
     if (pictureImages[i]) pictureImages[i]->Clear();
 }
 
+// With a highlight image on top, its opaque hatch covers the selected regions, so the normal
+// images need not change when the colour does (they draw those regions white beneath it).
 void PictureCreator::SetSelectedColor(int32_t colorIndex) {
   if (!isInitialized) return;
+  bool highlighted = false;
   for (const auto& image : pictureImages)
-    if (image && image->levelData()) image->SetSelectedColor(colorIndex);
+    if (image && image->levelData() && image->displaySelectedRegions()) highlighted = true;
+  for (const auto& image : pictureImages)
+    if (image && image->levelData()) image->SetSelectedColor(highlighted && !image->displaySelectedRegions() ? -1 : colorIndex);
 }
 
 void PictureCreator::SetAllDirty() {

@@ -1,7 +1,8 @@
 #pragma once
 // Builds and owns the meshes of one level picture: the regions cut, in order, into batches of
 // at most MaxVertsPerPictureImage points (the first batch also draws the black background),
-// then the highlight image of the selected colour when a highlight texture is given. The
+// then the highlight image of the selected colour when a highlight texture is given (it
+// covers the selected colour's uncoloured regions, which the batches then leave white). The
 // images are kept and reused from picture to picture; images left over are cleared.
 // Used by the game screen, every thumbnail and the level popup.
 #include <cstdint>

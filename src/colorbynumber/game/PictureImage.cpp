@@ -85,7 +85,6 @@ void PictureImage::SetSelectedColor(int32_t colorIndex) {
   if (previous == colorIndex) return;
   RecolorColor(previous);
   RecolorColor(colorIndex);
-  SetVerticesDirty();
 }
 
 void PictureImage::RegionColored(int32_t regionId) {
@@ -96,7 +95,6 @@ void PictureImage::RegionColored(int32_t regionId) {
     return;
   }
   Recolor(k);
-  SetVerticesDirty();
 }
 
 void PictureImage::RecolorColor(int32_t colorIndex) {
@@ -110,6 +108,7 @@ void PictureImage::Recolor(int32_t k) {
   const size_t start = static_cast<size_t>(regionStart_[static_cast<size_t>(k)]);
   const size_t end = start + region.points.size();
   for (size_t i = start; i < end; ++i) vertices_[i].color = color;
+  FillVertexColor(start, region.points.size(), color);
 }
 
 void PictureImage::Rebuild() {

@@ -6,9 +6,10 @@
 // repeating highlight texture.
 //
 // The mesh is kept between changes: selecting a colour or colouring a region rewrites only
-// the vertex colours of the regions concerned (and the small highlight mesh); an uncoloured
-// region of the selected colour is drawn black in a normal image, which shows exactly what
-// leaving it out over the black background would. Rebuild() makes everything from scratch.
+// the vertex colours of the regions concerned, in the drawn mesh too (and the small
+// highlight mesh is made again); an uncoloured region of the selected colour is drawn black
+// in a normal image, which shows exactly what leaving it out over the black background
+// would. Rebuild() makes everything from scratch.
 //
 // Lifecycle: Setup for a level (the image holds the level's geometry until Clear or the next
 // Setup, so the loading queue may unload it meanwhile), then any number of changes.

@@ -81,6 +81,8 @@ void LoadManager::StartQueuedLoadingOperations() {
 }
 
 void LoadManager::Update() {
+  // Loads finish on worker threads, which no frame notices by itself.
+  if (!activeLoadingOperations.empty()) engine::Engine::Current().RequestFrames();
   for (const OperationPtr& operation : activeLoadingOperations) {
     const auto result = operation->levelFileLoader->Check();
     if (result == LevelFileLoader::LoadResult::InProgress) continue;

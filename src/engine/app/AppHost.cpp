@@ -102,14 +102,17 @@ Image AppHost::Capture() {
 
 bool AppHost::Idle() {
   Engine& engine = systems_->engine;
-  const double now = WallSeconds();
-  // Where the clock stands now: it runs on while no frame is drawn, so timed waits end on time.
-  Time::Skip(now - lastTicks_);
-  lastTicks_ = now;
+  // Where the clock would stand now; NextFrameDue is "now" of the last frame while frames
+  // are wanted, or the time of the next wake-up.
+  const double clock = Time::unscaledTime + (WallSeconds() - lastTicks_);
   double due = engine.NextFrameDue();
   if (quitAfter_) due = std::min(due, static_cast<double>(*quitAfter_));
-  if (due <= Time::unscaledTime) return false;
-  SdlEvents::WaitForEvent(std::min(due - Time::unscaledTime, kLongestSleep));
+  if (due <= clock) return false;
+  const double sleep = std::min(due - clock, kLongestSleep);
+  // Headless, no event can come but the end of the run, and SDL's wait would poll every 1 ms.
+  if (options_.headless) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+  else SdlEvents::WaitForEvent(sleep);
+  // The clock runs on while nothing is drawn, so timed waits end on time.
   const double woke = WallSeconds();
   Time::Skip(woke - lastTicks_);
   lastTicks_ = woke;
@@ -150,7 +153,7 @@ bool AppHost::Frame() {
   // window draws those that change something, headless draws nothing until it is read.
   const bool draw = !options_.fixedDt || (!options_.headless && engine.framesWantedUntil() >= Time::unscaledTime);
   if (draw) Render();
-  else FrameRenderer::Settle();
+  else FrameRenderer::SkipFrame();
   engine.EndFrame();
   // Ages this frame's input here rather than before the next one, so that input fed
   // between frames (the test harness) is seen by the next frame.
@@ -180,6 +183,7 @@ void AppHost::Run(std::optional<float> quitAfter) {
       break;
     }
   }
+  Log::Debug("Frames drawn: " + std::to_string(framesDrawn_) + " in " + std::to_string(Time::unscaledTime) + " s");
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -45,17 +47,31 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
-// First active descendant (any depth, tree order) named parts[i], continuing with the rest.
-Object* MatchBelow(Object* from, const std::vector<std::string>& parts, size_t i) {
-  if (i == parts.size()) return from;
+// First active descendant (any depth, tree order) named parts[i], continuing with the rest;
+// `skip` whole matches are passed over first.
+Object* MatchBelow(Object* from, const std::vector<std::string>& parts, size_t i, int& skip) {
+  if (i == parts.size()) return skip-- > 0 ? nullptr : from;
   for (int c = 0; c < from->childCount(); ++c) {
     Object* child = from->GetChild(c);
     if (child->IsDestroyed() || !child->activeInHierarchy()) continue;
     if (child->name == parts[i])
-      if (Object* hit = MatchBelow(child, parts, i + 1)) return hit;
-    if (Object* hit = MatchBelow(child, parts, i)) return hit;
+      if (Object* hit = MatchBelow(child, parts, i + 1, skip)) return hit;
+    if (Object* hit = MatchBelow(child, parts, i, skip)) return hit;
   }
   return nullptr;
+}
+
+// "path[N]" asks for the N-th match (1-based) and returns how many to pass over; a path
+// that does not end in a whole number in brackets is a plain name.
+int MatchIndex(std::string& path) {
+  const size_t open = path.rfind('[');
+  if (open == std::string::npos || path.back() != ']') return 0;
+  int n = 0;
+  const char* end = path.data() + path.size() - 1;
+  auto [stop, error] = std::from_chars(path.data() + open + 1, end, n);
+  if (error != std::errc{} || stop != end) return 0;
+  path.erase(open);
+  return std::max(0, n - 1);
 }
 
 }  // namespace
@@ -67,12 +83,14 @@ ScriptRunner::ScriptRunner(AppHost& host, Script script) : host_(host), script_(
 ScriptRunner::~ScriptRunner() { Log::RemoveSink(logSink_); }
 
 Object* ScriptRunner::FindObject(const std::string& path) {
-  auto parts = SplitPath(path);
+  std::string named = path;
+  int skip = MatchIndex(named);
+  auto parts = SplitPath(named);
   if (parts.empty()) return nullptr;
   Object* found = nullptr;
   Engine::Current().ForEachObject([&](Object* o) {
     if (found || o->name != parts[0] || !o->activeInHierarchy()) return;
-    found = MatchBelow(o, parts, 1);
+    found = MatchBelow(o, parts, 1, skip);
   });
   return found;
 }

@@ -25,7 +25,7 @@ class ScriptRunner {
   int exitStatus() const { return exitStatus_; }
 
   // "ScrollRectImage/Image 3/playButton": each name a descendant of the one before; the first
-  // active match in tree order.
+  // active match in tree order, or the N-th with a final "[N]" ("cardsGridObject/2[2]").
   static Object* FindObject(const std::string& path);
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"

@@ -67,10 +67,14 @@ std::string AppPaths::DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", "/
 
 std::string AppPaths::DefaultCacheFolder() { return XdgFolder("XDG_CACHE_HOME", "/.cache"); }
 
+// An installed program (P/bin/plumwick) reads P/share/plumwick; one in the build folder
+// reads the assets folder beside it.
 std::string AppPaths::DefaultAssetsFolder() {
   std::error_code ec;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "assets";
+  const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "plumwick";
+  if (std::filesystem::is_directory(installed / "catalog", ec)) return installed.string();
   return (program.parent_path() / "assets").string();
 }
 

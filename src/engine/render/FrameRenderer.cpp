@@ -109,12 +109,14 @@ void FrameRenderer::RenderCamera(Camera& camera, RenderDevice& device) {
   RenderWith(camera, device, pass);
 }
 
-void FrameRenderer::Settle() {
+void FrameRenderer::SkipFrame() {
   if (settle) settle();
+  screenStale_ = true;
 }
 
 void FrameRenderer::RenderFrame(RenderDevice& device) {
   Pass& s = FramePass();
+  screenStale_ = false;
   device.drawCalls = 0;
   device.trianglesDrawn = 0;
   device.SetTarget(nullptr);

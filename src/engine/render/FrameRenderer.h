@@ -21,13 +21,18 @@ class FrameRenderer {
   // One camera, now, into its target (or the screen); the device's target is restored.
   static void RenderCamera(Camera& camera, RenderDevice& device);
 
-  // What a frame's rendering settles besides drawing (UI layout), for a frame that is not
-  // drawn, so that it leaves the world as a drawn one would.
-  static void Settle();
+  // A frame the app loop does not draw: settles what rendering would besides drawing (UI
+  // layout), so that it leaves the world as a drawn frame would, and marks the screen stale
+  // until the next RenderFrame (ScreenCapture then draws it before reading).
+  static void SkipFrame();
+  static bool screenStale() { return screenStale_; }
 
   static inline std::function<void(Camera&, RenderDevice&)> afterCamera;
   static inline std::function<void(RenderDevice&)> overlay;
   static inline std::function<void()> settle;
+
+ private:
+  static inline bool screenStale_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/ScreenCapture.h"
 
 #include "engine/io/Files.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderDevice.h"
@@ -11,6 +12,7 @@ Image ScreenCapture::ReadScreenPixels(RectInt rect) {
   RenderDevice* device = Graphics::device();
   if (!device) return Image(rect.width, rect.height);
   Texture* previous = device->target();
+  if (FrameRenderer::screenStale()) FrameRenderer::RenderFrame(*device);
   device->SetTarget(nullptr);
   Image pixels = device->ReadPixels(rect);
   device->SetTarget(previous);

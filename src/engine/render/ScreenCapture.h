@@ -1,7 +1,8 @@
 #pragma once
 // Reads back the screen as rendered. The screen holds the frame between FrameRenderer's
 // RenderFrame and Present (a GPU back buffer is undefined after presenting), so read it from
-// an end-of-frame routine or from the app loop before it presents.
+// an end-of-frame routine or from the app loop before it presents. A frame the app loop did
+// not draw (headless at a fixed step) is drawn when it is read.
 #include <string>
 
 #include "engine/render/Image.h"

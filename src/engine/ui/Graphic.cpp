@@ -105,6 +105,27 @@ const VertexHelper& Graphic::mesh() {
   return mesh_;
 }
 
+void Graphic::FillVertexColor(size_t first, size_t count, Color32 color) {
+  auto& vertices = mesh_.vertices();
+  bool effects = false;
+  for (const auto& c : gameObject()->components())
+    if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get()); effect && effect->enabled()) effects = true;
+  if (verticesDirty_ || effects || first + count > vertices.size()) {
+    SetVerticesDirty();
+    return;
+  }
+  for (size_t i = first; i < first + count; ++i) vertices[i].color = color;
+  if (worldVersion_ != meshVersion_ || world_.size() != vertices.size()) return;  // made afresh on the next draw
+  const Color32 t = worldTint_;
+  const Color32 tinted{static_cast<uint8_t>((color.r * t.r + 127) / 255), static_cast<uint8_t>((color.g * t.g + 127) / 255),
+                       static_cast<uint8_t>((color.b * t.b + 127) / 255), static_cast<uint8_t>((color.a * t.a + 127) / 255)};
+  for (size_t i = first; i < first + count; ++i) world_[i].color = tinted;
+  if (tinted.a > 0)
+    worldVisible_ = true;
+  else
+    worldVersion_ = -1;  // whether anything still shows is found again on the next draw
+}
+
 WorldGeometry Graphic::WorldMesh(const Affine2& world, Color32 tint) {
   const VertexHelper& local = mesh();
   const bool same = worldVersion_ == meshVersion_ && tint == worldTint_ && world.a == worldMatrix_.a &&

@@ -77,6 +77,11 @@ class Graphic : public Component {
 
  protected:
   virtual void PopulateMesh(VertexHelper& vh);
+  // Recolours count vertices from first of the built mesh and of its world copy in place, for
+  // a mesh whose shape stays while its colours change (no rebuild, no new world transform).
+  // When the mesh is not built as it stands (dirty, a mesh effect, the range outside it), it
+  // is marked dirty instead.
+  void FillVertexColor(size_t first, size_t count, Color32 color);
   // True when the mesh must be rebuilt although nothing was marked dirty (a text whose
   // canvas scale changed).
   virtual bool MeshOutdated() const { return false; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -152,6 +153,7 @@ void ScrollRect::LateUpdate() {
   const float dt = Time::unscaledDeltaTime;
   Vec2 offset = CalculateOffset({});
   if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
+    Engine::MarkChanged();  // gliding or springing back by itself
     Vec2 position = content->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
       float& v = At(velocity_, axis);

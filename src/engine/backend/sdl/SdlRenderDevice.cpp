@@ -319,7 +319,7 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
     float x = ClampCoordinate(v.position.x), y = ClampCoordinate(v.position.y);
     if (flip) y = height - y;
     // An edge at x covers the pixels whose centres (i + 0.5) are at or right of it.
-    if (software_) {
+    if (software_ && snapVertices) {
       x = std::ceil(x - 0.5f);
       y = std::ceil(y - 0.5f);
     }

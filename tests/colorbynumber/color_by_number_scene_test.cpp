@@ -1,0 +1,203 @@
+// The color-by-number scene as a child plays it, through the headless app: the colour list,
+// the level popup's choices, Escape through popups and screens, progress kept across a
+// restart, and a corrupt save that still leaves a usable library.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "colorbynumber/framework/Popup.h"
+#include "colorbynumber/framework/PopupManager.h"
+#include "colorbynumber/framework/ScreenManager.h"
+#include "colorbynumber/game/ColorList.h"
+#include "colorbynumber/game/ColorListItem.h"
+#include "colorbynumber/game/GameManager.h"
+#include "colorbynumber/game/GameScreen.h"
+#include "colorbynumber/game/LevelSaveData.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/core/Object.h"
+#include "engine/io/Files.h"
+#include "support/AppHarness.h"
+
+namespace Plumwick::PictureColoring {
+namespace {
+
+using testsupport::AppHarness;
+using testsupport::HarnessOptions;
+
+class ColorByNumberSceneTest : public ::testing::Test {
+ protected:
+  void Open(HarnessOptions options = {}) {
+    options.scene = "ColorByNumber";
+    app = std::make_unique<AppHarness>(options);
+    app->Seconds(1);
+  }
+  GameManager* Game() { return GameManager::Instance(); }
+  LevelDataPtr Level(const std::string& id) {
+    for (const LevelDataPtr& level : Game()->AllLevels())
+      if (level->Id() == id) return level;
+    ADD_FAILURE() << "no level " << id;
+    return nullptr;
+  }
+  void Play(const std::string& id) {
+    Game()->StartLevel(Level(id));
+    for (int i = 0; i < 200 && !(Game()->ActiveLevelData() && Game()->ActiveLevelData()->LevelFileData()); ++i) app->Frames(1);
+    app->Seconds(0.5f);
+    ASSERT_TRUE(Game()->ActiveLevelData() && Game()->ActiveLevelData()->LevelFileData());
+  }
+  GameScreen* Screen() { return app->Find("GameScreen")->GetComponent<GameScreen>(); }
+  // Taps every region of the colour (or only `limit` of them) with that colour chosen.
+  void Colour(int32_t colorIndex, int limit = 1000) {
+    ColorList::instance->OnItemClicked(colorIndex);
+    for (const Region& region : Game()->ActiveLevelData()->LevelFileData()->regions)
+      if (region.colorIndex == colorIndex && limit-- > 0) {
+        const auto [x, y] = PixelOf(region);
+        Screen()->OnPixelClicked(x, y);
+      }
+    app->Frames(2);
+  }
+  // A pixel the game counts as the region's: its number's anchor, or the first one found.
+  std::pair<int32_t, int32_t> PixelOf(const Region& region) {
+    if (Game()->GetRegionAt(region.numberX, region.numberY) == &region) return {region.numberX, region.numberY};
+    for (int32_t y = region.bounds.minY; y <= region.bounds.maxY; ++y)
+      for (int32_t x = region.bounds.minX; x <= region.bounds.maxX; ++x)
+        if (Game()->GetRegionAt(x, y) == &region) return {x, y};
+    ADD_FAILURE() << "region " << region.id << " has no pixel of its own";
+    return {region.numberX, region.numberY};
+  }
+  bool SwatchShown(int32_t colorIndex) { return ColorList::instance->Items()[static_cast<size_t>(colorIndex)]->gameObject()->activeSelf(); }
+  // An object that is there and active (the object tree leaves out what is hidden).
+  bool Shown(const std::string& path) {
+    engine::Object* object = app->Find(path);
+    return object && object->activeInHierarchy();
+  }
+  std::string Current() { return ScreenManager::Instance()->CurrentScreenId(); }
+
+  std::unique_ptr<AppHarness> app;
+};
+
+TEST_F(ColorByNumberSceneTest, TheColourListMovesOnToTheColoursStillToDo) {
+  Open();
+  Play("ladybug");
+  ASSERT_EQ(ColorList::instance->Items().size(), 5u);
+  EXPECT_EQ(ColorList::instance->SelectedColorIndex(), 0);
+  app->audio().Clear();
+  ColorList::instance->OnItemClicked(0);
+  EXPECT_EQ(app->audio().PlayCount("SelectColor"), 0) << "choosing the chosen colour does nothing";
+  Colour(1);
+  EXPECT_FALSE(SwatchShown(1)) << "a finished colour leaves the list";
+  EXPECT_EQ(ColorList::instance->SelectedColorIndex(), 2);
+  Colour(0);
+  EXPECT_EQ(ColorList::instance->SelectedColorIndex(), 2) << "the next colour still to do, not the finished one";
+  // Back in the level later: finished colours are hidden and the first one to do is chosen.
+  app->Key("Escape");
+  app->Seconds(1);
+  Play("ladybug");
+  EXPECT_FALSE(SwatchShown(0));
+  EXPECT_FALSE(SwatchShown(1));
+  EXPECT_TRUE(SwatchShown(2));
+  EXPECT_EQ(ColorList::instance->SelectedColorIndex(), 2);
+}
+
+TEST_F(ColorByNumberSceneTest, TheLevelPopupOffersWhatFitsTheLevel) {
+  Open();
+  Play("ladybug");
+  Colour(0, 1);
+  app->Key("Escape");
+  app->Seconds(1);
+  Play("fish");
+  const auto colours = static_cast<int32_t>(Game()->ActiveLevelData()->LevelFileData()->colors.size());
+  for (int32_t c = 0; c < colours; ++c) Colour(c);
+  ASSERT_TRUE(Level("fish")->LevelSaveData()->isCompleted);
+  app->Seconds(1);
+  app->Click("Done");
+  app->Seconds(1);
+  struct Case {
+    const char* level;
+    bool unlock, continueOn, restart, remove;
+  };
+  const Case cases[] = {
+      {"owl", true, false, false, false},     // locked: only unlock, with its price
+      {"ladybug", false, true, true, true},   // in progress
+      {"fish", false, false, true, true},     // finished
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Game()->LevelSelected(Level(c.level));
+    app->Seconds(0.5f);
+    EXPECT_TRUE(Shown("SelectLevelPopup"));
+    EXPECT_EQ(Shown("Unlock"), c.unlock);
+    EXPECT_EQ(Shown("Continue"), c.continueOn);
+    EXPECT_EQ(Shown("Restart"), c.restart);
+    EXPECT_EQ(Shown("Delete"), c.remove);
+    app->Key("Escape");
+    app->Seconds(0.5f);
+    EXPECT_FALSE(Shown("SelectLevelPopup"));
+    EXPECT_EQ(Current(), "main");
+  }
+}
+
+TEST_F(ColorByNumberSceneTest, EscapeClosesPopupsFirstThenWalksBackToTheHomeMenu) {
+  Open();
+  Play("ladybug");
+  EXPECT_EQ(Current(), "game");
+  EXPECT_EQ(ScreenManager::Instance()->BackStack(), (std::vector<std::string>{"main"}));
+  PopupManager::Instance()->Show("settings");
+  app->Seconds(0.5f);
+  app->Key("Escape");
+  app->Seconds(0.5f);
+  EXPECT_FALSE(Shown("SettingsPopup"));
+  EXPECT_EQ(Current(), "game") << "the key closed only the popup";
+  // A popup that the key may not close keeps the key from the screens too.
+  Popup* settings = PopupManager::Instance()->popupInfos[1].popup.get();
+  ASSERT_EQ(PopupManager::Instance()->popupInfos[1].popupId, "settings");
+  settings->canAndroidBackClosePopup = false;
+  PopupManager::Instance()->Show("settings");
+  app->Seconds(0.5f);
+  app->Key("Escape");
+  app->Seconds(0.5f);
+  EXPECT_TRUE(Shown("SettingsPopup"));
+  EXPECT_EQ(Current(), "game");
+  settings->Hide(true);
+  app->Seconds(0.5f);
+  app->Key("Escape");
+  app->Seconds(1);
+  EXPECT_EQ(Current(), "main");
+  EXPECT_TRUE(ScreenManager::Instance()->BackStack().empty());
+  ScreenManager::Instance()->Show("main");
+  EXPECT_TRUE(ScreenManager::Instance()->BackStack().empty()) << "showing the current screen does nothing";
+  app->Key("Escape");
+  app->Seconds(2.5f);
+  EXPECT_EQ(app->SceneName(), "New") << "the home screen leaves the mode, not the app";
+}
+
+TEST_F(ColorByNumberSceneTest, AHalfColouredLevelSurvivesQuittingTheApp) {
+  testsupport::TempDir data;
+  Open({.dataDir = data.str()});
+  Play("ladybug");
+  Colour(0, 1);
+  Colour(4, 2);
+  EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 3u);
+  app.reset();
+  Open({.selectLevel = "ladybug", .dataDir = data.str()});
+  app->Seconds(1);
+  EXPECT_EQ(Current(), "game");
+  EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 3u);
+  EXPECT_TRUE(Game()->IsLevelPlaying("ladybug"));
+}
+
+TEST_F(ColorByNumberSceneTest, ACorruptSaveLeavesAUsableLibrary) {
+  testsupport::TempDir data;
+  engine::Files::CreateDirectory(data.str() + "/SaveFiles");
+  engine::Files::WriteAllText(data.str() + "/SaveFiles/game_manager.json", "{\"levels\": [ garbage");
+  engine::Files::WriteAllText(data.str() + "/SaveFiles/sound_manager.json", "\x01\x02");
+  Open({.dataDir = data.str()});
+  EXPECT_EQ(Current(), "main");
+  EXPECT_TRUE(app->Find("LevelListItem ladybug"));
+  Play("ladybug");
+  Colour(0, 1);
+  EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Plumwick::PictureColoring
