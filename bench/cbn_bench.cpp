@@ -375,9 +375,9 @@ BENCHMARK(BM_PictureSelectColor_Biggest)->Unit(benchmark::kMillisecond);
 // The library grid of the real scene at 720 x 1280, scrolled from top to bottom and back at
 // 60 canvas units a frame, each frame stepped and drawn. Swept twice; the figures are those
 // of the second sweep (thumbnails have arrived, or come again from the loading queue when
-// the catalog holds more levels than are kept). Counters: items created and the most in use
-// next to the cells in view plus two rows, loads cancelled, the longest and the mean frame,
-// and the peak resident memory. "Plain" shows 500 cells of one and the same level, whose
+// the catalog holds more levels than are kept); then a fling to the bottom. Counters: items
+// created and the most in use next to the cells in view plus two rows, loads cancelled in
+// the sweep and in the fling, the longest and the mean frame, and the peak resident memory. "Plain" shows 500 cells of one and the same level, whose
 // thumbnail is drawn once: the same screen with a plain image in every cell.
 long PeakResidentKb() {
   const auto status = engine::Files::ReadAllText("/proc/self/status").value_or("");
@@ -459,6 +459,15 @@ void LibraryScroll(benchmark::State& state, int levelCount, bool sameLevel) {
   settle();
   const size_t cancelledBefore = loads->CancelledLoadCount();
   for (auto _ : state) sweep(true);
+  const size_t cancelledSlow = loads->CancelledLoadCount() - cancelledBefore;
+  // A fling: 1500 canvas units a frame down and back, loads still pending as cells leave.
+  for (float y = 0; y < bottom; y += 1500) {
+    scroll->content->SetAnchoredPosition({scroll->content->anchoredPosition().x, y});
+    grid->OnListScrolled();
+    frame();
+    mostInUse = std::max(mostInUse, grid->ItemsInUse());
+  }
+  state.counters["fling_cancelled_loads"] = static_cast<double>(loads->CancelledLoadCount() - cancelledBefore - cancelledSlow);
   auto* gridLayout = scroll->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>();
   const float row = gridLayout->cellSize.y + gridLayout->spacing.y;
   const int inViewPlusTwoRows = (static_cast<int>(std::ceil(scroll->viewport->rect().height / row)) + 1 + 2) * gridLayout->constraintCount;
@@ -466,7 +475,7 @@ void LibraryScroll(benchmark::State& state, int levelCount, bool sameLevel) {
   state.counters["items_created"] = static_cast<double>(grid->CreatedItemCount());
   state.counters["most_items_in_use"] = mostInUse;
   state.counters["in_view_plus_two_rows"] = inViewPlusTwoRows;
-  state.counters["cancelled_loads"] = static_cast<double>(loads->CancelledLoadCount() - cancelledBefore);
+  state.counters["cancelled_loads"] = static_cast<double>(cancelledSlow);
   state.counters["longest_frame_ms"] = longest;
   state.counters["mean_frame_ms"] = frames ? total / frames : 0;
   state.counters["peak_rss_mb"] = static_cast<double>(PeakResidentKb()) / 1024;
