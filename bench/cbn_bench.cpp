@@ -11,12 +11,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/App.h"
+#include "app/CommandLine.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/LevelSaveData.h"
@@ -25,6 +29,8 @@
 #include "colorbynumber/levels/LevelFileLoader.h"
 #include "colorbynumber/levels/LevelFileWriter.h"
 #include "colorbynumber/levels/LoadManager.h"
+#include "colorbynumber/library/LibraryScreen.h"
+#include "engine/app/AppHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -32,10 +38,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/ResourceLoader.h"
 #include "engine/io/Resources.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -362,6 +371,125 @@ BENCHMARK(BM_PictureSelectColor_Synthetic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureRebuildAll_Biggest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureColorRegion_Biggest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureSelectColor_Biggest)->Unit(benchmark::kMillisecond);
+
+// The library grid of the real scene at 720 x 1280, scrolled from top to bottom and back at
+// 60 canvas units a frame, each frame stepped and drawn. Swept twice; the figures are those
+// of the second sweep (thumbnails have arrived, or come again from the loading queue when
+// the catalog holds more levels than are kept); then a fling to the bottom. Counters: items
+// created and the most in use next to the cells in view plus two rows, loads cancelled in
+// the sweep and in the fling, the longest and the mean frame, and the peak resident memory. "Plain" shows 500 cells of one and the same level, whose
+// thumbnail is drawn once: the same screen with a plain image in every cell.
+long PeakResidentKb() {
+  const auto status = engine::Files::ReadAllText("/proc/self/status").value_or("");
+  const size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? 0 : std::strtol(status.c_str() + at + 6, nullptr, 10);
+}
+
+void LibraryScroll(benchmark::State& state, int levelCount, bool sameLevel) {
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  char folder[] = "/tmp/plumwick_bench_XXXXXX";
+  if (!mkdtemp(folder)) return state.SkipWithError("no temporary folder");
+  const std::filesystem::path data(folder);
+  Plumwick::AppOptions options;
+  options.headless = true;
+  options.width = 720;
+  options.height = 1280;
+  options.dataDir = data.string();
+  options.assetsDir = PLUMWICK_BENCH_ASSETS;
+  options.scene = "ColorByNumber";
+  options.fixedDt = 0.02f;
+  options.ads = "off";
+  options.logLevel = "error";
+  std::string error;
+  auto app = Plumwick::App::Start(options, error);
+  if (!app) return state.SkipWithError(error.c_str());
+  auto frame = [&] {
+    app->host().Frame();
+    engine::FrameRenderer::RenderFrame(app->host().device());
+  };
+  for (int i = 0; i < 60; ++i) frame();
+  auto* library = engine::Object::FindObjectOfType<LibraryScreen>();
+  auto* loads = LoadManager::Instance();
+  if (!library || !library->Grid() || !loads) return state.SkipWithError("no library");
+  std::vector<LevelDataPtr> levels = GameManager::Instance()->AllLevels();
+  if (levelCount > 0) {
+    std::vector<LevelDataPtr> catalog;
+    for (int i = 0; i < levelCount; ++i) {
+      const LevelDataPtr& real = levels[static_cast<size_t>(i) % levels.size()];
+      auto level = std::make_shared<LevelData>();
+      const std::string id = sameLevel ? std::string("plain") : "level" + std::to_string(i);
+      level->levelFile = {"levels/" + id + ".txt", id + "\n" + real->ResourcesPath()};
+      catalog.push_back(level);
+    }
+    levels = std::move(catalog);
+    library->Grid()->UpdateDataObjects(levels);
+  }
+  auto* grid = library->Grid();
+  engine::ui::ScrollRect* scroll = library->levelListScrollRect.get();
+  const float bottom = std::max(0.f, scroll->content->rect().height - scroll->viewport->rect().height);
+  auto settle = [&] {
+    for (int i = 0; i < 2000 && loads->ActiveLoadingOperationCount() + loads->QueuedLoadingOperationCount() > 0; ++i) {
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  int mostInUse = 0;
+  double longest = 0, total = 0;
+  int frames = 0;
+  auto sweep = [&](bool measure) {
+    std::vector<float> stops;
+    for (float y = 0; y < bottom; y += 60) stops.push_back(y);
+    for (float y = bottom; y > 0; y -= 60) stops.push_back(y);
+    stops.push_back(0);
+    for (float y : stops) {
+      const auto start = std::chrono::steady_clock::now();
+      scroll->content->SetAnchoredPosition({scroll->content->anchoredPosition().x, y});
+      grid->OnListScrolled();
+      frame();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      mostInUse = std::max(mostInUse, grid->ItemsInUse());
+      if (!measure) continue;
+      longest = std::max(longest, ms);
+      total += ms;
+      ++frames;
+    }
+  };
+  settle();
+  sweep(false);
+  settle();
+  const size_t cancelledBefore = loads->CancelledLoadCount();
+  for (auto _ : state) sweep(true);
+  const size_t cancelledSlow = loads->CancelledLoadCount() - cancelledBefore;
+  // A fling: 1500 canvas units a frame down and back, loads still pending as cells leave.
+  for (float y = 0; y < bottom; y += 1500) {
+    scroll->content->SetAnchoredPosition({scroll->content->anchoredPosition().x, y});
+    grid->OnListScrolled();
+    frame();
+    mostInUse = std::max(mostInUse, grid->ItemsInUse());
+  }
+  state.counters["fling_cancelled_loads"] = static_cast<double>(loads->CancelledLoadCount() - cancelledBefore - cancelledSlow);
+  auto* gridLayout = scroll->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>();
+  const float row = gridLayout->cellSize.y + gridLayout->spacing.y;
+  const int inViewPlusTwoRows = (static_cast<int>(std::ceil(scroll->viewport->rect().height / row)) + 1 + 2) * gridLayout->constraintCount;
+  state.counters["levels"] = static_cast<double>(levels.size());
+  state.counters["items_created"] = static_cast<double>(grid->CreatedItemCount());
+  state.counters["most_items_in_use"] = mostInUse;
+  state.counters["in_view_plus_two_rows"] = inViewPlusTwoRows;
+  state.counters["cancelled_loads"] = static_cast<double>(cancelledSlow);
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+  state.counters["peak_rss_mb"] = static_cast<double>(PeakResidentKb()) / 1024;
+  state.counters["within_limit"] = static_cast<int>(grid->CreatedItemCount()) <= inViewPlusTwoRows;
+  app.reset();
+  std::filesystem::remove_all(data);
+}
+
+void BM_LibraryScroll_All(benchmark::State& state) { LibraryScroll(state, 0, false); }
+void BM_LibraryScroll_Synthetic500(benchmark::State& state) { LibraryScroll(state, 500, false); }
+void BM_LibraryScroll_Plain500(benchmark::State& state) { LibraryScroll(state, 500, true); }
+BENCHMARK(BM_LibraryScroll_All)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LibraryScroll_Synthetic500)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LibraryScroll_Plain500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

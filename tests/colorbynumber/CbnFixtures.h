@@ -17,6 +17,10 @@
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
 #include "engine/io/ResourceLoader.h"
+#include "engine/core/Object.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "support/TestPaths.h"
 
 namespace cbntest {
@@ -61,6 +65,15 @@ inline std::shared_ptr<LevelFileLoader::LoadWorker> Parse(std::vector<uint8_t> b
   auto worker = std::make_shared<LevelFileLoader::LoadWorker>(std::move(bytes));
   worker->Run();
   return worker;
+}
+
+// A screen-overlay canvas over a screen of this size: canvas units are screen pixels.
+inline engine::Object* OverlayCanvas(int width = 1000, int height = 1000) {
+  engine::Screen::SetSizeWithoutDevice(width, height);
+  engine::Object* canvas = engine::Object::Create("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<engine::ui::CanvasScaler>();
+  return canvas;
 }
 
 // Every log line written while it lives.

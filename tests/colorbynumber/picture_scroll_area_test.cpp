@@ -9,9 +9,6 @@
 #include "CbnFixtures.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "engine/core/Object.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,10 +22,7 @@ using engine::Vec2;
 class PictureScrollAreaTest : public ::testing::Test {
  protected:
   PictureScrollAreaTest() {
-    engine::Screen::SetSizeWithoutDevice(1000, 1000);
-    engine::Object* canvas = engine::Object::Create("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    canvas->AddComponent<engine::ui::CanvasScaler>();
+    engine::Object* canvas = cbntest::OverlayCanvas();
     engine::Object* view = engine::Object::Create("Viewport", canvas);
     view->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({400, 400});
     content = engine::Object::Create("Content", view)->AddComponent<engine::ui::RectTransform>();

@@ -14,10 +14,7 @@
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Plumwick::PictureColoring {
@@ -52,10 +49,7 @@ LevelDataPtr LevelOf(const LevelBuilder& builder) {
 class PictureTest : public ::testing::Test {
  protected:
   PictureTest() {
-    engine::Screen::SetSizeWithoutDevice(1000, 1000);
-    canvas = engine::Object::Create("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    canvas->AddComponent<engine::ui::CanvasScaler>();
+    canvas = cbntest::OverlayCanvas();
     engine::Object* object = engine::Object::Create("picture_creator", canvas);
     object->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({100, 100});
     creator = object->AddComponent<PictureCreator>();

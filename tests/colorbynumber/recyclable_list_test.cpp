@@ -9,10 +9,7 @@
 #include "colorbynumber/library/LevelGrid.h"
 #include "colorbynumber/library/RecyclableListHandler.h"
 #include "engine/core/Object.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,10 +39,7 @@ class RecyclableListTest : public ::testing::Test {
  protected:
   RecyclableListTest() {
     WaitingItem::setups = WaitingItem::removals = WaitingItem::withdrawn = 0;
-    engine::Screen::SetSizeWithoutDevice(1000, 1000);
-    engine::Object* canvas = engine::Object::Create("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    canvas->AddComponent<engine::ui::CanvasScaler>();
+    engine::Object* canvas = cbntest::OverlayCanvas();
     scroll = LevelGrid::BuildScrollView(canvas, "Grid", 0);
     grid = scroll->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>();
     LevelGrid::SquareCells(*grid, 1000);

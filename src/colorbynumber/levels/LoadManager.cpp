@@ -45,6 +45,7 @@ void LoadManager::Cancel(const std::string& levelId, int32_t loadId) {
   else
     operation->onLoadCompleteCallbacks.erase(loadId);
   if (!operation->onLoadCompleteCallbacks.empty()) return;
+  ++cancelledLoads_;
   if (operation->levelFileLoader) operation->levelFileLoader->Cancel();
   std::erase(activeLoadingOperations, operation);
   std::erase(queuedLoadingOperations, operation);

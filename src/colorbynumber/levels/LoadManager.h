@@ -36,6 +36,8 @@ class LoadManager : public SingletonComponent<LoadManager> {
 
   size_t ActiveLoadingOperationCount() const { return activeLoadingOperations.size(); }
   size_t QueuedLoadingOperationCount() const { return queuedLoadingOperations.size(); }
+  // Loads stopped by Cancel because no request was left (for the benchmarks' figures).
+  size_t CancelledLoadCount() const { return cancelledLoads_; }
   // Least recently requested first.
   const std::vector<LevelDataPtr>& LoadedLevelsQueue() const { return loadedLevelsQueue; }
 
@@ -62,6 +64,7 @@ class LoadManager : public SingletonComponent<LoadManager> {
   std::vector<OperationPtr> queuedLoadingOperations;
   std::vector<OperationPtr> activeLoadingOperations;
   std::vector<LevelDataPtr> loadedLevelsQueue;
+  size_t cancelledLoads_ = 0;
 };
 
 }  // namespace Plumwick::PictureColoring

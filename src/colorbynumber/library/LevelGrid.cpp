@@ -47,6 +47,15 @@ void LevelGrid::SquareCells(engine::ui::GridLayoutGroup& grid, float width) {
   grid.cellSize = {side, side};
 }
 
+bool LevelGrid::FitCells(engine::ui::ScrollRect* scroll, float& laidOutWidth) {
+  if (!scroll || !scroll->content) return false;
+  const float width = scroll->content->rect().width;
+  if (width <= 0 || width == laidOutWidth) return false;
+  laidOutWidth = width;
+  if (auto* grid = scroll->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>()) SquareCells(*grid, width);
+  return true;
+}
+
 void LevelGrid::Show(std::unique_ptr<Handler>& handler, std::vector<LevelDataPtr> levels, engine::ui::ScrollRect* scroll) {
   if (handler) {
     handler->UpdateDataObjects(std::move(levels));

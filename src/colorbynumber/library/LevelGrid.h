@@ -25,6 +25,9 @@ class LevelGrid {
   static engine::ui::ScrollRect* BuildScrollView(engine::Object* parent, const std::string& name, float topInset);
   // Columns for the grid's width, then square cells that fill it.
   static void SquareCells(engine::ui::GridLayoutGroup& grid, float width);
+  // Squares the scroll view's cells for its width when that is not laidOutWidth (then stored);
+  // true when it did. Before the first list is made, so the list never fills tiny cells.
+  static bool FitCells(engine::ui::ScrollRect* scroll, float& laidOutWidth);
   // Makes the list on first use (clicks go to the game state's LevelSelected), else gives it
   // the new levels (back at the top).
   static void Show(std::unique_ptr<Handler>& handler, std::vector<LevelDataPtr> levels, engine::ui::ScrollRect* scroll);

@@ -52,6 +52,7 @@ void LibraryScreen::Initialize() {
   engine::Prefab tab{"CategoryListItem", [](engine::Object* parent) { return CategoryListItem::Build(parent); }};
   categoryListItemPool = std::make_unique<ObjectPool>(tab, 1, categoryListContainer.get(), 0);
   SetupCategoryList();
+  LevelGrid::FitCells(levelListScrollRect.get(), laidOutWidth);
   SetupLibraryList();
   if (GameEventManager* events = GameEventManager::Instance()) {
     engine::Ref<LibraryScreen> self(this);
@@ -69,13 +70,7 @@ void LibraryScreen::OnShowing() {
 
 // Cells stay square and fill the width, also after the window changed size.
 void LibraryScreen::LateUpdate() {
-  if (!levelListScrollRect || !levelListScrollRect->content) return;
-  const float width = levelListScrollRect->content->rect().width;
-  if (width <= 0 || width == laidOutWidth) return;
-  laidOutWidth = width;
-  if (auto* grid = levelListScrollRect->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>())
-    LevelGrid::SquareCells(*grid, width);
-  if (levelListHandler) levelListHandler->Reset();
+  if (LevelGrid::FitCells(levelListScrollRect.get(), laidOutWidth) && levelListHandler) levelListHandler->Reset();
 }
 
 void LibraryScreen::SetupCategoryList() {

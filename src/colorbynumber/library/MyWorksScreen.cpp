@@ -30,6 +30,7 @@ void MyWorksScreen::Initialize() {
   Screen::Initialize();
   if (GameManager* game = GameManager::Exists() ? GameManager::Instance() : nullptr)
     game->GetMyWorksLevelDatas(myWorksLevelDatas);
+  LevelGrid::FitCells(listScrollRect.get(), laidOutWidth);
   UpdateList();
   if (GameEventManager* events = GameEventManager::Instance()) {
     engine::Ref<MyWorksScreen> self(this);
@@ -46,13 +47,7 @@ void MyWorksScreen::OnShowing() {
 }
 
 void MyWorksScreen::LateUpdate() {
-  if (!listScrollRect || !listScrollRect->content) return;
-  const float width = listScrollRect->content->rect().width;
-  if (width <= 0 || width == laidOutWidth) return;
-  laidOutWidth = width;
-  if (auto* grid = listScrollRect->content->gameObject()->GetComponent<engine::ui::GridLayoutGroup>())
-    LevelGrid::SquareCells(*grid, width);
-  if (listHandler) listHandler->Reset();
+  if (LevelGrid::FitCells(listScrollRect.get(), laidOutWidth) && listHandler) listHandler->Reset();
 }
 
 void MyWorksScreen::OnLevelEvent(const std::string& eventId, const LevelDataPtr& level) {

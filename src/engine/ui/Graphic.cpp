@@ -115,6 +115,7 @@ void Graphic::FillVertexColor(size_t first, size_t count, Color32 color) {
     return;
   }
   for (size_t i = first; i < first + count; ++i) vertices[i].color = color;
+  Engine::MarkChanged();
   if (worldVersion_ != meshVersion_ || world_.size() != vertices.size()) return;  // made afresh on the next draw
   const Color32 t = worldTint_;
   const Color32 tinted{static_cast<uint8_t>((color.r * t.r + 127) / 255), static_cast<uint8_t>((color.g * t.g + 127) / 255),
