@@ -7,7 +7,9 @@
 
 #include "ColoringApp.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "paint/CameraZoom.h"
 
 namespace painttest {
 namespace {
@@ -94,6 +96,30 @@ TEST(ColoringUndo, ClearGoesBackToTheBlankPictureAndCannotBeUndone) {
   EXPECT_TRUE(UndoEnabled(*c)) << "painting again can be undone again";
   c->Click("UndoButton");
   EXPECT_TRUE(Same(c->paint(), blank));
+}
+
+// A quick tap of the shortcut reaches the app as four events in one frame: Control is up
+// again before the frame reads it, and must still count.
+TEST(ColoringUndo, ShortcutsTypedWithinOneFrameStillWork) {
+  auto c = ColoringApp::Boxes();
+  c->Click("Fill");
+  const engine::Vec2 left{0.37f, 0.5f};
+  const engine::Color32 blank = c->PaintAt(left);
+  c->TapCanvas(left);
+  ASSERT_FALSE(Near(c->PaintAt(left), blank, 12));
+  engine::InputState& in = engine::Input::state();
+  in.KeyEvent(engine::Key::Ctrl, true);
+  in.KeyEvent(engine::Key::Z, true);
+  in.KeyEvent(engine::Key::Z, false);
+  in.KeyEvent(engine::Key::Ctrl, false);
+  c->app().Frames(1);
+  EXPECT_TRUE(Near(c->PaintAt(left), blank, 12)) << "Ctrl+Z in one frame undid nothing";
+
+  const float before = Plumwick::CameraZoom::currentOrthographicSize;
+  in.KeyEvent(engine::Key::Plus, true);
+  in.KeyEvent(engine::Key::Plus, false);
+  c->app().Frames(1);
+  EXPECT_LT(Plumwick::CameraZoom::currentOrthographicSize, before) << "a quick + zoomed nothing";
 }
 
 }  // namespace

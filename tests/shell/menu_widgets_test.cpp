@@ -55,6 +55,7 @@ TEST(MenuWidgets, ThePromotionCardChangesEveryThreeSecondsWithAShake) {
   };
   std::vector<Change> changes;
   for (int frame = 0; frame < 500; ++frame) {
+    if (frame % 50 == 0) app->Move(4, 4);  // a child still at it: the shake is decoration
     app->Frames(1);
     if (changes.empty() || image->sprite() != changes.back().card)
       changes.push_back({engine::Time::time, image->sprite()});
@@ -74,6 +75,26 @@ TEST(MenuWidgets, ThePromotionCardChangesEveryThreeSecondsWithAShake) {
     }
   }
   EXPECT_FLOAT_EQ(show->localScale.x, 1.f) << "a shake ends long before the next card";
+}
+
+// A list left alone rests: the card still changes every 3 s, one frame each, but the shake
+// no longer asks for half a second of frames every time.
+TEST(MenuWidgets, ThePromotionCardChangesStillOnAListLeftAlone) {
+  auto app = StartHome();
+  app->Click("FullColoring");
+  app->Seconds(engine::Engine::kDecorationSeconds + 1);
+  engine::Object* show = app->Find("ScrollRectImage/Image " + std::to_string(kPromotion) + "/Slideshow");
+  ASSERT_NE(show, nullptr);
+  auto* image = show->GetComponent<engine::ui::Image>();
+  const auto first = image->sprite();
+  int wanted = 0;
+  for (int frame = 0; frame < 160; ++frame) {
+    app->Frames(1);
+    wanted += app->engine().NextFrameDue() <= engine::Time::unscaledTime;
+    EXPECT_FLOAT_EQ(show->localScale.x, 1.f) << "frame " << frame;
+  }
+  EXPECT_NE(image->sprite(), first) << "the slideshow goes on";
+  EXPECT_LE(wanted, 2) << "frames wanted in 3.2 s of a list left alone";
 }
 
 TEST(MenuWidgets, AnActivityPopsOnceWhenChosenAndAgainAfterComingBack) {

@@ -263,8 +263,10 @@ void Engine::Stir() {
   RequestFrames(0);
 }
 
+bool Engine::Decorating() const { return Time::unscaledTime < stirredAt_ + kDecorationSeconds; }
+
 void Engine::RequestDecorationFrames() {
-  if (Time::unscaledTime < stirredAt_ + kDecorationSeconds) RequestFrames(0);
+  if (Decorating()) RequestFrames(0);
 }
 
 double Engine::NextFrameDue() const {

@@ -74,6 +74,9 @@ class Engine {
   // here: it gets them for kDecorationSeconds after the last stir, then rests.
   void RequestDecorationFrames();
   static constexpr double kDecorationSeconds = 4;
+  // Within kDecorationSeconds of the last stir: decoration that is no endless tween (a
+  // flourish a routine starts now and then) plays only while this holds.
+  bool Decorating() const;
   // Unscaled time at which the next frame is wanted: at or before now while something
   // changes, the earliest timed wake-up otherwise (a routine's wait, a delayed destroy), or
   // infinity when nothing will change until the next input.

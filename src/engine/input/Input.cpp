@@ -123,6 +123,11 @@ bool Input::GetButtonDown(std::string_view name) {
 }
 
 bool Input::GetKeyDown(Key key) { return state().keysDown_[KeyIndex(key)]; }
-bool Input::GetKey(Key key) { return state().keys_[KeyIndex(key)]; }
+// A key pressed this frame counts as held for it even when it was let go again before the
+// frame ran: a quickly typed Ctrl+Z delivers all four events in one frame.
+bool Input::GetKey(Key key) {
+  const int i = KeyIndex(key);
+  return state().keys_[i] || state().keysDown_[i];
+}
 
 }  // namespace engine

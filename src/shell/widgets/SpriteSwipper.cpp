@@ -1,5 +1,6 @@
 #include "shell/widgets/SpriteSwipper.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,10 @@ engine::Routine SpriteSwipper::Swap() {
   if (!image || spritesToSwap.empty()) co_return;
   size_t index = 0;
   for (;;) {
-    engine::Tweens::ShakeScale(gameObject(), 0.5f, 1, 10, 90, true)->SetEase(engine::Ease::InOutBounce);
+    // The shake is decoration: half a second of frames every change would keep a list left
+    // alone busy, so once the app has rested the card changes still.
+    if (engine::Engine::Current().Decorating())
+      engine::Tweens::ShakeScale(gameObject(), 0.5f, 1, 10, 90, true)->SetEase(engine::Ease::InOutBounce);
     image->SetSprite(spritesToSwap[index]);
     index = (index + 1) % spritesToSwap.size();
     co_await engine::Seconds{SecondsPerSprite};
