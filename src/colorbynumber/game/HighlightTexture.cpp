@@ -11,7 +11,7 @@ std::shared_ptr<engine::Texture> HighlightTexture::Make() {
   static std::weak_ptr<engine::Texture> made;
   if (auto texture = made.lock()) return texture;
   engine::Image image(Side, Side);
-  constexpr float kPeriod = Side / 3.f;  // three stripes per tile, so the tile joins seamlessly
+  constexpr float kPeriod = Period;  // a whole number of stripes per tile, so the tile joins seamlessly
   for (int y = 0; y < Side; ++y)
     for (int x = 0; x < Side; ++x) {
       const float phase = std::fmod(static_cast<float>(x + y), kPeriod) / kPeriod;

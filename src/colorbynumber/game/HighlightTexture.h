@@ -1,6 +1,8 @@
 #pragma once
 // The texture of uncoloured regions of the selected colour: a soft diagonal hatch of lilac
-// stripes on white that a child reads as "colour me". It repeats every Side level pixels.
+// stripes on white that a child reads as "colour me", one stripe every Period level pixels.
+// The tile repeats every Side level pixels; a large tile means few tile edges, where a
+// renderer that splits triangles for repeating textures can leave hairline seams.
 #include <memory>
 
 namespace engine {
@@ -11,7 +13,8 @@ namespace Plumwick::PictureColoring {
 
 class HighlightTexture {
  public:
-  static constexpr int Side = 48;
+  static constexpr int Period = 16;
+  static constexpr int Side = 12 * Period;
   static std::shared_ptr<engine::Texture> Make();
 };
 

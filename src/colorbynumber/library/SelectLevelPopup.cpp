@@ -90,6 +90,13 @@ void SelectLevelPopup::OnShowing(const ObjectList& inData) {
       rect->SetAnchors({0.5f, 1}, {0.5f, 1});
       rect->SetAnchoredPosition({0, -90 - 175 * static_cast<float>(i)});
     }
+  // The card fits the picture and the buttons shown, with no empty space under them.
+  const float buttonRows = 175 * static_cast<float>(shown.size());
+  if (animContainer) {
+    animContainer->SetSizeDelta({animContainer->sizeDelta().x, 50 + 700 + 30 + buttonRows + 40});
+    if (engine::Object* area = animContainer->gameObject()->Find("Face/Buttons"))
+      if (auto* rect = area->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({0, buttonRows + 10});
+  }
   if (locked && unlockAmountText) unlockAmountText->SetText(std::to_string(levelData->coinsToUnlock));
   LoadManager* loads = LoadManager::Exists() ? LoadManager::Instance() : nullptr;
   engine::Ref<SelectLevelPopup> self(this);
