@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,7 @@ class Child {
   Child(const Child&) = delete;
 
   bool started() const { return pid_ > 0 && fd_ >= 0; }
+  int log() const { return fd_; }
   // Reads until `count` lines holding text have come; false if the program ends or the
   // time runs out first.
   bool AwaitLines(const std::string& text, int count, Clock::time_point deadline) {
@@ -138,9 +140,34 @@ struct Outcome {
   bool interrupted = false;  // a write's temporary file was left behind
 };
 
-// One run: the old painting in place, the program painting and saving, killed either just
-// after its first fill (before or during the first save) or after a few saves, plus a random
-// few milliseconds.
+// Waits until a temporary file of a write has been made `count` times in the watched folder,
+// reading the program's log meanwhile so that it never stalls on a full pipe; false if the
+// time runs out first.
+bool AwaitTemporaryFiles(int watch, int log, int count, Clock::time_point deadline) {
+  alignas(inotify_event) char events[4096];
+  while (count > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd p[2] = {{watch, POLLIN, 0}, {log, POLLIN, 0}};
+    if (left <= 0 || poll(p, 2, static_cast<int>(left)) <= 0) return false;
+    if (p[1].revents & (POLLIN | POLLHUP)) {
+      char chunk[4096];
+      if (read(log, chunk, sizeof chunk) <= 0) return false;  // the program ended
+    }
+    if (!(p[0].revents & POLLIN)) continue;
+    const ssize_t n = read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len && std::string_view(event->name).starts_with(".image_full_2.png.tmp")) --count;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return true;
+}
+
+// One run: the old painting in place, the program painting and saving, and killed. Odd runs
+// kill at a random moment: just after the first fill (before or during the first save) or after
+// a few saves, plus a random few milliseconds. Even runs kill the moment a save's temporary
+// file appears, so that however fast or slow the machine, kills land inside writes.
 Outcome KillWhileSaving(const fs::path& data, const fs::path& script, const std::vector<uint8_t>& old, unsigned seed) {
   const fs::path creations = data / "MyCreation", file = creations / "image_full_2.png";
   fs::create_directories(creations);
@@ -148,16 +175,24 @@ Outcome KillWhileSaving(const fs::path& data, const fs::path& script, const std:
   std::mt19937 rng(seed);
   const int saves = std::uniform_int_distribution<int>(0, 3)(rng);
   const int delayMs = std::uniform_int_distribution<int>(0, kLongestDelayMs)(rng);
+  const bool atWrite = seed % 2 == 0;
+  const int watch = inotify_init1(IN_CLOEXEC);
+  if (watch >= 0) inotify_add_watch(watch, creations.c_str(), IN_CREATE);
 
   Outcome outcome;
   {
     Child child(data, script, seed);
     const auto deadline = Clock::now() + kStartTimeout;
-    outcome.started = child.started() && (saves == 0 ? child.AwaitLines("Fill New Area", 1, deadline)
-                                                     : child.AwaitLines("File Saved : ", saves, deadline));
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (atWrite) {
+      outcome.started = child.started() && watch >= 0 && AwaitTemporaryFiles(watch, child.log(), saves + 1, deadline);
+    } else {
+      outcome.started = child.started() && (saves == 0 ? child.AwaitLines("Fill New Area", 1, deadline)
+                                                       : child.AwaitLines("File Saved : ", saves, deadline));
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    }
     child.Kill();
   }
+  if (watch >= 0) close(watch);
   const auto bytes = engine::Files::ReadAllBytes(file.string());
   outcome.whole = bytes && Whole(*bytes);
   outcome.old = bytes && *bytes == old;
