@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "fireworks/Line.h"
@@ -66,19 +67,7 @@ void FireworksManager::Setup() { CreateQuad(); }
 void FireworksManager::CreateQuad() {
   auto* filter = GetComponent<engine::MeshFilter>();
   if (!filter || !Maincam) return;
-  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  const float depth = 0.01f - Maincam->gameObject()->position().z;
-  engine::Mesh& mesh = filter->mesh();
-  mesh.Clear();
-  for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{0, h}, engine::Vec2{w, h}, engine::Vec2{w, 0}}) {
-    const engine::Vec3 p = Maincam->ScreenToWorldPoint({corner.x, corner.y, depth});
-    mesh.vertices.push_back({p.x, p.y, 0});
-  }
-  mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  mesh.triangles = {0, 1, 2, 0, 2, 3};
-  mesh.RecalculateNormals();
-  mesh.RecalculateBounds();
-  mesh.tangents.assign(4, {1, 0, 0, -1});
+  engine::FillScreenQuad(filter->mesh(), *Maincam);
   if (!GetComponent<engine::MeshCollider>()) gameObject()->AddComponent<engine::MeshCollider>();
 }
 

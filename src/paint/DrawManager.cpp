@@ -13,8 +13,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +22,7 @@
 #include "paint/Texel.h"
 #include "shell/SetDisablePanel.h"
 #include "ads/AdManager.h"
+#include "ui/PointerOverUi.h"
 
 namespace Plumwick {
 
@@ -146,30 +147,11 @@ void DrawManager::CreateQuad(engine::Object& go) {
   const engine::Vec3 low = world(screenRect.min()), high = world(screenRect.max());
   canvasWorld_ = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 
-  if (auto* filter = go.GetComponent<engine::MeshFilter>()) {
-    engine::Mesh& mesh = filter->mesh();
-    mesh.Clear();
-    for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{0, screen.y}, screen, engine::Vec2{screen.x, 0}}) {
-      engine::Vec3 p = world(corner) - screenCentre;
-      mesh.vertices.push_back({p.x, p.y, 0});
-    }
-    mesh.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    mesh.triangles = {0, 1, 2, 0, 2, 3};
-    mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-    mesh.tangents.assign(4, {1, 0, 0, -1});
-  }
+  if (auto* filter = go.GetComponent<engine::MeshFilter>()) engine::FillScreenQuad(filter->mesh(), *camera, screenCentre);
   if (!go.GetComponent<engine::MeshCollider>()) go.AddComponent<engine::MeshCollider>();
 }
 
-bool DrawManager::IsPointerOverUIObject() const {
-  auto* events = engine::ui::EventSystem::current();
-  if (!events) return false;
-  static thread_local std::vector<engine::ui::RaycastResult> results;
-  results.clear();
-  events->RaycastAll(engine::Input::mousePosition(), results);
-  return !results.empty();
-}
+bool DrawManager::IsPointerOverUIObject() const { return PointerOverUi(); }
 
 bool DrawManager::PointerTexel(engine::Vec2& position) {
   engine::Camera* camera = engine::Camera::main();
