@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchApp.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "colorbynumber/game/GameEventManager.h"
@@ -390,16 +391,7 @@ void LibraryScroll(benchmark::State& state, int levelCount, bool sameLevel) {
   char folder[] = "/tmp/plumwick_bench_XXXXXX";
   if (!mkdtemp(folder)) return state.SkipWithError("no temporary folder");
   const std::filesystem::path data(folder);
-  Plumwick::AppOptions options;
-  options.headless = true;
-  options.width = 720;
-  options.height = 1280;
-  options.dataDir = data.string();
-  options.assetsDir = PLUMWICK_BENCH_ASSETS;
-  options.scene = "ColorByNumber";
-  options.fixedDt = 0.02f;
-  options.ads = "off";
-  options.logLevel = "error";
+  Plumwick::AppOptions options = BenchAppOptions("ColorByNumber", data.string());
   std::string error;
   auto app = Plumwick::App::Start(options, error);
   if (!app) return state.SkipWithError(error.c_str());

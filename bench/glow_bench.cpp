@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "BenchApp.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/app/AppHost.h"
@@ -74,18 +75,12 @@ BENCHMARK(BM_BezierWhole_2000)->Unit(benchmark::kMicrosecond);
 struct Run {
   explicit Run(const std::string& scene) {
     dataDir = std::filesystem::temp_directory_path() / ("plumwick-glow-bench-" + std::to_string(::getpid()));
-    Plumwick::AppOptions o;
-    o.headless = true;
+    Plumwick::AppOptions o = BenchAppOptions(scene, dataDir.string());
     o.width = 1080;
     o.height = 1920;
-    o.dataDir = dataDir.string();
     o.freshData = true;
-    o.assetsDir = PLUMWICK_BENCH_ASSETS;
-    o.scene = scene;
     o.fixedDt = 1 / 60.f;
     o.seed = 1;
-    o.ads = "off";
-    o.logLevel = "error";
     std::string error;
     app = Plumwick::App::Start(o, error);
     if (!app) return;

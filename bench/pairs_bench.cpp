@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchApp.h"
 #include "app/App.h"
 #include "engine/app/AppHost.h"
 #include "pairs/TOKGameController.h"
@@ -31,15 +32,7 @@ struct PairsScene {
   PairsScene() {
     dataDir = std::filesystem::temp_directory_path() / ("pairs_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dataDir);
-    Plumwick::AppOptions options;
-    options.headless = true;
-    options.width = 720;
-    options.height = 1280;
-    options.dataDir = dataDir.string();
-    options.assetsDir = PLUMWICK_BENCH_ASSETS;
-    options.scene = "MemoryGame";
-    options.fixedDt = 0.02f;
-    options.logLevel = "warn";
+    const Plumwick::AppOptions options = BenchAppOptions("MemoryGame", dataDir.string());
     std::string error;
     app = Plumwick::App::Start(options, error, /*recordAudio=*/true);
     if (!app) return;
