@@ -406,16 +406,10 @@ void GameManager::ShowOption(bool State) { ShowPanel(OptionsPanel.get(), State);
 void GameManager::ShowMoreGame(bool State) { ShowPanel(MoreGamePanel.get(), State); }
 void GameManager::ShowNotEnoughCoins() { ShowPanel(NotEnoughCoinsPopup.get(), true); }
 
-// Panels pop in with a little bounce; the click comes first, as for every button.
+// The click comes first, as for every button; the panel's card pops in by itself.
 void GameManager::ShowPanel(engine::Object* panel, bool State) {
   Click();
-  if (!panel) return;
-  panel->SetActive(State);
-  if (!State) return;
-  engine::Object* card = panel->FindDescendant("Card");
-  if (!card) return;
-  card->localScale = {0.7f, 0.7f, 1};
-  engine::Tweens::Scale(card, 1.f, 0.3f)->SetEase(engine::Ease::OutBack);
+  if (panel) panel->SetActive(State);
 }
 
 void GameManager::HideObject(engine::Object* target) { SetVisible(target, false); }

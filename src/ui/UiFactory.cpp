@@ -194,6 +194,7 @@ engine::ui::Image* UiFactory::Panel(engine::Object* parent, const std::string& n
   if (onClose)
     RoundButton(card->gameObject(), "Close", Place::At({1, 1}, {0.5f, 0.5f}, {-40, -40}, {Theme::TapMin, Theme::TapMin}),
                 Theme::Coral, "close", std::move(onClose), owner);
+  panel->AddComponent<PopupPanel>()->card = card->gameObject();
   panel->SetActive(false);
   return card;
 }

@@ -134,8 +134,8 @@ class UiFactory {
 
   // A menu panel: a dimmed layer over the whole parent that takes every tap, a cream card
   // ("Card", returned) with a soft shadow and its title at the top, and a round close button
-  // ("Close") calling onClose when there is one. The panel starts hidden; whoever shows it
-  // pops the card in.
+  // ("Close") calling onClose when there is one. The panel starts hidden; its PopupPanel pops
+  // the card in each time it is shown.
   static engine::ui::Image* Panel(engine::Object* parent, const std::string& name, const std::string& title,
                                   engine::Vec2 cardSize, std::function<void()> onClose, const engine::Trackable* owner);
 
