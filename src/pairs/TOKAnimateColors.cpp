@@ -51,7 +51,8 @@ void TOKAnimateColors::Update() {
     SetColor();
     return;
   }
-  if (colorList.empty()) return;
+  // The drift is decoration: it plays for a while after the child's last touch, then rests.
+  if (colorList.empty() || !engine::Engine::Current().Decorating()) return;
   if (changeTime > 0) {
     if (changeTimeCount > 0) {
       changeTimeCount -= engine::Time::deltaTime;
@@ -65,9 +66,8 @@ void TOKAnimateColors::Update() {
   colorIndex = std::clamp(colorIndex, 0, static_cast<int>(colorList.size()) - 1);
   const engine::Color to = colorList[static_cast<size_t>(colorIndex)];
   const float t = std::clamp(changeSpeed * engine::Time::deltaTime, 0.f, 1.f);
-  // The colour drifts by itself: keep frames coming while it visibly moves.
   if (Apply([to, t](engine::Color from) { return engine::Color::Lerp(from, to, t); }))
-    engine::Engine::Current().RequestFrames(0);
+    engine::Engine::Current().RequestDecorationFrames();
 }
 
 }  // namespace Plumwick::TwoOfAKindGame

@@ -140,12 +140,18 @@ void TOKGameController::UpdateScore() {
 
 void TOKGameController::UpdateTime() {
   if (!timerIcon) return;
-  const float fill = time > 0 ? std::clamp(timeLeft / time, 0.f, 1.f) : 0;
-  if (timerBar && timerBar->fillAmount() != fill) {
-    timerBar->SetFillAmount(fill);
-    engine::Engine::Current().RequestFrames(0);
+  // A running clock shows its bar and seconds ten times a second, not in every frame: each
+  // change of what is drawn asks for the next frame, which would keep the board drawing.
+  const bool running = timeLeft > 0 && engine::Time::timeScale > 0;
+  if (!running || engine::Time::unscaledTime >= nextTimeShown_) {
+    const float fill = time > 0 ? std::clamp(timeLeft / time, 0.f, 1.f) : 0;
+    if (timerBar && timerBar->fillAmount() != fill) timerBar->SetFillAmount(fill);
+    if (timerText) timerText->SetText(std::to_string(static_cast<int>(std::nearbyint(std::max(timeLeft, 0.f)))));
+    if (running) {
+      nextTimeShown_ = engine::Time::unscaledTime + kTimeShownEvery;
+      engine::Engine::Current().RequestFrameIn(kTimeShownEvery);
+    }
   }
-  if (timerText) timerText->SetText(std::to_string(static_cast<int>(std::nearbyint(std::max(timeLeft, 0.f)))));
   if (timeLeft > 0 || isGameOver) return;
   StartRoutine(GameOver(0.5f));
   if (auto* animator = timerIcon->GetComponent<engine::ui::Animator>()) animator->Play("TimeUp");

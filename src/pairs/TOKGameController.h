@@ -135,6 +135,9 @@ class TOKGameController : public engine::Component {
   void OnDestroy() override;
 
  private:
+  static constexpr float kTimeShownEvery = 0.1f;  // seconds between updates of the timer's bar and text
+  double nextTimeShown_ = 0;                      // unscaled time of the next update
+
   engine::Routine Compare(engine::Ref<engine::Object> selectedObject);
   engine::Routine LevelUp(float delay);
   engine::Routine GameOver(float delay);

@@ -119,6 +119,7 @@ void Engine::RunUpdates(bool late) {
 
 void Engine::BeginFrame(float unscaledStep) {
   Time::Advance(unscaledStep);
+  if (wakeAt_ <= Time::unscaledTime) wakeAt_ = std::numeric_limits<double>::infinity();
   RunStarts();
   RunUpdates(false);
   afterUpdate.Invoke();
@@ -250,6 +251,10 @@ void Engine::UnloadAll() {
   loads_.clear();
 }
 
+void Engine::RequestFrameIn(float seconds) {
+  wakeAt_ = std::min(wakeAt_, Time::unscaledTime + std::max(0.f, seconds));
+}
+
 void Engine::RequestFrames(float seconds) {
   framesWantedUntil_ = std::max(framesWantedUntil_, Time::unscaledTime + std::max(0.f, seconds));
 }
@@ -272,7 +277,7 @@ void Engine::RequestDecorationFrames() {
 double Engine::NextFrameDue() const {
   const double now = Time::unscaledTime;
   if (framesWantedUntil_ >= now || !loads_.empty()) return now;
-  double due = routines_.NextDue();
+  double due = std::min(routines_.NextDue(), wakeAt_);
   for (const PendingDestroy& d : destroys_) {
     if (!d.object && !d.component) continue;
     // Due in scaled time; a stopped clock never reaches it.

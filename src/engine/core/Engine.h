@@ -8,6 +8,7 @@
 //   (the app loop renders)
 //   EndFrame():       end-of-frame routine waits -> destroy queue -> pending scene load
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ class Engine {
   // particle or timed routine wait (an Update-driven animation, a live drag) asks for frames
   // here: for at least `seconds` more of unscaled time, or just the next frame with 0.
   void RequestFrames(float seconds = 0);
+  // One frame `seconds` of unscaled time from now, and none in between: for what changes in
+  // small steps over time (a countdown bar), without drawing every frame for it.
+  void RequestFrameIn(float seconds);
   // Unscaled time until which frames were asked for.
   double framesWantedUntil() const { return framesWantedUntil_; }
   // The next frame is wanted, if an Engine exists: for the places that change what is drawn
@@ -126,6 +130,7 @@ class Engine {
   RoutineScheduler routines_;
   std::vector<Component*> scratch_;
   double framesWantedUntil_ = 0;
+  double wakeAt_ = std::numeric_limits<double>::infinity();  // the RequestFrameIn due soonest
   double stirredAt_ = 0;
 };
 
