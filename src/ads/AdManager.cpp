@@ -194,11 +194,11 @@ void AdManager::SetBannerShown(bool shown) {
   PublishBannerRoom();
 }
 
-// Written only when it changes, so a still window costs a comparison a frame.
+// Written only when it differs from the stored value (which a first-run reset may wipe), so
+// a still window costs a look-up a frame.
 void AdManager::PublishBannerRoom() {
   const float room = BannerRoom();
-  if (room == publishedRoom_) return;
-  publishedRoom_ = room;
+  if (engine::Settings::GetFloat(SettingsKeys::BannerHeight, -1) == room) return;
   engine::Settings::SetFloat(SettingsKeys::BannerHeight, room);
   if (GameManager::instance) GameManager::instance->ResizeAreas();
 }

@@ -149,8 +149,7 @@ class AdManager : public engine::Component {
   engine::RoutineId waiting_{};
   bool started_ = false;  // LoadAd has configured the network
   bool bannerHeldBack_ = false;
-  bool bannerShown_ = false;      // a loaded banner shows itself until hidden
-  float publishedRoom_ = -1;      // last "BannerHeight" written; -1 before the first
+  bool bannerShown_ = false;  // a loaded banner shows itself until hidden
   static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };

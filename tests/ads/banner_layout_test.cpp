@@ -8,25 +8,6 @@
 
 namespace {
 
-TEST(BannerLayout, TheHomeMenuEndsWhereTheBannerBegins) {
-  for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 800}}) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    testsupport::AppHarness app({.width = width, .height = height, .ads = "sim"});
-    app.Seconds(1);
-    app.Click("HouseAppOpen/CloseAd");
-    app.Seconds(1.5f);
-    ASSERT_EQ(app.SceneName(), "New");
-    const auto banner = app.RectOf("HouseBanner");
-    const auto menu = app.RectOf("Canvas/SafeArea");
-    ASSERT_TRUE(banner) << "no banner";
-    ASSERT_TRUE(menu) << "no menu";
-    EXPECT_NEAR(banner->y + banner->height, static_cast<float>(height), 1) << "at the bottom";
-    EXPECT_NEAR(banner->width, static_cast<float>(width), 1) << "full width";
-    EXPECT_GT(banner->height, 40);
-    EXPECT_NEAR(menu->y + menu->height, banner->y, 1.5f);
-  }
-}
-
 // The home menu past the splash and its app-open card, if one filled.
 void OpenHome(testsupport::AppHarness& app) {
   app.Seconds(1);
@@ -34,6 +15,27 @@ void OpenHome(testsupport::AppHarness& app) {
   for (int i = 0; i < 40 && app.SceneName() != "New"; ++i) app.Seconds(0.5f);
   app.Seconds(1.5f);  // the curtain opens
   ASSERT_EQ(app.SceneName(), "New");
+}
+
+// A full-width strip at the bottom of a `width` x `height` window, the menu ending on its top.
+void ExpectMenuEndsAtBanner(testsupport::AppHarness& app, int width, int height) {
+  const auto banner = app.RectOf("HouseBanner");
+  const auto menu = app.RectOf("Canvas/SafeArea");
+  ASSERT_TRUE(banner) << "no banner";
+  ASSERT_TRUE(menu) << "no menu";
+  EXPECT_NEAR(banner->y + banner->height, static_cast<float>(height), 1) << "at the bottom";
+  EXPECT_NEAR(banner->width, static_cast<float>(width), 1) << "full width";
+  EXPECT_GT(banner->height, 40);
+  EXPECT_NEAR(menu->y + menu->height, banner->y, 1.5f) << "the menu ends where the banner begins";
+}
+
+TEST(BannerLayout, TheHomeMenuEndsWhereTheBannerBegins) {
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    testsupport::AppHarness app({.width = width, .height = height, .ads = "sim"});
+    OpenHome(app);
+    ExpectMenuEndsAtBanner(app, width, height);
+  }
 }
 
 TEST(BannerLayout, TheRoomFollowsTheBannerWhenTheWindowTurns) {
@@ -45,13 +47,7 @@ TEST(BannerLayout, TheRoomFollowsTheBannerWhenTheWindowTurns) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     app.Resize(width, height);
     app.Frames(2);
-    const auto banner = app.RectOf("HouseBanner");
-    const auto menu = app.RectOf("Canvas/SafeArea");
-    ASSERT_TRUE(banner) << "no banner";
-    ASSERT_TRUE(menu) << "no menu";
-    EXPECT_NEAR(banner->y + banner->height, static_cast<float>(height), 1) << "at the bottom";
-    EXPECT_NEAR(banner->width, static_cast<float>(width), 1) << "full width";
-    EXPECT_NEAR(menu->y + menu->height, banner->y, 1.5f) << "the menu ends where the banner begins";
+    ExpectMenuEndsAtBanner(app, width, height);
   }
 }
 
