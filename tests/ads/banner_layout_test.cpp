@@ -1,10 +1,11 @@
 // The home menu makes room for the banner: its safe area ends where the banner strip begins,
 // in portrait and landscape, and the banner comes with the first requests. The room follows
 // the banner on screen: it is refitted when the window turns, and none is kept for a banner
-// that never fills.
+// that never fills, nor by a run without ads for the banner of an earlier run.
 #include <gtest/gtest.h>
 
 #include "support/AppHarness.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -66,6 +67,20 @@ TEST(BannerLayout, NoRoomIsKeptForABannerThatNeverFills) {
     ASSERT_TRUE(turned);
     EXPECT_NEAR(turned->y + turned->height, static_cast<float>(width), 1) << "turned, still no room";
   }
+}
+
+TEST(BannerLayout, ARunWithoutAdsKeepsNoRoomFromAnEarlierRun) {
+  testsupport::TempDir dir;
+  {
+    testsupport::AppHarness app({.width = 720, .height = 1280, .dataDir = dir.str(), .ads = "sim"});
+    OpenHome(app);
+    ASSERT_TRUE(app.RectOf("HouseBanner")) << "the earlier run ends with its banner shown";
+  }
+  testsupport::AppHarness app({.width = 720, .height = 1280, .dataDir = dir.str(), .ads = "off"});
+  OpenHome(app);
+  const auto menu = app.RectOf("Canvas/SafeArea");
+  ASSERT_TRUE(menu) << "no menu";
+  EXPECT_NEAR(menu->y + menu->height, 1280, 1) << "the menu reaches the bottom";
 }
 
 }  // namespace
