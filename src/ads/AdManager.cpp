@@ -34,6 +34,7 @@ void AdManager::OnDestroy() {
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
   HoldBannerBack(static_cast<bool>(bannerFreeScreen));
+  PublishBannerRoom();  // a resized window changes the adaptive height
   if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel")) {
     BackKeyTaken();
     CloseLoadingPanel();
@@ -145,9 +146,7 @@ void AdManager::RequestBanner() {
   BannerIsLoaded = false;
   isLoading = true;
   Replace(AdFormat::Banner, bannerView, nullptr);
-  const float height = network->AdaptiveBannerHeight(engine::Screen::width());
-  engine::Settings::SetFloat(SettingsKeys::BannerHeight, height);
-  if (GameManager::instance) GameManager::instance->ResizeAreas();
+  SetBannerShown(false);
   bannerView = network->Create(AdFormat::Banner, BannerId,
                                {.loaded = OnMain(AdFormat::Banner, &AdManager::OnBannerLoaded),
                                 .failedToLoad = OnMain(AdFormat::Banner, &AdManager::OnBannerFailed)});
@@ -158,11 +157,13 @@ void AdManager::OnBannerLoaded() {
   BannerIsLoaded = true;
   isLoading = false;
   if (bannerFreeScreen && bannerView) bannerView->Hide();
+  SetBannerShown(!bannerFreeScreen);
 }
 
 void AdManager::OnBannerFailed(const std::string&) {
   BannerIsLoaded = false;
   isLoading = false;
+  SetBannerShown(false);
 }
 
 void AdManager::LoadBanner() {
@@ -173,12 +174,33 @@ void AdManager::ShowBanner() {
   if (!BannerIsLoaded || !bannerView || bannerFreeScreen) return;
   engine::Log::Info("Banner is Showen");
   bannerView->Show();
+  SetBannerShown(true);
 }
 
 void AdManager::HideBanner() {
   if (!BannerIsLoaded || !bannerView) return;
   engine::Log::Info("Banner is Hiden");
   bannerView->Hide();
+  SetBannerShown(false);
+}
+
+float AdManager::BannerRoom() const {
+  if (!bannerShown_ || !network) return 0;
+  return network->AdaptiveBannerHeight(engine::Screen::width());
+}
+
+void AdManager::SetBannerShown(bool shown) {
+  bannerShown_ = shown;
+  PublishBannerRoom();
+}
+
+// Written only when it differs from the stored value (which a first-run reset may wipe), so
+// a still window costs a look-up a frame.
+void AdManager::PublishBannerRoom() {
+  const float room = BannerRoom();
+  if (engine::Settings::GetFloat(SettingsKeys::BannerHeight, -1) == room) return;
+  engine::Settings::SetFloat(SettingsKeys::BannerHeight, room);
+  if (GameManager::instance) GameManager::instance->ResizeAreas();
 }
 
 // Interstitial ---------------------------------------------------------------------------

@@ -12,6 +12,10 @@
 // flight, then shown, or the retry panel comes. An earned reward runs RewardAction once, at
 // the end of that frame, and clears it; a closed ad without a reward runs nothing.
 //
+// The banner's room (the "BannerHeight" setting, read by the home menu) follows the banner on
+// screen, as an anchored adaptive banner does: its height at the current width while it
+// shows, zero while none does (not loaded yet, failed, never filled, hidden).
+//
 // Full-screen ads never stack: an app-open ad is not shown over an open interstitial or
 // rewarded ad, nor over another app-open ad.
 #include <chrono>
@@ -76,6 +80,8 @@ class AdManager : public engine::Component {
   void LoadBanner();
   void ShowBanner();
   void HideBanner();
+  // Screen pixels the banner takes at the bottom now.
+  float BannerRoom() const;
 
   void RequestInterstitial();
   void ShowInterstitial();
@@ -132,6 +138,8 @@ class AdManager : public engine::Component {
   void OnAppOpenFailedToPresent(const std::string& message);
   void HideRewardPanels();
   void HoldBannerBack(bool hold);
+  void SetBannerShown(bool shown);
+  void PublishBannerRoom();
   void ShowRewarded();
 
   engine::Routine WaitForRewarded();
@@ -141,6 +149,7 @@ class AdManager : public engine::Component {
   engine::RoutineId waiting_{};
   bool started_ = false;  // LoadAd has configured the network
   bool bannerHeldBack_ = false;
+  bool bannerShown_ = false;  // a loaded banner shows itself until hidden
   static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };

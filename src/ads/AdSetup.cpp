@@ -4,10 +4,12 @@
 #include "ads/HouseAdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/settings/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shell/RunLongObjects.h"
+#include "shell/SettingsKeys.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -81,7 +83,11 @@ void BuildPanels(engine::Object* root, AdManager* ads) {
 }  // namespace
 
 void InstallAds(const std::string& mode, bool startsOnSplash) {
-  if (mode == "off") return;
+  if (mode == "off") {
+    // No banner this run: room kept for one by an earlier run would be an empty strip.
+    if (engine::Settings::HasKey(SettingsKeys::BannerHeight)) engine::Settings::DeleteKey(SettingsKeys::BannerHeight);
+    return;
+  }
   InstallAds(std::make_shared<HouseAdNetwork>(HouseAdNetwork::OptionsFor(mode)), startsOnSplash);
 }
 

@@ -14,6 +14,9 @@ using AdManagerTest = adstest::AdsTest;
 
 namespace {
 
+// The home menu's room for the banner, in screen pixels (-1: never written).
+float BannerRoom() { return engine::Settings::GetFloat(SettingsKeys::BannerHeight, -1); }
+
 TEST_F(AdManagerTest, SetUpAsksForConsentlessChildDirectedAdsAndLetsTheAdaptersStart) {
   AdManager& ads = Start();
   const std::vector<std::string> expected = {"FirstAdapterConsent false", "SecondAdapterConsent false ageRestricted true",
@@ -52,7 +55,7 @@ TEST_F(AdManagerTest, RequestAllAsksOnceOnTheMainThreadForBannerInterstitialAndR
     if (ad->format != AdFormat::AppOpen) order.push_back(ad->format);
   EXPECT_EQ(order, (std::vector<AdFormat>{AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}));
   EXPECT_TRUE(Logged("Request All."));
-  EXPECT_FLOAT_EQ(engine::Settings::GetFloat(SettingsKeys::BannerHeight), network->AdaptiveBannerHeight(engine::Screen::width()));
+  EXPECT_FLOAT_EQ(engine::Settings::GetFloat(SettingsKeys::BannerHeight, -1), 0) << "no room before the banner loads";
 
   ads.RequestAll();
   Frame();
@@ -70,13 +73,20 @@ TEST_F(AdManagerTest, BannerShowsAndHidesOnlyOnceLoaded) {
   EXPECT_FALSE(ads.BannerIsLoaded || ads.isLoading);
   ads.ShowBanner();
   EXPECT_FALSE(Logged("Banner is Showen"));
+  EXPECT_EQ(BannerRoom(), 0) << "a failed banner takes no room";
 
   network->answers[AdFormat::Banner] = Answer::Fill;
   ads.LoadBanner();
   Frame();
   ASSERT_TRUE(ads.BannerIsLoaded);
+  const float height = network->AdaptiveBannerHeight(engine::Screen::width());
+  EXPECT_FLOAT_EQ(BannerRoom(), height) << "a loaded banner shows itself";
   ads.ShowBanner();
   EXPECT_TRUE(network->Latest(AdFormat::Banner)->visible);
+  ads.HideBanner();
+  EXPECT_EQ(BannerRoom(), 0) << "a hidden banner takes no room";
+  ads.ShowBanner();
+  EXPECT_FLOAT_EQ(BannerRoom(), height);
   ads.HideBanner();
   EXPECT_FALSE(network->Latest(AdFormat::Banner)->visible);
   EXPECT_TRUE(Logged("Banner is Showen") && Logged("Banner is Hiden"));
@@ -95,10 +105,12 @@ TEST_F(AdManagerTest, ABannerFreeScreenKeepsTheBannerAwayWhileItLives) {
   ads.ShowBanner();
   Frame();
   EXPECT_FALSE(network->Latest(AdFormat::Banner)->visible) << "hidden at once";
+  EXPECT_EQ(BannerRoom(), 0);
   engine::Object::Destroy(screen);
   Frame();
   Frame();
   EXPECT_TRUE(network->Latest(AdFormat::Banner)->visible) << "back once the screen is gone";
+  EXPECT_GT(BannerRoom(), 0);
 }
 
 TEST_F(AdManagerTest, AnInterstitialThatIsNotReadyShowsNothingAndIsRequested) {
