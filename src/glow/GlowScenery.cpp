@@ -60,6 +60,8 @@ GlowLayer* Layer(engine::Camera* camera) {
   auto* layer = engine::Object::Create("GlowLayer")->AddComponent<GlowLayer>();
   layer->source = camera;
   layer->background = Night;
+  const engine::Ref<engine::Camera> eye = camera;
+  layer->pictureArea = [eye] { return eye ? PictureArea(eye.get()) : engine::Rect{}; };
   return layer;
 }
 
