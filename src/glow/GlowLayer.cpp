@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -19,6 +20,26 @@ constexpr int kQuadOrder = -1000;  // under every live stroke
 void SetLayer(engine::Object* object, int layer) {
   object->layer = layer;
   for (int i = 0; i < object->childCount(); ++i) SetLayer(object->GetChild(i), layer);
+}
+
+// The square `from` mapped onto the square `to`.
+struct AreaMap {
+  engine::Rect from, to;
+  float scale() const { return to.width / from.width; }
+  engine::Vec3 operator()(engine::Vec3 p) const {
+    return {to.x + (p.x - from.x) * scale(), to.y + (p.y - from.y) * scale(), p.z};
+  }
+};
+
+void MapLines(engine::Object* object, const AreaMap& map) {
+  if (auto* line = object->GetComponent<engine::LineRenderer>()) {
+    std::vector<engine::Vec3> points(line->positions().begin(), line->positions().end());
+    for (engine::Vec3& p : points) p = map(p);
+    line->SetPositions(points);
+    line->startWidth *= map.scale();
+    line->endWidth *= map.scale();
+  }
+  for (int i = 0; i < object->childCount(); ++i) MapLines(object->GetChild(i), map);
 }
 
 }  // namespace
@@ -38,12 +59,34 @@ void GlowLayer::Awake() {
   quad_ = quad;
 }
 
+bool GlowLayer::NeedsFit() const {
+  return source && (!texture_ || texture_->width() != source->pixelWidth() || texture_->height() != source->pixelHeight());
+}
+
 void GlowLayer::LateUpdate() {
-  if (!source) return;
-  if (!texture_ || texture_->width() != source->pixelWidth() || texture_->height() != source->pixelHeight()) {
-    Fit();
-    if (strokes_) Redraw(strokes_.get());
+  if (!NeedsFit()) return;
+  Fit();
+  if (strokes_) Redraw(strokes_.get());
+}
+
+engine::Rect GlowLayer::area() {
+  if (!area_) area_ = pictureArea ? pictureArea() : engine::Rect{-2.5f, -2.5f, 5, 5};
+  return *area_;
+}
+
+// The picture and the strokes follow the picture's area to its place on the new screen.
+void GlowLayer::FitArea() {
+  if (!pictureArea || !area_) return;
+  const engine::Rect next = pictureArea();
+  if (next == *area_ || next.width <= 0 || area_->width <= 0) return;
+  const AreaMap map{*area_, next};
+  if (strokes_) MapLines(strokes_.get(), map);
+  if (picture_) {
+    engine::Object* picture = picture_->gameObject();
+    picture->SetPosition(map(picture->position()));
+    picture->localScale = picture->localScale * map.scale();
   }
+  area_ = next;
 }
 
 // The texture matches the source camera's target pixel for pixel, and the quad its view.
@@ -59,6 +102,7 @@ void GlowLayer::Fit() {
   gameObject()->SetPosition({eye.x, eye.y, 0});
   const float pixelsPerUnit = static_cast<float>(height) / (2 * source->orthographicSize);
   quad_->sprite = engine::Sprite::Create(texture_, {0.5f, 0.5f}, pixelsPerUnit);
+  FitArea();
 }
 
 void GlowLayer::RenderLayers(uint32_t mask, bool clear) {
@@ -108,7 +152,9 @@ int GlowLayer::StrokeCount(const engine::Object* strokes) {
   return count;
 }
 
-void GlowLayer::ShowChosenPicture(engine::SpriteRenderer& picture, engine::Rect area) {
+void GlowLayer::ShowPicture(engine::SpriteRenderer& picture) {
+  picture_ = &picture;
+  const engine::Rect area = this->area();
   const SetDisablePanel* handover = SetDisablePanel::instance.get();
   if (!ImageManager::instance || !handover || handover->typeOfImage != TypeOfImage::Glow) return;
   const auto* glow = ImageManager::instance->GlowImage(handover->SelectedImageID);

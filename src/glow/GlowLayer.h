@@ -8,7 +8,13 @@
 // on demand: Bake adds one stroke on top of the texture, Redraw draws the picture and the
 // remaining strokes afresh (after undo, clear, or a change of screen size). The main camera
 // must not see PictureLayer, BakedLayer or BakingLayer (MainCameraMask).
+//
+// The drawing keeps its place when the screen changes size (a turned tablet, a resized
+// window): the picture's area is worked out afresh, and the picture and every stroke move
+// and scale with it from the old area to the new before the redraw.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -35,6 +41,17 @@ class GlowLayer : public engine::Component {
   // Scene data: the camera whose view the layer covers, and the dark canvas colour.
   engine::Ref<engine::Camera> source;
   engine::Color background = engine::Color::black();
+  // Scene data: where the glow picture goes on the present screen, in world units.
+  std::function<engine::Rect()> pictureArea;
+
+  // Where the picture and the strokes are fitted now.
+  engine::Rect area();
+  // The screen changed size and the drawing is not yet fitted to it: a live stroke ends
+  // before it takes a point in the new view.
+  bool NeedsFit() const;
+  // Shows the glow picture chosen from the glow list in area(), its aspect kept, and keeps it
+  // fitted there; nothing when the child came to draw freely.
+  void ShowPicture(engine::SpriteRenderer& picture);
 
   // Draws one finished stroke (an object tree of line renderers) into the layer.
   void Bake(engine::Object* stroke);
@@ -49,9 +66,6 @@ class GlowLayer : public engine::Component {
   static void TakeBackNewest(engine::Object* strokes);
   static void TakeBackAll(engine::Object* strokes);
   static int StrokeCount(const engine::Object* strokes);
-  // Shows the glow picture chosen from the glow list, fitted into area with its aspect kept;
-  // nothing when the child came to draw freely.
-  static void ShowChosenPicture(engine::SpriteRenderer& picture, engine::Rect area);
 
  protected:
   void Awake() override;
@@ -59,12 +73,15 @@ class GlowLayer : public engine::Component {
 
  private:
   void Fit();
+  void FitArea();
   void RenderLayers(uint32_t mask, bool clear);
 
   engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::SpriteRenderer> quad_;
   engine::Ref<engine::Object> strokes_;
+  engine::Ref<engine::SpriteRenderer> picture_;
   std::shared_ptr<engine::Texture> texture_;
+  std::optional<engine::Rect> area_;
 };
 
 }  // namespace Plumwick

@@ -47,7 +47,7 @@ void GlowManager::MakePens() {
 }
 
 void GlowManager::Setup() {
-  if (glowBackGround) GlowLayer::ShowChosenPicture(*glowBackGround, pictureArea);
+  if (layer && glowBackGround) layer->ShowPicture(*glowBackGround);
   OrderCount = 0;
   if (ColorRect && ColorRect->childCount() == 0) MakePens();
   if (layer) layer->Redraw(gameObject());
@@ -72,6 +72,7 @@ bool GlowManager::IsPointerOverUIObject() const { return PointerOverUi(); }
 int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
 
 void GlowManager::Update() {
+  if (layer && layer->NeedsFit()) ForgetLines();
   if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) Back();
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();

@@ -61,7 +61,6 @@ class GlowManager : public engine::Component, public GlowPens {
   std::shared_ptr<engine::Material> CoreMaterial;
   engine::Ref<engine::ui::Image> Border;
   engine::Ref<GlowLayer> layer;
-  engine::Rect pictureArea{-2.5f, -2.5f, 5, 5};
 
   void Setup();
   void GeneratColor();

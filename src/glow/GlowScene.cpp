@@ -45,7 +45,6 @@ void BuildGlowScene(engine::Scene&) {
   manager->WhiteLineLayer = GlowLayer::WhiteLayer;
   manager->layer = layer;
   manager->glowBackGround = GlowScenery::Picture("glowBackGround");
-  manager->pictureArea = GlowScenery::PictureArea(camera);
   manager->GlowBrushPrefab = GlowScenery::Pen;
 
   Buttons(canvas, *manager);

@@ -60,6 +60,8 @@ GlowLayer* Layer(engine::Camera* camera) {
   auto* layer = engine::Object::Create("GlowLayer")->AddComponent<GlowLayer>();
   layer->source = camera;
   layer->background = Night;
+  const engine::Ref<engine::Camera> eye = camera;
+  layer->pictureArea = [eye] { return eye ? PictureArea(eye.get()) : engine::Rect{}; };
   return layer;
 }
 
@@ -181,10 +183,18 @@ engine::Object* Pen(engine::Object* content, int index, engine::Color color, boo
   auto* body = UiFactory::Image(pen, "Color", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * kPenInset, 0}}, gradient ? RainbowSprite() : Shapes::RoundedRect(),
                                 gradient ? engine::Color::white() : color, gradient ? 0 : kPenWidth / 2);
   body->raycastTarget = false;
+  // White gloss vanishes on a white pen: a pale pen's gloss is lilac, with a lilac edge down
+  // its shaded side, so it still reads as a shiny pen.
+  const bool pale = !gradient && std::min({color.r, color.g, color.b}) > 0.8f;
+  const engine::Color gloss = pale ? Theme::Violet : engine::Color::white();
+  const auto tinted = [gloss](float alpha) { return engine::Color{gloss.r, gloss.g, gloss.b, alpha}; };
   UiFactory::Image(pen, "Shine", {{0, 0}, {0, 1}, {0, 0.5f}, {kPenInset + 22, 8}, {16, -70}}, Shapes::RoundedRect(),
-                   engine::Color{1, 1, 1, 0.45f}, 8)->raycastTarget = false;
+                   tinted(pale ? 0.6f : 0.45f), 8)->raycastTarget = false;
+  if (pale)
+    UiFactory::Image(pen, "Edge", {{1, 0}, {1, 1}, {1, 0.5f}, {-kPenInset - 10, 0}, {12, -60}}, Shapes::RoundedRect(),
+                     tinted(0.35f), 6)->raycastTarget = false;
   UiFactory::Image(pen, "Tip", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kPenWidth / 2}, {kPenWidth * 0.5f, kPenWidth * 0.5f}},
-                   Shapes::Disc(), engine::Color{1, 1, 1, 0.8f})->raycastTarget = false;
+                   Shapes::Disc(), tinted(pale ? 0.45f : 0.8f))->raycastTarget = false;
   auto* setter = pen->AddComponent<SetGlowColor>();
   setter->isGradiant = gradient;
   UiFactory::Button(pen, [setter] { setter->Set_Color(); }, setter);

@@ -36,7 +36,8 @@ inline constexpr float CameraSize = 5;
 inline constexpr float TopBar = 230;
 inline constexpr float DockHeight = 330;
 
-// The main camera (it never sees the finished-stroke layer's own layers) and the layer.
+// The main camera (it never sees the finished-stroke layer's own layers) and the layer, which
+// keeps the picture in PictureArea.
 engine::Camera* MainCamera();
 GlowLayer* Layer(engine::Camera* camera);
 // Where a glow picture goes: the world rectangle between the bars, square.

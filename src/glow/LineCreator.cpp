@@ -40,7 +40,7 @@ void LineCreator::Awake() { instance = this; }
 
 void LineCreator::Start() {
   engine::Input::SetMultiTouchEnabled(true);
-  if (DrawImage) GlowLayer::ShowChosenPicture(*DrawImage, pictureArea);
+  if (layer && DrawImage) layer->ShowPicture(*DrawImage);
   if (layer) layer->Redraw(gameObject());
   RaiseStartingPen();
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
@@ -69,6 +69,7 @@ engine::Color LineCreator::RandomColor() {
 bool LineCreator::IsPointerOverUIObject() const { return PointerOverUi(); }
 
 void LineCreator::Update() {
+  if (layer && layer->NeedsFit()) EndStroke();
   if (isProcessing) return;
   Keys();
   const auto* events = engine::ui::EventSystem::current();

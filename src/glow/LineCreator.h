@@ -75,8 +75,6 @@ class LineCreator : public engine::Component, public GlowPens {
   engine::Ref<engine::ui::RectTransform> ShareBordure;
   std::shared_ptr<engine::Texture> screenshot;
   engine::Ref<GlowLayer> layer;
-  // Where the picture is fitted, in world units (scene data).
-  engine::Rect pictureArea{-2.5f, -2.5f, 5, 5};
 
   void Clear();
   void Undo();

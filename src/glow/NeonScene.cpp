@@ -70,7 +70,6 @@ void BuildNeonScene(engine::Scene&) {
   creator->animationprefab = GlowScenery::Sparkles();
   creator->layer = layer;
   creator->DrawImage = GlowScenery::Picture("DrawImage");
-  creator->pictureArea = GlowScenery::PictureArea(camera);
 
   // The snapshot's frame: the drawing between the bars.
   creator->ShareBordure = UiFactory::Rect(

@@ -1,9 +1,12 @@
 #include "glow/SetGlowColor.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "glow/GlowManager.h"
 #include "glow/LineCreator.h"
@@ -15,6 +18,24 @@ namespace {
 void RiseTo(engine::Object* pen, float y) {
   if (auto* rect = pen->GetComponent<engine::ui::RectTransform>())
     engine::ui::UiTweens::AnchorPosY(rect, y, SetGlowColor::TweenTime)->SetEase(engine::Ease::Flash);
+}
+
+// The pen row scrolls just far enough that the whole pen shows, with a little room beside it.
+void ScrollIntoView(engine::Object* pen) {
+  constexpr float kRoom = 24;
+  auto* scroll = pen->GetComponentInParent<engine::ui::ScrollRect>();
+  auto* rect = pen->GetComponent<engine::ui::RectTransform>();
+  if (!scroll || !rect || !scroll->content || !scroll->viewport) return;
+  const float view = scroll->viewport->rect().width;
+  const float length = scroll->content->rect().width;
+  const float left = rect->anchoredPosition().x - kRoom;
+  const float right = rect->anchoredPosition().x + rect->rect().width + kRoom;
+  float offset = -scroll->content->anchoredPosition().x;
+  if (right > offset + view) offset = right - view;
+  if (left < offset) offset = left;
+  offset = std::clamp(offset, 0.f, std::max(0.f, length - view));
+  scroll->StopMovement();
+  scroll->content->SetAnchoredPositionX(-offset);
 }
 
 }  // namespace
@@ -45,6 +66,7 @@ void SetGlowColor::Set_Color() {
   if (!isGradiant)
     if (engine::ui::Image* border = pens->PenBorder()) engine::ui::UiTweens::Color(border, m_color, TweenTime);
   RiseTo(gameObject(), currentPos.y + Raise);
+  ScrollIntoView(gameObject());
 }
 
 }  // namespace Plumwick

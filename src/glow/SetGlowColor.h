@@ -5,7 +5,8 @@
 // Set_Color (the click): every pen of the row goes back to its resting height, the mode's
 // controller (GlowPens::Current: the glow line canvas, else glow tracing) takes the pen
 // (gradient or colour; random mode stays as it is), the pen-colour frame turns to a colour
-// pen's colour, and this pen stands 15 units higher than the others.
+// pen's colour, this pen stands 15 units higher than the others, and the pen row scrolls so
+// that the whole pen shows (the starting pen of a phone's short row too).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -72,8 +72,16 @@ TEST(Neon, ATapLeavesADotAndTheEndEffectWhereTheFingerLifted) {
   EXPECT_FALSE(app->Find("Effect")) << "the effect lasts a second";
 }
 
+// Neon's row opens at its starting white pen, at the end: the child scrolls back to the first.
+void ScrollToFirstPens(testsupport::AppHarness& app) {
+  const engine::Rect view = *app.RectOf("Viewport");
+  const float y = view.center().y;
+  for (int i = 0; i < 3; ++i) app.Drag(view.x + 20, y, view.xMax() - 10, y, 0.3f);
+}
+
 TEST(Neon, PenModesSwitchAsTheirButtonsSay) {
   auto app = Start("Neon");
+  ScrollToFirstPens(*app);
   LineCreator* creator = LineCreator::instance.get();
   struct Step {
     const char* button;
