@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -272,6 +273,19 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_FALSE(game.isPaused);
   g.app.Seconds(1);
   EXPECT_LT(game.timeLeft, frozen);
+}
+
+// A paused game costs nothing, also after a pair was scored: the score display, which runs
+// after the score, must arrive and not creep towards it for ever.
+TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
+  PairsGame g;
+  g.FindPair(g.Pairs().begin()->first);
+  g.app.Seconds(3);
+  EXPECT_EQ(g.game().scoreCount, g.game().score) << "the display arrived at the score";
+  g.app.Key("Escape");
+  ASSERT_TRUE(g.game().isPaused);
+  g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
+  EXPECT_GT(g.app.engine().NextFrameDue(), engine::Time::unscaledTime) << "the paused game keeps asking for frames";
 }
 
 TEST(PairsBoard, ArrowsShowTheCursorAndReturnTurnsTheSelectedCard) {
