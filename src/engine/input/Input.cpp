@@ -153,11 +153,11 @@ bool Input::GetButtonDown(std::string_view name) {
 }
 
 bool Input::GetKeyDown(Key key) { return state().keysDown_[KeyIndex(key)]; }
-// A key pressed this frame counts as held for it even when it was let go again before the
-// frame ran: a quickly typed Ctrl+Z delivers all four events in one frame.
+// A key held at any moment of this frame's input counts as held for it: a quickly typed
+// Ctrl+Z delivers Control's release with the Z, or all four events, in one frame.
 bool Input::GetKey(Key key) {
   const int i = KeyIndex(key);
-  return state().keys_[i] || state().keysDown_[i];
+  return state().keys_[i] || state().keysDown_[i] || state().keysUp_[i];
 }
 
 }  // namespace engine
