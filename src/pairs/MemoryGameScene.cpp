@@ -159,6 +159,7 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   auto* grid = UiFactory::Rect(o, "cardsGridObject", Place::Fill());
   auto* layoutGroup = grid->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
   layoutGroup->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+  layoutGroup->centerPartialLine = true;  // 8 cards in 3 columns: the last two in the middle
   grid->gameObject()->AddComponent<PairsGridFit>();
 
   controller->cardPrefab = PairsCard::Template();

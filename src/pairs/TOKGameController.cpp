@@ -132,8 +132,11 @@ void TOKGameController::ChangeScore(float changeValue) {
 void TOKGameController::UpdateScore() {
   if (score > scoreCount) {
     scoreCount = std::lerp(scoreCount, score, engine::Time::deltaTime * 10);
-    // The display runs after the score by itself.
-    engine::Engine::Current().RequestFrames(0);
+    // The display runs after the score by itself. Shown rounded up, it has arrived within half
+    // a point: the lerp alone creeps below the score for ever, asking for frames all the
+    // while. A stopped clock (paused) moves it not at all, so it asks for none then.
+    if (score - scoreCount < 0.5f) scoreCount = score;
+    else if (engine::Time::deltaTime > 0) engine::Engine::Current().RequestFrames(0);
   }
   if (scoreText) scoreText->SetText(FormatScore(scoreCount, scoreTextPadding));
 }

@@ -1,19 +1,19 @@
 #include "share/ShareChooser.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shell/SoundManager.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
 namespace {
 
 constexpr int kSortingOrder = 900;  // above every scene canvas, below the toast
-constexpr float kWidth = 860, kTitleHeight = 170, kRowHeight = 150, kButtonHeight = 120, kMargin = 40;
-constexpr engine::Color kBackdropColor{0.05f, 0.04f, 0.1f, 0.55f};
-constexpr engine::Color kPanelColor{1, 1, 1, 1};
-constexpr engine::Color kTitleColor{0.2f, 0.17f, 0.32f, 1};
-constexpr engine::Color kChoiceColor{0.36f, 0.55f, 0.98f, 1};
+// Rows as tall as the smallest button the menus use, on a rounded card like every panel's.
+constexpr float kWidth = 900, kTitleHeight = 180, kRowHeight = Theme::TapMin + 30, kButtonHeight = Theme::TapMin,
+                kMargin = Theme::Margin, kButtonRadius = 36;
 constexpr engine::Color kCancelColor{0.62f, 0.6f, 0.7f, 1};
 
 void PlayClick() {
@@ -35,25 +35,25 @@ ShareChooser* ShareChooser::Show(const std::string& title, std::vector<ShareChoi
 
 void ShareChooser::Build() {
   engine::Object* root = gameObject();
-  UiFactory::Veil(root, "Backdrop", kBackdropColor, [this] { Cancel(); }, this);
+  UiFactory::Veil(root, "Backdrop", Theme::Dim, [this] { Cancel(); }, this);
   const float rows = static_cast<float>(choices_.size() + 1);
   const float height = kTitleHeight + rows * kRowHeight + kMargin;
-  engine::ui::Image* panelImage = UiFactory::Image(root, "Panel", Place::Centered({kWidth, height}), nullptr, kPanelColor);
-  // The panel is hit first, so a tap on it between buttons does not reach the backdrop.
-  panelImage->raycastTarget = true;
-  engine::Object* panel = panelImage->gameObject();
+  // A card takes taps, so a tap on it between buttons does not reach the backdrop.
+  engine::Object* panel =
+      UiFactory::Card(root, "Panel", Place::Centered({kWidth, height}), Theme::Cream, Theme::CardRadius)->gameObject();
   const float buttonWidth = kWidth - 2 * kMargin;
   const engine::Vec2 top{0.5f, 1};
-  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), title_, 56,
-                   kTitleColor);
+  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), title_, 60,
+                   Theme::Ink);
   auto addButton = [&](const std::string& label, size_t row, engine::Color color, std::function<void()> onClick) {
     const float y = -kTitleHeight - static_cast<float>(row) * kRowHeight;
-    auto* face = UiFactory::Image(panel, label, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}), nullptr, color);
-    UiFactory::Label(face->gameObject(), "Label", Place::Centered({buttonWidth - 40, kButtonHeight - 20}), label, 46,
+    engine::ui::Button* button = UiFactory::ChunkyButton(panel, label, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}),
+                                                         color, kButtonRadius, std::move(onClick), this);
+    engine::Object* face = button->gameObject()->FindDescendant("Face");
+    UiFactory::Label(face, "Label", Place::Centered({buttonWidth - 60, kButtonHeight - 30}), label, 50,
                      engine::Color::white());
-    UiFactory::Button(face->gameObject(), std::move(onClick), this);
   };
-  for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, kChoiceColor, [this, i] { Choose(i); });
+  for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, Theme::Sky, [this, i] { Choose(i); });
   addButton("Cancel", choices_.size(), kCancelColor, [this] { Cancel(); });
 }
 

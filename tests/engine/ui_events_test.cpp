@@ -162,13 +162,31 @@ TEST_F(UiEventsTest, ButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(UiEventsTest, FingerTapWithinOneFrameClicks) {
+// A tap quicker than a frame is seen pressed in one frame and released in the next, so that
+// whatever reads the press (a drawing canvas asking whether the UI took it) sees it before
+// the click can close the element under it.
+TEST_F(UiEventsTest, TapsWithinOneFrameAreSeenPressedThenClick) {
   int clicks = 0;
   MakeButton(canvas, "Play", {540, 960}, clicks);
   Input::state().TouchEvent(3, TouchPhase::Began, {540, 960});
   Input::state().TouchEvent(3, TouchPhase::Ended, {545, 962});
   Frame();
+  EXPECT_EQ(clicks, 0);
+  Frame();
   EXPECT_EQ(clicks, 1);
+
+  Input::state().simulateTouchWithMouse = false;
+  Input::state().MouseButton(0, true, {540, 960});
+  Input::state().MouseButton(0, false, {540, 960});
+  EXPECT_TRUE(Input::GetMouseButtonDown(0) && Input::GetMouseButton(0)) << "the press is seen in its own frame";
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  Frame();
+  EXPECT_EQ(clicks, 1) << "no click while still pressed";
+  EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the release comes in the next frame";
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  Frame();
+  EXPECT_EQ(clicks, 2);
+  Input::state().simulateTouchWithMouse = true;
 }
 
 TEST_F(UiEventsTest, PressTintsTheButtonAndReleaseRestoresIt) {

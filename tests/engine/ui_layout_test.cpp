@@ -201,6 +201,7 @@ TEST_F(UiLayoutTest, GridPlacesCellsByCornerConstraintAndAlignment) {
     GridLayoutGroup::Axis axis;
     TextAnchor alignment;
     std::vector<Vec2> expected;
+    bool centerPartialLine = false;
   };
   const GridCase cases[] = {
       {"rows from the top-left", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal, TextAnchor::UpperLeft,
@@ -211,6 +212,10 @@ TEST_F(UiLayoutTest, GridPlacesCellsByCornerConstraintAndAlignment) {
        {{5, 7}, {5, 117}, {5, 227}, {115, 7}, {115, 117}}},
       {"centred block", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal, TextAnchor::UpperCenter,
        {{197.5f, 7}, {307.5f, 7}, {197.5f, 117}, {307.5f, 117}, {197.5f, 227}}},
+      {"a short last row centred", GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+       TextAnchor::UpperLeft, {{5, 7}, {115, 7}, {5, 117}, {115, 117}, {60, 227}}, true},
+      {"a short last row centred from the right", GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Horizontal,
+       TextAnchor::UpperLeft, {{115, 7}, {5, 7}, {115, 117}, {5, 117}, {60, 227}}, true},
   };
   RectTransform* canvas = MakeCanvas();
   for (const GridCase& c : cases) {
@@ -230,6 +235,7 @@ TEST_F(UiLayoutTest, GridPlacesCellsByCornerConstraintAndAlignment) {
     grid->startCorner = c.corner;
     grid->startAxis = c.axis;
     grid->childAlignment = c.alignment;
+    grid->centerPartialLine = c.centerPartialLine;
     for (int i = 0; i < 5; ++i) Child(content->gameObject(), "Cell")->SetSizeDelta({1, 1});
     LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     const auto cells = CellCorners(content);

@@ -60,6 +60,24 @@ class ColoringShare : public ::testing::Test {
   std::unique_ptr<ColoringApp> c;
 };
 
+// A quick tap on the close button over the picture (press and release before a frame ran)
+// closes the panel and paints nothing under it.
+TEST_F(ColoringShare, AQuickTapOnCloseLeavesThePictureAlone) {
+  c->Click("Futre");  // the marker: any press on the canvas leaves a dot
+  OpenSharePanel();
+  const auto rect = c->app().RectOf("CloseSharePanel");
+  ASSERT_TRUE(rect);
+  const engine::Vec2 centre = rect->center();
+  const engine::Vec2 topLeft = c->Window({0, 1}), bottomRight = c->Window({1, 0});
+  ASSERT_TRUE(centre.x > topLeft.x && centre.x < bottomRight.x && centre.y > topLeft.y && centre.y < bottomRight.y)
+      << "the fixture needs the close button over the picture";
+  const Image before = c->paint();
+  c->app().QuickTap(centre.x, centre.y);
+  c->app().Seconds(0.5f);
+  EXPECT_FALSE(c->draw().SharePanel->activeSelf());
+  EXPECT_TRUE(Same(c->paint(), before)) << "the tap that closed the panel painted the picture";
+}
+
 TEST_F(ColoringShare, DoneShowsTheFinishedPictureAndWritesNoFile) {
   c->app().audio().Clear();
   OpenSharePanel();

@@ -100,7 +100,7 @@ TEST(ColoringUndo, ClearGoesBackToTheBlankPictureAndCannotBeUndone) {
 
 // A quick tap of the shortcut reaches the app as four events in one frame: Control is up
 // again before the frame reads it, and must still count.
-TEST(ColoringUndo, ShortcutsTypedWithinOneFrameStillWork) {
+TEST(ColoringUndo, QuicklyTypedShortcutsStillWork) {
   auto c = ColoringApp::Boxes();
   c->Click("Fill");
   const engine::Vec2 left{0.37f, 0.5f};
@@ -114,6 +114,17 @@ TEST(ColoringUndo, ShortcutsTypedWithinOneFrameStillWork) {
   in.KeyEvent(engine::Key::Ctrl, false);
   c->app().Frames(1);
   EXPECT_TRUE(Near(c->PaintAt(left), blank, 12)) << "Ctrl+Z in one frame undid nothing";
+
+  // Control's press in one frame, the Z with Control's release in the next.
+  c->TapCanvas(left);
+  ASSERT_FALSE(Near(c->PaintAt(left), blank, 12));
+  in.KeyEvent(engine::Key::Ctrl, true);
+  c->app().Frames(1);
+  in.KeyEvent(engine::Key::Z, true);
+  in.KeyEvent(engine::Key::Z, false);
+  in.KeyEvent(engine::Key::Ctrl, false);
+  c->app().Frames(1);
+  EXPECT_TRUE(Near(c->PaintAt(left), blank, 12)) << "Ctrl+Z over two frames undid nothing";
 
   const float before = Plumwick::CameraZoom::currentOrthographicSize;
   in.KeyEvent(engine::Key::Plus, true);

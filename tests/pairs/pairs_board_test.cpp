@@ -2,8 +2,13 @@
 // wrap, level ups, victory and endless mode, the timer, restart, pause and the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -272,6 +277,37 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_FALSE(game.isPaused);
   g.app.Seconds(1);
   EXPECT_LT(game.timeLeft, frozen);
+}
+
+// A paused game costs nothing, also after a pair was scored: the score display, which runs
+// after the score, must arrive and not creep towards it for ever.
+TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
+  PairsGame g;
+  g.FindPair(g.Pairs().begin()->first);
+  g.app.Seconds(3);
+  EXPECT_EQ(g.game().scoreCount, g.game().score) << "the display arrived at the score";
+  g.app.Key("Escape");
+  ASSERT_TRUE(g.game().isPaused);
+  g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
+  EXPECT_GT(g.app.engine().NextFrameDue(), engine::Time::unscaledTime) << "the paused game keeps asking for frames";
+}
+
+// Eight cards on a phone lie in three columns: the short last row sits in the
+// middle under the others, not at the left with a hole beside it.
+TEST(PairsBoard, AShortLastRowIsCentredUnderTheOthers) {
+  PairsGame g;
+  g.app.Frames(2);
+  auto centre = [](engine::Object* o) {
+    const auto corners = o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+  };
+  std::map<int, std::vector<float>> rows;  // card centres across, by height
+  for (engine::Object* card : g.game().Cards()) rows[static_cast<int>(std::lround(centre(card).y))].push_back(centre(card).x);
+  ASSERT_GE(rows.size(), 2u);
+  const std::vector<float>& last = rows.begin()->second, &full = rows.rbegin()->second;
+  ASSERT_LT(last.size(), full.size()) << "the fixture needs a board with a short last row";
+  auto middle = [](const std::vector<float>& xs) { return (*std::ranges::min_element(xs) + *std::ranges::max_element(xs)) / 2; };
+  EXPECT_NEAR(middle(last), middle(full), 1);
 }
 
 TEST(PairsBoard, ArrowsShowTheCursorAndReturnTurnsTheSelectedCard) {

@@ -92,6 +92,14 @@ void AppHarness::Tap(float x, float y) {
   Release(x, y);
 }
 
+void AppHarness::QuickTap(float x, float y) {
+  auto p = ToEngine(app_->host(), x, y);
+  app_->host().input().MouseMove(p);
+  app_->host().input().MouseButton(0, true, p);
+  app_->host().input().MouseButton(0, false, p);
+  Frames(1);
+}
+
 void AppHarness::Drag(float x0, float y0, float x1, float y1, float seconds) {
   Press(x0, y0);
   int steps = std::max(1, static_cast<int>(seconds / options_.fixedDt));

@@ -51,6 +51,8 @@ class AppHarness {
   void Seconds(float seconds);
   // Input in window pixels from the top-left (as in a screenshot); each takes frames to play.
   void Tap(float x, float y);
+  // A tap quicker than a frame: press and release both before the next frame runs.
+  void QuickTap(float x, float y);
   void Press(float x, float y);
   void Move(float x, float y);
   void Release(float x, float y);

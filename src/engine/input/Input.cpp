@@ -19,6 +19,21 @@ void InputState::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
+  // Releases held back from the frame that saw their press: now the next frame sees them.
+  for (int b = 0; b < 3; ++b) {
+    if (!releaseNextFrame_[b]) continue;
+    releaseNextFrame_[b] = false;
+    MouseButton(b, false, mousePosition_);
+  }
+  std::vector<std::pair<int, TouchPhase>> ending;
+  ending.swap(endNextFrame_);
+  for (auto [fingerId, phase] : ending) TouchEvent(fingerId, phase, FingerPosition(fingerId));
+}
+
+Vec2 InputState::FingerPosition(int fingerId) const {
+  for (const Touch& t : touches_)
+    if (t.fingerId == fingerId) return t.position;
+  return mousePosition_;
 }
 
 bool InputState::TakeActivity() {
@@ -38,6 +53,13 @@ void InputState::MouseButton(int button, bool down, Vec2 position) {
   if (button < 0 || button > 2) return;
   fed_ = true;
   mousePosition_ = position;
+  // A quick tap (press and release before one frame ran) is a press in this frame and a
+  // release in the next: seen at once, a UI element it closes would be gone before the rest
+  // of the frame asked what the press was over, and the press would reach the scene below.
+  if (!down && downThisFrame_[button]) {
+    releaseNextFrame_[button] = true;
+    return;
+  }
   if (down && !buttons_[button]) downThisFrame_[button] = true;
   if (!down && buttons_[button]) upThisFrame_[button] = true;
   buttons_[button] = down;
@@ -60,6 +82,14 @@ void InputState::TouchEvent(int fingerId, TouchPhase phase, Vec2 position) {
     return;
   }
   if (it == touches_.end()) return;
+  // As a quick mouse tap: a finger that ends in the frame it began ends in the next one.
+  if ((phase == TouchPhase::Ended || phase == TouchPhase::Canceled) && it->phase == TouchPhase::Began) {
+    it->deltaPosition += position - it->position;
+    it->position = position;
+    if (std::ranges::none_of(endNextFrame_, [&](const auto& e) { return e.first == fingerId; }))
+      endNextFrame_.push_back({fingerId, phase});
+    return;
+  }
   it->deltaPosition += position - it->position;
   it->position = position;
   if (phase == TouchPhase::Moved) {
@@ -123,11 +153,11 @@ bool Input::GetButtonDown(std::string_view name) {
 }
 
 bool Input::GetKeyDown(Key key) { return state().keysDown_[KeyIndex(key)]; }
-// A key pressed this frame counts as held for it even when it was let go again before the
-// frame ran: a quickly typed Ctrl+Z delivers all four events in one frame.
+// A key held at any moment of this frame's input counts as held for it: a quickly typed
+// Ctrl+Z delivers Control's release with the Z, or all four events, in one frame.
 bool Input::GetKey(Key key) {
   const int i = KeyIndex(key);
-  return state().keys_[i] || state().keysDown_[i];
+  return state().keys_[i] || state().keysDown_[i] || state().keysUp_[i];
 }
 
 }  // namespace engine

@@ -53,6 +53,11 @@ class InputState {
   bool keysDown_[static_cast<int>(Key::Other) + 1] = {};
   bool keysUp_[static_cast<int>(Key::Other) + 1] = {};
   bool fed_ = false;
+  // A press's release, or a finger's end, that came in the frame it began: applied by the
+  // next BeginFrame, so every press is seen down for one frame.
+  bool releaseNextFrame_[3] = {};
+  std::vector<std::pair<int, TouchPhase>> endNextFrame_;
+  Vec2 FingerPosition(int fingerId) const;
 };
 
 class Input {

@@ -14,7 +14,7 @@ int CeilDiv(int a, int b) { return a / b + (a % b != 0 ? 1 : 0); }
 
 void GridLayoutGroup::HashFields(SignatureHasher& h) const {
   h.Add(cellSize.x).Add(cellSize.y).Add(spacing.x).Add(spacing.y).Add(startCorner).Add(startAxis)
-      .Add(constraint).Add(constraintCount);
+      .Add(constraint).Add(constraintCount).Add(centerPartialLine);
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -93,12 +93,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   }
   const Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
   const Vec2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
+  const int lastLine = (n - 1) / perMainAxis * perMainAxis;  // index of the last row's first cell
+  float lastShift = 0;
+  if (centerPartialLine && startAxis == Axis::Horizontal && n - lastLine < actualX)
+    lastShift = (cornerX == 1 ? -0.5f : 0.5f) * static_cast<float>(actualX - (n - lastLine)) * (cellSize.x + spacing.x);
   for (int i = 0; i < n; ++i) {
     int x = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
     int y = startAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;
     if (cornerX == 1) x = actualX - 1 - x;
     if (cornerY == 1) y = actualY - 1 - y;
-    SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+    const float shift = i >= lastLine ? lastShift : 0;
+    SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * x + shift, cellSize.x);
     SetChildAlongAxis(children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
   }
 }

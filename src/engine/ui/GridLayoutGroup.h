@@ -1,7 +1,8 @@
 #pragma once
 // Lays the children out in a grid of equal cells (cellSize, spacing between cells). Cells are
 // filled from startCorner along startAxis; constraint fixes the number of columns or rows
-// (else as many columns as fit the width). The block of cells is placed by childAlignment.
+// (else as many columns as fit the width). The block of cells is placed by childAlignment;
+// centerPartialLine centres a shorter last row.
 // Its preferred size (for a ContentSizeFitter on a scroll view's content) is the size of
 // the whole grid.
 #include "engine/ui/LayoutGroup.h"
@@ -20,6 +21,9 @@ class GridLayoutGroup : public LayoutGroup {
   Axis startAxis = Axis::Horizontal;
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
+  // Rows (startAxis Horizontal) only: a last row with fewer cells than the others sits in
+  // the middle under them rather than at the start corner's side.
+  bool centerPartialLine = false;
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
