@@ -61,13 +61,13 @@ void FireworksManager::BannerBack() {
   }
 }
 
-void FireworksManager::Setup() { CreateQuad(); }
-
 // A quad over the whole screen, just in front of the camera: the surface pointer rays hit.
 void FireworksManager::CreateQuad() {
   auto* filter = GetComponent<engine::MeshFilter>();
   if (!filter || !Maincam) return;
   engine::FillScreenQuad(filter->mesh(), *Maincam);
+  quadWidth_ = engine::Screen::width();
+  quadHeight_ = engine::Screen::height();
   if (!GetComponent<engine::MeshCollider>()) gameObject()->AddComponent<engine::MeshCollider>();
 }
 
@@ -98,6 +98,8 @@ void FireworksManager::PayFirework() {
 }
 
 void FireworksManager::Update() {
+  // A turned or resized window gets a new surface, or the new part could not be drawn on.
+  if (engine::Screen::width() != quadWidth_ || engine::Screen::height() != quadHeight_) CreateQuad();
   // Escape closes the coins panel when it can stay closed, else leaves.
   if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
     if (GogetSomeCoins && GogetSomeCoins->activeSelf() && CanStartLine()) {

@@ -51,7 +51,6 @@ class FireworksManager : public engine::Component {
   float Scale = 0.3f;
   int Offset = 4;
 
-  void Setup();
   void CreateQuad();
   void Back();
   void TakeMeThere();
@@ -73,6 +72,8 @@ class FireworksManager : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  int quadWidth_ = 0, quadHeight_ = 0;  // the screen the surface quad was made for
+
   void BannerBack();
   void MousePaint();
   // The press and hold steps, while the wallet can pay for a line.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "fireworks/FireworksManager.h"
 #include "fireworks/Line.h"
 #include "shell/CoinManager.h"
@@ -120,6 +121,25 @@ TEST_F(FireworksTest, ReEnteringTheSurfaceLeavesAGapInTheLine) {
     jumps += engine::Vec2::Distance(points[i - 1].xy(), points[i].xy()) > 1.f ? 1 : 0;
   EXPECT_EQ(jumps, 1u) << "one gap, from the exit to the re-entry";
   for (const engine::Vec3& p : points) EXPECT_GT(p.x, -2.4f) << "nothing recorded off the surface";
+}
+
+// A window turned from portrait to landscape is drawn on to its new edges, the line where
+// the finger went.
+TEST_F(FireworksTest, ATurnedWindowIsDrawnOnToItsEdges) {
+  manager->Speed = 1;
+  app->Resize(1280, 720);
+  app->Frames(2);
+  app->Press(1150, 600);
+  app->Move(1180, 400);
+  app->Move(1200, 200);
+  Line* line = manager->CurrentLine.get();
+  ASSERT_TRUE(line && line->points) << "no line on the new part of the window";
+  const engine::Vec3 end = line->points->back();
+  app->Release(1200, 200);
+  const float depth = -manager->Maincam->gameObject()->position().z;
+  const engine::Vec3 under = manager->Maincam->ScreenToWorldPoint({1200, 720 - 200, depth});
+  EXPECT_NEAR(end.x, under.x, 0.1f);
+  EXPECT_NEAR(end.y, under.y, 0.1f);
 }
 
 }  // namespace

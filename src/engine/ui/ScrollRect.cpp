@@ -73,13 +73,16 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   if (movementType == MovementType::Unrestricted) return offset;
   const Vec2 min = contentBounds_.min() + delta, max = contentBounds_.max() + delta;
   const Vec2 vMin = viewBounds_.min(), vMax = viewBounds_.max();
+  // Bounds of large lists differ by rounding alone (a ten-thousandth of a pixel); springing
+  // back from that never ends, so it counts as in place.
+  constexpr float kSlack = 0.01f;
   if (horizontal) {
-    if (min.x > vMin.x) offset.x = vMin.x - min.x;
-    else if (max.x < vMax.x) offset.x = vMax.x - max.x;
+    if (min.x > vMin.x + kSlack) offset.x = vMin.x - min.x;
+    else if (max.x < vMax.x - kSlack) offset.x = vMax.x - max.x;
   }
   if (vertical) {
-    if (max.y < vMax.y) offset.y = vMax.y - max.y;
-    else if (min.y > vMin.y) offset.y = vMin.y - min.y;
+    if (max.y < vMax.y - kSlack) offset.y = vMax.y - max.y;
+    else if (min.y > vMin.y + kSlack) offset.y = vMin.y - min.y;
   }
   return offset;
 }
