@@ -182,7 +182,8 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
 void Arrange(const Layout& layout, Vec2 canvas) {
   const bool wide = ResponsiveLayout::IsLandscape(canvas);
   const float infoY = -(kBarTop + kBarHeight + 40);
-  const float boardTop = kBarTop + kBarHeight + 40 + kInfoHeight + (wide ? 40 : 150);
+  // Portrait: the timer's row under the pills, with room for its clock and the badges.
+  const float boardTop = kBarTop + kBarHeight + 40 + kInfoHeight + (wide ? 40 : 190);
   const float side = Theme::Margin + 20;
   layout.score->SetAnchors({0, 1}, {0, 1});
   layout.score->SetPivot({0, 1});
@@ -197,7 +198,7 @@ void Arrange(const Layout& layout, Vec2 canvas) {
     layout.timer->SetAnchoredPosition({0, infoY - kInfoHeight / 2});
   } else {
     layout.timer->SetSizeDelta({canvas.x - 2 * side - 80, 90});
-    layout.timer->SetAnchoredPosition({40, infoY - kInfoHeight - 60});
+    layout.timer->SetAnchoredPosition({40, infoY - kInfoHeight - 100});
   }
   layout.board->SetAnchors({0, 0}, {1, 1});
   layout.board->SetOffsetMin({side, Theme::Margin});

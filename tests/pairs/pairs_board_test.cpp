@@ -310,6 +310,31 @@ TEST(PairsBoard, AShortLastRowIsCentredUnderTheOthers) {
   EXPECT_NEAR(middle(last), middle(full), 1);
 }
 
+// The timer's clock sits clear of the score and coin badges and of the cards, on a phone
+// held either way.
+TEST(PairsBoard, TheClockOverlapsNeitherTheBadgesNorTheCards) {
+  struct Box {
+    float left, bottom, right, top;
+  };
+  auto box = [](engine::Object* o) {
+    const auto c = o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  auto overlap = [](Box a, Box b) { return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top; };
+  for (auto [width, height] : {std::pair{360, 640}, std::pair{720, 1280}, std::pair{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    PairsGame g("", width, height);
+    g.app.Frames(2);
+    engine::Object* clock = g.app.Find("TimerIcon/Clock");
+    ASSERT_NE(clock, nullptr);
+    for (const char* badge : {"ScorePanel/Badge", "CoinPanel/Badge"}) {
+      ASSERT_NE(g.app.Find(badge), nullptr) << badge;
+      EXPECT_FALSE(overlap(box(clock), box(g.app.Find(badge)))) << badge;
+    }
+    for (engine::Object* card : g.game().Cards()) EXPECT_FALSE(overlap(box(clock), box(card))) << "a card";
+  }
+}
+
 TEST(PairsBoard, ArrowsShowTheCursorAndReturnTurnsTheSelectedCard) {
   PairsGame g;
   ASSERT_TRUE(g.game().cursor);
