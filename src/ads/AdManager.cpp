@@ -42,6 +42,13 @@ void AdManager::Update() {
 }
 
 // A banner-free screen hides the banner while it lives; when it goes, the banner comes back.
+void AdManager::KeepBannerAway(engine::Component& screen) {
+  if (AdManager* ads = instance.get()) {
+    ads->bannerFreeScreen = &screen;
+    ads->HideBanner();
+  }
+}
+
 void AdManager::HoldBannerBack(bool hold) {
   if (hold == bannerHeldBack_) return;
   bannerHeldBack_ = hold;

@@ -67,6 +67,8 @@ class AdManager : public engine::Component {
   // itself here: the banner is hidden while it lives (also one that loads meanwhile) and
   // shown again once it is gone.
   engine::Ref<engine::Component> bannerFreeScreen;
+  // Makes `screen` the banner-free screen of the live ad manager, if there is one.
+  static void KeepBannerAway(engine::Component& screen);
 
   // The network (scene data, set before the first frame) and the wall clock of the app-open
   // expiry (tests move it).

@@ -1,5 +1,6 @@
 #include "ads/HouseAdScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AdManager.h"
@@ -219,10 +220,13 @@ void HouseAdScreen::Update() {
   if (!card_) return;
   shownFor_ += engine::Time::unscaledDeltaTime;
   const auto& options = network ? network->options() : HouseAdNetwork::Options{};
-  // Frames only while the card is still counting: a card that merely waits costs nothing.
-  const bool counting = cardAd_->format == AdFormat::Rewarded ||
-                        (cardAd_->format == AdFormat::Interstitial && shownFor_ < options.closeDelaySeconds);
-  if (counting) engine::Engine::Current().RequestFrames();
+  // A counting card wakes when its number next changes, not every frame; one that merely
+  // waits costs nothing.
+  const float countsTo = cardAd_->format == AdFormat::Rewarded       ? options.rewardSeconds
+                         : cardAd_->format == AdFormat::Interstitial ? options.closeDelaySeconds
+                                                                     : 0;
+  if (const float left = countsTo - shownFor_; left > 0)
+    engine::Engine::Current().RequestFrameIn(std::max(0.01f, left - (std::ceil(left) - 1)));
   if (cardAd_->format == AdFormat::Interstitial) {
     const bool closable = shownFor_ >= options.closeDelaySeconds;
     SetShown(card_->close, closable);

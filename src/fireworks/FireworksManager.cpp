@@ -45,10 +45,7 @@ void FireworksManager::Start() {
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
   CreateQuad();
   // The drawing takes the whole screen: no banner here, not even one that loads later.
-  if (AdManager* ads = AdManager::instance.get()) {
-    ads->bannerFreeScreen = this;
-    ads->HideBanner();
-  }
+  AdManager::KeepBannerAway(*this);
 }
 
 // Leaving for a screen with room for the banner: a fresh one is asked for (it shows when it

@@ -24,7 +24,10 @@ namespace Plumwick {
 
 void GlowManager::Awake() { instance = this; }
 
-void GlowManager::Start() { StartRoutine(StartUp()); }
+void GlowManager::Start() {
+  AdManager::KeepBannerAway(*this);  // the pens sit where the banner goes
+  StartRoutine(StartUp());
+}
 
 engine::Routine GlowManager::StartUp() {
   co_await engine::Until{[this] { return ColorRect && ColorRect->childCount() > 0; }};

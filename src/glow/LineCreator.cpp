@@ -39,6 +39,7 @@ engine::Vec3 PointerWorld() {
 void LineCreator::Awake() { instance = this; }
 
 void LineCreator::Start() {
+  AdManager::KeepBannerAway(*this);  // the pens sit where the banner goes
   engine::Input::SetMultiTouchEnabled(true);
   if (layer && DrawImage) layer->ShowPicture(*DrawImage);
   if (layer) layer->Redraw(gameObject());

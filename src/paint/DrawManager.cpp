@@ -33,10 +33,7 @@ void DrawManager::Start() {
   engine::Input::SetMultiTouchEnabled(true);
   StartRoutine(Setup());
   // The tool rows sit where the banner goes: the paint screen keeps the banner away.
-  if (AdManager* ads = AdManager::instance.get()) {
-    ads->bannerFreeScreen = this;
-    ads->HideBanner();
-  }
+  AdManager::KeepBannerAway(*this);
 }
 
 engine::Routine DrawManager::Setup() {

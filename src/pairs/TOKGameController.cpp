@@ -45,7 +45,7 @@ void TOKGameController::Start() {
   engine::Input::SetMultiTouchEnabled(false);
   eventSystem = engine::ui::EventSystem::current();
   // The board reaches the bottom of the screen: the banner stays away while the game lives.
-  if (AdManager::instance) AdManager::instance->bannerFreeScreen = this;
+  AdManager::KeepBannerAway(*this);
 
   for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get(), pauseCanvas.get()})
     if (overlay) overlay->SetActive(false);
