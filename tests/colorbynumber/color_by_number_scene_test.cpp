@@ -19,7 +19,9 @@
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/game/LevelSaveData.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "support/AppHarness.h"
 
@@ -225,6 +227,17 @@ TEST_F(ColorByNumberSceneTest, ATurnedWindowFitsTheWholePictureAgain) {
     EXPECT_LE(picture->y + picture->height, view->y + view->height + 1) << width << "x" << height;
     EXPECT_GT(std::max(picture->width / view->width, picture->height / view->height), 0.9f) << width << "x" << height;
   }
+}
+
+// The completion panel, its coins counted up and its sparkles settled, costs nothing left alone.
+TEST_F(ColorByNumberSceneTest, TheCompletionPanelRests) {
+  Open();
+  Play("ladybug");
+  const auto colours = static_cast<int32_t>(Game()->ActiveLevelData()->LevelFileData()->colors.size());
+  for (int32_t c = 0; c < colours; ++c) Colour(c);
+  app->Seconds(engine::Engine::kDecorationSeconds + 3);
+  ASSERT_TRUE(Shown("levelCompleteUI"));
+  EXPECT_GT(app->engine().NextFrameDue(), engine::Time::unscaledTime) << "something keeps asking for frames";
 }
 
 }  // namespace
