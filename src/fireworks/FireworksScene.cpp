@@ -115,6 +115,9 @@ void BuildFireworksScene(engine::Scene&) {
 
   TopBar(canvas, *manager);
   NotEnoughCoins(canvas, *manager);
+  // Home stays above the coins panel, which cannot be closed without coins: a child with a
+  // touch screen alone can still leave for the home menu.
+  canvas->Find("Back")->SetAsLastSibling();
 }
 
 }  // namespace Plumwick

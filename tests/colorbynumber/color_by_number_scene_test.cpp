@@ -3,8 +3,11 @@
 // restart, and a corrupt save that still leaves a usable library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "colorbynumber/framework/Popup.h"
 #include "colorbynumber/framework/PopupManager.h"
@@ -13,9 +16,12 @@
 #include "colorbynumber/game/ColorListItem.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameScreen.h"
+#include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/game/LevelSaveData.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "support/AppHarness.h"
 
@@ -197,6 +203,41 @@ TEST_F(ColorByNumberSceneTest, ACorruptSaveLeavesAUsableLibrary) {
   Play("ladybug");
   Colour(0, 1);
   EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 1u);
+}
+
+// Turning the window, even zoomed in, shows the whole picture fitted to the new area: none of
+// it cut off at the sides, none of the room left unused.
+TEST_F(ColorByNumberSceneTest, ATurnedWindowFitsTheWholePictureAgain) {
+  HarnessOptions options;
+  options.width = 1280;
+  options.height = 800;
+  Open(options);
+  Play("ladybug");
+  app->Find("PictureScrollArea")->GetComponent<PictureScrollArea>()->ZoomBy(2.5f, {500, 300});
+  app->Seconds(0.5f);
+  for (auto [width, height] : std::vector<std::pair<int, int>>{{720, 1280}, {1280, 800}}) {
+    app->Resize(width, height);
+    app->Seconds(0.5f);
+    const auto view = app->RectOf("PictureScrollArea");
+    const auto picture = app->RectOf("picture_container");
+    ASSERT_TRUE(view && picture);
+    EXPECT_GE(picture->x, view->x - 1) << width << "x" << height;
+    EXPECT_LE(picture->x + picture->width, view->x + view->width + 1) << width << "x" << height;
+    EXPECT_GE(picture->y, view->y - 1) << width << "x" << height;
+    EXPECT_LE(picture->y + picture->height, view->y + view->height + 1) << width << "x" << height;
+    EXPECT_GT(std::max(picture->width / view->width, picture->height / view->height), 0.9f) << width << "x" << height;
+  }
+}
+
+// The completion panel, its coins counted up and its sparkles settled, costs nothing left alone.
+TEST_F(ColorByNumberSceneTest, TheCompletionPanelRests) {
+  Open();
+  Play("ladybug");
+  const auto colours = static_cast<int32_t>(Game()->ActiveLevelData()->LevelFileData()->colors.size());
+  for (int32_t c = 0; c < colours; ++c) Colour(c);
+  app->Seconds(engine::Engine::kDecorationSeconds + 3);
+  ASSERT_TRUE(Shown("levelCompleteUI"));
+  EXPECT_GT(app->engine().NextFrameDue(), engine::Time::unscaledTime) << "something keeps asking for frames";
 }
 
 }  // namespace

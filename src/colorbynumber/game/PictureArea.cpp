@@ -54,16 +54,32 @@ void PictureArea::Setup(int32_t selectedColorIndex) {
   if (!level || !level->LevelFileData() || !pictureContainer || !pictureScrollArea) return;
   const auto& geometry = *level->LevelFileData();
   pictureContainer->SetAnchoredPosition({0, 0});
-  const engine::Rect area = pictureScrollArea->RectT()->rect();
-  const float fit = Fit({area.width - 2 * edgePadding, area.height - 2 * edgePadding}, geometry.imageWidth, geometry.imageHeight);
   pictureContainer->SetSizeDelta({static_cast<float>(geometry.imageWidth), static_cast<float>(geometry.imageHeight)});
-  pictureContainer->gameObject()->localScale = {fit, fit, 1};
+  imageWidth_ = geometry.imageWidth;
+  imageHeight_ = geometry.imageHeight;
+  FitToArea();
   pictureScrollArea->SetEnabled(true);
   pictureScrollArea->SetCurrentZoom(1);
-  pictureScrollArea->SetMaxZoom(MaxZoomFor(maxScale, fit, pictureScrollArea->MinZoom()));
   pictureCreator->Setup(level, regionBackground);
   pictureCreator->SetSelectedColor(std::max(0, selectedColorIndex));
   pictureContainer->gameObject()->SetActive(true);
+}
+
+void PictureArea::FitToArea() {
+  const engine::Rect area = pictureScrollArea->RectT()->rect();
+  const float fit = Fit({area.width - 2 * edgePadding, area.height - 2 * edgePadding}, imageWidth_, imageHeight_);
+  pictureContainer->gameObject()->localScale = {fit, fit, 1};
+  pictureScrollArea->SetMaxZoom(MaxZoomFor(maxScale, fit, pictureScrollArea->MinZoom()));
+  fittedArea_ = {area.width, area.height};
+}
+
+// A turned or resized window shows the whole picture again, fitted to the new area.
+void PictureArea::LateUpdate() {
+  if (!pictureScrollArea || !pictureContainer || !pictureContainer->gameObject()->activeSelf()) return;
+  const engine::Rect area = pictureScrollArea->RectT()->rect();
+  if (engine::Vec2{area.width, area.height} == fittedArea_) return;
+  pictureScrollArea->ResetObj();
+  FitToArea();
 }
 
 void PictureArea::Clear() {

@@ -55,8 +55,16 @@ class PictureArea : public engine::Component {
   // A tap at a screen position, in level pixels; false outside the picture.
   bool ScreenToPixel(engine::Vec2 screenPosition, int32_t& x, int32_t& y) const;
 
+ protected:
+  void LateUpdate() override;
+
  private:
+  int32_t imageWidth_ = 0, imageHeight_ = 0;
+  engine::Vec2 fittedArea_;  // the area size the picture was last fitted to
+
   void OnPictureAreaClicked(engine::Vec2 screenPosition);
+  // Scales the picture to fit the area as it is now.
+  void FitToArea();
 };
 
 }  // namespace Plumwick::PictureColoring
