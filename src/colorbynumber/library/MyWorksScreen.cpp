@@ -19,7 +19,7 @@ MyWorksScreen* MyWorksScreen::Build(engine::Object* parent) {
   auto* screen = object->AddComponent<MyWorksScreen>();
   screen->id = "my_works";
   screen->listScrollRect = LevelGrid::BuildScrollView(object, "listScrollRect", 20);
-  auto* hint = UiFactory::Label(object, "emptyHint", Place::Centered({900, 300}, {0, 200}),
+  auto* hint = UiFactory::Label(object, "emptyHint", Place::Centered({1040, 300}, {0, 200}),
                                 "Your pictures will show up here.\nPick one in the library!", 60, Theme::Ink);
   hint->raycastTarget = false;
   screen->emptyHint = hint->gameObject();
