@@ -111,6 +111,20 @@ TEST_F(FramesTest, TimedWaitsWakeTheRestingWorldWhenTheyEnd) {
   }
 }
 
+TEST_F(FramesTest, AFrameAskedForLaterWakesOnceThenRests) {
+  ASSERT_TRUE(Settle());
+  const double askedAt = Time::unscaledTime;
+  engine.RequestFrameIn(1);
+  engine.RequestFrameIn(3);  // the sooner one counts
+  EXPECT_FALSE(Wanted()) << "no frames in between";
+  EXPECT_NEAR(engine.NextFrameDue(), askedAt + 1, 1e-6);
+  Time::Skip(WakesIn());
+  EXPECT_TRUE(Wanted());
+  Frames();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(engine.NextFrameDue(), kNever) << "woken once, then at rest";
+}
+
 TEST_F(FramesTest, PolledWaitsAndTweensKeepFramesComingUntilTheyEnd) {
   ASSERT_TRUE(Settle());
   sleeper->StartRoutine(sleeper->Polled());

@@ -292,6 +292,22 @@ TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
   EXPECT_GT(g.app.engine().NextFrameDue(), engine::Time::unscaledTime) << "the paused game keeps asking for frames";
 }
 
+// A board waiting for a tap while its clock runs wakes for the clock a few times a second,
+// not in every frame: the bar and seconds move, nothing else needs drawing.
+TEST(PairsBoard, ARunningClockWakesTheBoardOnlyNowAndThen) {
+  PairsGame g;
+  g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
+  ASSERT_FALSE(g.game().isPaused);
+  const float left = g.game().timeLeft;
+  int wantedAtOnce = 0, frames = 0;
+  for (; frames < 50; ++frames) {
+    g.app.Frames(1);
+    wantedAtOnce += g.app.engine().NextFrameDue() <= engine::Time::unscaledTime;
+  }
+  EXPECT_LT(wantedAtOnce, frames / 3) << "the clock asks for nearly every frame";
+  EXPECT_LT(g.game().timeLeft, left) << "the clock still runs";
+}
+
 // Eight cards on a phone lie in three columns: the short last row sits in the
 // middle under the others, not at the left with a hole beside it.
 TEST(PairsBoard, AShortLastRowIsCentredUnderTheOthers) {
