@@ -1,9 +1,9 @@
 # Sound effects and the memory-game music, synthesised by tools/sfx.
 include(${CMAKE_CURRENT_LIST_DIR}/cmake/ContentRules.cmake)
 
-# One file per effect of src/shell/EffectSoundList.h, named exactly after it, then the variants
+# One file per effect of src/common/EffectSoundList.h, named exactly after it, then the variants
 # of the effects played from a list (name_1, name_2, ...), and the music.
-set(_sound_list ${PROJECT_SOURCE_DIR}/src/shell/EffectSoundList.h)
+set(_sound_list ${PROJECT_SOURCE_DIR}/src/common/EffectSoundList.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_sound_list})
 file(READ ${_sound_list} _sound_text)
 string(REGEX MATCHALL "X\\([A-Za-z]+, *[0-9]+, *[0-9]+\\)" _sound_lines "${_sound_text}")

@@ -2,6 +2,7 @@
 // The rewarded flow is in AdManagerRewarded.cpp, the app-open ad in AdManagerAppOpen.cpp.
 #include "ads/AdManager.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
 #include "shell/GameManager.h"
-#include "shell/SettingsKeys.h"
 #include "shell/SplashManager.h"
 
 namespace Plumwick {

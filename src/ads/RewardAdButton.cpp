@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
 #include "paint/DrawManager.h"
-#include "shell/CoinManager.h"
 #include "shell/GameManager.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -8,16 +8,17 @@
 #include <random>
 #include <sstream>
 
-#include "app/FreshData.h"
 #include "ads/AdSetup.h"
+#include "app/FreshData.h"
 #include "app/SceneRegistry.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
+#include "common/ImageManager.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
@@ -26,7 +27,6 @@
 #include "platform/AppIdentity.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "shell/ImageManager.h"
 
 namespace Plumwick {
 namespace {

@@ -4,6 +4,11 @@
 #include <cstdlib>
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,15 +22,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ScreenQuad.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/tween/Tweens.h"
 #include "fireworks/Line.h"
-#include "glow/HSBColor.h"
-#include "shell/CoinManager.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -17,7 +18,6 @@
 #include "fireworks/FireworksEffects.h"
 #include "fireworks/FireworksManager.h"
 #include "fireworks/Line.h"
-#include "shell/CoinManager.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

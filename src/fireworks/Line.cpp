@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/BezierPath.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "fireworks/FireworksManager.h"
-#include "glow/BezierPath.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

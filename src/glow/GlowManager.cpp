@@ -4,6 +4,10 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -14,10 +18,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
-#include "glow/HSBColor.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/HSBColor.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -21,7 +22,6 @@
 #include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
-#include "glow/HSBColor.h"
 #include "glow/SetGlowColor.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"

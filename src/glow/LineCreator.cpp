@@ -3,6 +3,10 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -14,11 +18,7 @@
 #include "engine/ui/UiTweens.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
-#include "glow/HSBColor.h"
 #include "share/ShareChooser.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {

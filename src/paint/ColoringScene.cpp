@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/CoinManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
@@ -24,17 +25,16 @@
 #include "engine/ui/Text.h"
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
-#include "paint/PaintKeys.h"
-#include "paint/ZoomButtons.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
 #include "paint/Glitter.h"
+#include "paint/PaintKeys.h"
 #include "paint/PaintTheme.h"
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
+#include "paint/ZoomButtons.h"
 #include "share/ShareManager.h"
-#include "shell/CoinManager.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/UiFactory.h"

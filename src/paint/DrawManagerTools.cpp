@@ -1,6 +1,7 @@
 // DrawManager: the tool operations, the palette choices, the size and zoom buttons.
 #include <algorithm>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
 #include "paint/PaintTools.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -6,11 +6,11 @@
 // new tool is one row and its handler.
 #include <span>
 
+#include "common/SoundManager.h"
 #include "engine/core/Math.h"
 #include "paint/DrawManager.h"
 #include "paint/PaintTheme.h"
 #include "paint/StrokeMaterial.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

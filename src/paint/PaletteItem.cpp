@@ -1,13 +1,13 @@
 #include "paint/PaletteItem.h"
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "paint/DrawManager.h"
-#include "shell/CoinManager.h"
-#include "shell/JsonHelper.h"
 
 namespace Plumwick {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
@@ -24,9 +26,7 @@
 #include "pairs/TOKLoadLevel.h"
 #include "pairs/TOKPairsImage.h"
 #include "pairs/TOKToggleSound.h"
-#include "shell/CoinManager.h"
-#include "shell/MenuScenery.h"
-#include "shell/SoundManager.h"
+#include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"

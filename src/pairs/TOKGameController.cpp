@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 

@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "pairs/PairsPicture.h"
-#include "shell/SoundManager.h"
 
 namespace engine {
 class Object;

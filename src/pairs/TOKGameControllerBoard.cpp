@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CoinManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -17,8 +19,6 @@
 #include "pairs/PairsCard.h"
 #include "pairs/TOKGameController.h"
 #include "pairs/TOKPlaySound.h"
-#include "shell/CoinManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 namespace {

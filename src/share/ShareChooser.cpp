@@ -1,9 +1,9 @@
 #include "share/ShareChooser.h"
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "shell/SoundManager.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 

@@ -1,8 +1,8 @@
 #include "shell/BackKey.h"
 
 #include "ads/AdManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/input/Input.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
 

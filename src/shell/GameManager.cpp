@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "common/CreationPath.h"
+#include "common/ImageManager.h"
+#include "common/JsonHelper.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
+#include "common/SoundManager.h"
+#include "common/Thumbnail.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -20,17 +27,10 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
 #include "platform/LinkOpener.h"
-#include "shell/CreationPath.h"
-#include "shell/ImageManager.h"
-#include "shell/JsonHelper.h"
 #include "shell/PromotionSlideshow.h"
-#include "shell/SetDisablePanel.h"
 #include "shell/SetImage.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SoundManager.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "shell/widgets/CustomAnimation.h"
-#include "shell/Thumbnail.h"
 
 namespace Plumwick {
 namespace {

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "common/TypeOfImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "shell/TypeOfImage.h"
 
 namespace engine {
 class Object;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
@@ -11,10 +12,9 @@
 #include "engine/ui/Text.h"
 #include "platform/LinkPolicy.h"
 #include "shell/BackKey.h"
-#include "shell/CoinManager.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"

@@ -1,5 +1,8 @@
 #include "shell/SplashManager.h"
 
+#include "ads/AdManager.h"
+#include "common/ImageManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -7,9 +10,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "ads/AdManager.h"
-#include "shell/ImageManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 

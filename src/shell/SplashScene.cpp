@@ -5,12 +5,12 @@
 #include "shell/AsyncPicture.h"
 #include "shell/CoverFit.h"
 #include "shell/HomeScene.h"
-#include "shell/MenuScenery.h"
-#include "ui/Shapes.h"
-#include "ui/Theme.h"
 #include "shell/SplashManager.h"
 #include "shell/widgets/FrameRateManager.h"
 #include "shell/widgets/Notification.h"
+#include "ui/MenuScenery.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "shell/SoundManager.h"
 #include "ui/PopupPanel.h"
 #include "ui/PressFeedback.h"
 #include "ui/Shapes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ContentFiles.h"
-#include "shell/EffectSoundList.h"
+#include "common/EffectSoundList.h"
 
 namespace {
 

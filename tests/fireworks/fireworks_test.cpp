@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CoinManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "fireworks/FireworksManager.h"
 #include "fireworks/Line.h"
-#include "shell/CoinManager.h"
 #include "support/AppHarness.h"
 
 namespace Plumwick {

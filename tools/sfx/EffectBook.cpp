@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "shell/EffectSoundList.h"
+#include "common/EffectSoundList.h"
 
 namespace sfx {
 namespace {

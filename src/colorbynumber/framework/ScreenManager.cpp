@@ -3,10 +3,10 @@
 #include "ads/AdManager.h"
 #include "colorbynumber/framework/PopupManager.h"
 #include "colorbynumber/framework/Screen.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick::PictureColoring {
 

@@ -6,8 +6,8 @@
 #include "colorbynumber/framework/TextList.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/levels/LoadManager.h"
+#include "common/CoinManager.h"
 #include "engine/input/Input.h"
-#include "shell/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 namespace {

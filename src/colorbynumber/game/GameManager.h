@@ -22,7 +22,7 @@
 #include "colorbynumber/game/GameNavigation.h"
 #include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/levels/LevelData.h"
-#include "shell/CoinManager.h"
+#include "common/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 

@@ -1,14 +1,14 @@
 // GameScreen::Build: the game screen's objects. The picture fills the space between a top bar
 // (back, hint) and the colour row; the completion panel lies over everything once the
 // picture is finished: the snapshot in a sunny frame, the rewards, and save, share and done.
-#include "colorbynumber/game/ColorList.h"
-#include "colorbynumber/game/ColorListItem.h"
-#include "colorbynumber/game/GameScreen.h"
 #include "ads/RewardAdButton.h"
 #include "colorbynumber/framework/ScreenBackButton.h"
 #include "colorbynumber/game/ButtonSound.h"
-#include "colorbynumber/game/HintButton.h"
+#include "colorbynumber/game/ColorList.h"
+#include "colorbynumber/game/ColorListItem.h"
+#include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/HighlightTexture.h"
+#include "colorbynumber/game/HintButton.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/game/RegionNumbers.h"
@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

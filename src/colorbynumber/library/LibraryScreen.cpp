@@ -3,15 +3,15 @@
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/library/CategoryListItem.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/SoundManager.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick::PictureColoring {

@@ -1,8 +1,8 @@
-#include "shell/CatalogPicture.h"
+#include "common/CatalogPicture.h"
 
+#include "common/Thumbnail.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
-#include "shell/Thumbnail.h"
 
 namespace Plumwick {
 

@@ -1,4 +1,4 @@
-#include "glow/BezierPath.h"
+#include "common/BezierPath.h"
 
 #include <cmath>
 #include <vector>

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CatalogPicture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "shell/CatalogPicture.h"
 
 namespace Plumwick {
 

@@ -1,4 +1,4 @@
-#include "shell/Thumbnail.h"
+#include "common/Thumbnail.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The curtain: fades, the input block, and a fade started while another runs.
 #include <gtest/gtest.h>
 
+#include "common/SetDisablePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "shell/SetDisablePanel.h"
 
 using namespace Plumwick;
 

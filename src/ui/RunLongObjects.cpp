@@ -1,11 +1,11 @@
-#include "shell/RunLongObjects.h"
+#include "ui/RunLongObjects.h"
 
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {

@@ -1,12 +1,12 @@
 // The wallet: defaults of a first run, never below zero, labels kept up to date.
 #include <gtest/gtest.h>
 
+#include "common/CoinManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
-#include "shell/CoinManager.h"
-#include "shell/SettingsKeys.h"
 
 using namespace Plumwick;
 

@@ -1,12 +1,12 @@
-#include "shell/CoinManager.h"
+#include "common/CoinManager.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "common/SettingsKeys.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 

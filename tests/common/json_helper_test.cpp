@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/JsonHelper.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
-#include "shell/JsonHelper.h"
-#include "shell/SettingsKeys.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Toggle.h"
-#include "shell/SoundManager.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;

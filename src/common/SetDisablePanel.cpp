@@ -1,4 +1,4 @@
-#include "shell/SetDisablePanel.h"
+#include "common/SetDisablePanel.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"

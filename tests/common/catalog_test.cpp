@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/ImageManager.h"
+#include "common/Thumbnail.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/AppPaths.h"
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Png.h"
-#include "engine/io/Files.h"
-#include "shell/ImageManager.h"
-#include "shell/Thumbnail.h"
 #include "support/TestPaths.h"
 
 using namespace Plumwick;

@@ -1,4 +1,4 @@
-#include "shell/JsonHelper.h"
+#include "common/JsonHelper.h"
 
 #include <algorithm>
 #include <limits>

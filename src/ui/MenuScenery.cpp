@@ -1,4 +1,4 @@
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"

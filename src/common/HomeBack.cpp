@@ -1,8 +1,8 @@
-#include "shell/HomeBack.h"
+#include "common/HomeBack.h"
 
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/SceneManager.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the curtain when its scene starts (the mode scenes carry one).
+#include "common/SetDisablePanel.h"
 #include "engine/core/Component.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
 

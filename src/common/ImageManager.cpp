@@ -1,4 +1,4 @@
-#include "shell/ImageManager.h"
+#include "common/ImageManager.h"
 
 #include <string>
 

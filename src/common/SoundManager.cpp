@@ -1,5 +1,6 @@
-#include "shell/SoundManager.h"
+#include "common/SoundManager.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -9,7 +10,6 @@
 #include "engine/io/Files.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Toggle.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "glow/HSBColor.h"
+#include "common/HSBColor.h"
 
 #include <ostream>
 

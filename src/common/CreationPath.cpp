@@ -1,4 +1,4 @@
-#include "shell/CreationPath.h"
+#include "common/CreationPath.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/AppPaths.h"

@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
+#include "common/TypeOfImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "shell/TypeOfImage.h"
 
 namespace engine {
 class Texture;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/EffectSoundList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "shell/EffectSoundList.h"
 
 namespace engine {
 class Object;
