@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CoinManager.h"
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -15,9 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "fireworks/FireworkRocket.h"
 #include "fireworks/FireworksEffects.h"
 #include "fireworks/FireworksManager.h"
-#include "fireworks/Line.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -59,6 +60,7 @@ engine::Prefab FireLine() {
             renderer->material = fuse;
             renderer->sortingOrder = 10;
             o->AddComponent<Line>()->lineRenderer = renderer;
+            o->AddComponent<FireworkRocket>();
             return o;
           }};
 }

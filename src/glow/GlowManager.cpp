@@ -4,8 +4,10 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
 #include "common/HSBColor.h"
 #include "common/HomeBack.h"
+#include "common/Line.h"
 #include "common/SetDisablePanel.h"
 #include "common/SoundManager.h"
 #include "engine/core/Engine.h"
@@ -16,7 +18,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
 #include "ui/PointerOverUi.h"
 
@@ -76,7 +77,7 @@ int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject(
 
 void GlowManager::Update() {
   if (layer && layer->NeedsFit()) ForgetLines();
-  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) Back();
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) Back();
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/HSBColor.h"
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/SetGlowColor.h"

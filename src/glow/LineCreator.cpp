@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
 #include "common/HSBColor.h"
 #include "common/HomeBack.h"
 #include "common/SetDisablePanel.h"
@@ -100,7 +101,7 @@ void LineCreator::Update() {
 }
 
 void LineCreator::Keys() {
-  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) {
     if (ShareChooser* chooser = ShareChooser::current()) {
       chooser->Cancel();
     } else if (SharePanel && SharePanel->activeSelf()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
 #include "common/SetDisablePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,12 @@
 
 namespace Plumwick {
 
-void DrawManager::Awake() { instance = this; }
+void DrawManager::Awake() {
+  instance = this;
+  RewardAdButton::coinsRewarded.Add([this] {
+    if (instance.get() == this && StorePopup) StorePopup->SetActive(false);
+  }, this);
+}
 
 void DrawManager::Start() {
   engine::Engine::Current().lowMemory.Add([this] { Application_lowMemory(); }, this);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
 #include "common/SetDisablePanel.h"
 #include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
@@ -84,7 +85,7 @@ void TOKGameController::Start() {
 
 void TOKGameController::Update() {
   // While an advertisement is on screen the game waits: no clock runs, no key reaches it.
-  if (AdManager::TakesBackKey()) return;
+  if (BackKey::OverlayTakesIt()) return;
   UpdateScore();
   if (isGameOver) {
     // A selected button (the overlay's) takes the confirm key itself; restarting here as well

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
 #include "common/CreationPath.h"
 #include "common/ImageManager.h"
 #include "common/JsonHelper.h"
@@ -67,7 +68,13 @@ std::string GameManager::SavedPaintingPath(TypeOfImage type, int id) {
   return CreationPath(kind, id).value_or("");
 }
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+  instance = this;
+  AdManager::bannerRoomChanged.Add([this] { if (instance.get() == this) ResizeAreas(); }, this);
+  RewardAdButton::coinsRewarded.Add([this] {
+    if (instance.get() == this && NotEnoughCoinsPopup) NotEnoughCoinsPopup->SetActive(false);
+  }, this);
+}
 
 void GameManager::Start() {
   if (!ImageManager::instance) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/BackKey.h"
 #include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/LinkPolicy.h"
-#include "shell/BackKey.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
 #include "ui/MenuScenery.h"

@@ -14,7 +14,11 @@
 namespace Plumwick {
 
 void SplashManager::Awake() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  AdManager::requestsOut.Add([this] { LoadAll(); }, this);
+  AdManager::appOpenMayShow.Add([this] { ShowAdOppen(); }, this);
+  AdManager::appOpenShowing.Add([this] { AppOpenAdisShowing = true; }, this);
 }
 
 void SplashManager::Start() {

@@ -40,6 +40,10 @@ void GameManager::Awake() {
   engine::Input::SetMultiTouchEnabled(true);
   SaveableManager::Awake();
   InitSave();
+  LevelData::saveDataSource = [](const std::string& levelId) -> std::shared_ptr<LevelSaveData> {
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetLevelSaveData(levelId) : nullptr;
+  };
 }
 
 void GameManager::Send(const char* eventId, ObjectList data) {

@@ -1,7 +1,7 @@
 #include "colorbynumber/library/LevelListItem.h"
 
 #include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "colorbynumber/library/ThumbnailCache.h"
 #include "engine/core/Object.h"

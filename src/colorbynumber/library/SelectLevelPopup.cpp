@@ -4,8 +4,8 @@
 
 #include "colorbynumber/framework/PopupCard.h"
 #include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureCreator.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "common/SoundManager.h"
 #include "engine/core/Object.h"

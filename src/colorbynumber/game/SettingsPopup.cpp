@@ -1,4 +1,4 @@
-#include "colorbynumber/framework/SettingsPopup.h"
+#include "colorbynumber/game/SettingsPopup.h"
 
 #include <string>
 

@@ -1,6 +1,5 @@
-#include "shell/BackKey.h"
+#include "common/BackKey.h"
 
-#include "ads/AdManager.h"
 #include "common/SetDisablePanel.h"
 #include "engine/input/Input.h"
 
@@ -9,7 +8,7 @@ namespace Plumwick {
 void BackKey::Update() {
   if (!engine::Input::GetButtonDown("Cancel")) return;
   if (SetDisablePanel::instance && SetDisablePanel::instance->isBlocking()) return;
-  if (AdManager::TakesBackKey()) return;  // an ad or its loading panel is on top
+  if (OverlayTakesIt()) return;
   Back();
 }
 

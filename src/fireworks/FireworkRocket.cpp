@@ -1,9 +1,10 @@
-#include "fireworks/Line.h"
+#include "fireworks/FireworkRocket.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "common/BezierPath.h"
+#include "common/Line.h"
 #include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -13,51 +14,14 @@
 
 namespace Plumwick {
 
-bool Line::IsNewPoint(std::span<const engine::Vec3> points, engine::Vec3 point) {
-  if (points.empty()) return true;
-  const engine::Vec2 gap = points.back().xy() - point.xy();
-  return gap.Length() > MinPointDistance;
-}
+void FireworkRocket::FireWorksSetting(float time, engine::Color color) { StartRoutine(StarFireWorks(time, color)); }
 
-void Line::Start() {
-  if (!lineRenderer) lineRenderer = GetComponent<engine::LineRenderer>();
-}
-
-void Line::SetPoint(engine::Vec3 point, bool addPoint) {
-  if (addPoint) points->push_back(point);
-  if (lineRenderer) lineRenderer->SetPositions(*points);
-}
-
-void Line::UpdateLine(engine::Vec3 mousePos, bool addPoint, float Scale) {
-  if (!points) {
-    points.emplace();
-    SetPoint(mousePos, addPoint);
-    SetPoint(mousePos, addPoint);
-    return;
-  }
-  if (IsNewPoint(*points, mousePos)) SetPoint(mousePos, addPoint);
-  m_Scale = Scale;
-}
-
-void Line::Check() {
-  if (!points) engine::Object::Destroy(gameObject());
-}
-
-void Line::BezierInterpolate() {
-  if (!points) return;
-  BezierPath path;
-  path.Interpolate(*points, m_Scale);
-  bezierDrawingPoints = path.GetDrawingPoints2();
-  if (lineRenderer) lineRenderer->SetPositions(bezierDrawingPoints);
-}
-
-void Line::FireWorksSetting(float time, engine::Color color) { StartRoutine(StarFireWorks(time, color)); }
-
-engine::Routine Line::StarFireWorks(float time, engine::Color color) {
+engine::Routine FireworkRocket::StarFireWorks(float time, engine::Color color) {
   FireworksManager* manager = FireworksManager::instance.get();
-  if (!points || !manager) co_return;
+  Line* line = GetComponent<Line>();
+  if (!line || !line->points || !manager) co_return;
   flying_ = true;
-  std::vector<engine::Vec3>& path = *points;
+  std::vector<engine::Vec3>& path = *line->points;
   engine::Object* rocket = engine::Object::Instantiate(manager->Mecha, gameObject());
   rocket->SetPosition(path.front());
   SoundManager::Play(SoundManager::Sound::Mecha, rocket);
@@ -68,8 +32,8 @@ engine::Routine Line::StarFireWorks(float time, engine::Color color) {
       const engine::Vec2 ahead = path[std::min<size_t>(2, path.size() - 1)].xy() - path.front().xy();
       if (ahead.SqrLength() > 1e-8f) rocket->localEulerAngles.z = std::atan2(-ahead.x, ahead.y) * 180.f / 3.14159265f;
     }
-    if (lineRenderer) lineRenderer->SetPositions(path);
-    if (path.size() <= 2) Burst(color);
+    if (line->lineRenderer) line->lineRenderer->SetPositions(path);
+    if (path.size() <= 2) Burst(*line, color);
     co_await engine::Seconds{time};
     if (path.size() >= 3) {
       rocket->SetPosition(path[1]);
@@ -85,12 +49,12 @@ engine::Routine Line::StarFireWorks(float time, engine::Color color) {
 }
 
 // A burst kind and a particle image at random, in the line's colour or white.
-void Line::Burst(engine::Color color) const {
+void FireworkRocket::Burst(const Line& line, engine::Color color) const {
   FireworksManager* manager = FireworksManager::instance.get();
-  if (!manager || manager->Fire.empty() || !points || points->empty()) return;
+  if (!manager || manager->Fire.empty() || !line.points || line.points->empty()) return;
   const auto& kind = manager->Fire[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(manager->Fire.size())))];
   engine::Object* burst = engine::Object::Instantiate(kind, gameObject()->parent());
-  burst->SetPosition(points->front());
+  burst->SetPosition(line.points->front());
   SoundManager::Play(SoundManager::Sound::Explosion);
   const auto& images = manager->FireImage;
   const auto image = images.empty() ? nullptr : images[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(images.size())))];

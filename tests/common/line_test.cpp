@@ -1,4 +1,4 @@
-#include "fireworks/Line.h"
+#include "common/Line.h"
 
 #include <gtest/gtest.h>
 

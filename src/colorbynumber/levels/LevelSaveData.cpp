@@ -1,4 +1,4 @@
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "colorbynumber/framework/PermissionsPopup.h"
+#include "colorbynumber/game/PermissionsPopup.h"
 
 #include "colorbynumber/framework/PopupCard.h"
 #include "colorbynumber/game/ButtonSound.h"
