@@ -1,5 +1,8 @@
 #include "common/SoundManager.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "common/SettingsKeys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -16,19 +19,31 @@ namespace {
 
 constexpr float kEffectVolume = 0.5f;
 
-#define PLUMWICK_SOUND_NAME(name, value, variants) #name,
+#define PLUMWICK_SOUND_NAME(name, value, clip, channel, variants) #name,
 const char* const kSoundNames[SoundManager::SoundCount] = {PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_NAME)};
 #undef PLUMWICK_SOUND_NAME
 
 // The numbers are the system's: the list holds 0, 1, 2, ... in order.
 constexpr bool NumberedInOrder() {
   int next = 0;
-#define PLUMWICK_SOUND_CHECK(name, value, variants) if (value != next++) return false;
+#define PLUMWICK_SOUND_CHECK(name, value, clip, channel, variants) if (value != next++) return false;
   PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_CHECK)
 #undef PLUMWICK_SOUND_CHECK
   return true;
 }
-static_assert(NumberedInOrder() && SoundManager::SoundCount == 31);
+static_assert(NumberedInOrder());
+
+// An array of clips plays on a channel that picks among them, a single clip on one that does not.
+constexpr bool PicksAmongClips(SoundManager::Channel channel) {
+  using Channel = SoundManager::Channel;
+  return channel == Channel::SecondAndFirst || channel == Channel::OwnOnce || channel == Channel::OwnLoop;
+}
+#define PLUMWICK_SOUND_SHAPE(name, value, clip, channel, variants)                                           \
+  static_assert(std::is_same_v<std::remove_cvref_t<decltype(std::declval<SoundManager&>().clip)>,            \
+                               std::vector<SoundManager::Clip>> == PicksAmongClips(SoundManager::Channel::channel), \
+                #name ": an array of clips plays on SecondAndFirst, OwnOnce or OwnLoop");
+PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_SHAPE)
+#undef PLUMWICK_SOUND_SHAPE
 
 SoundManager::Clip RandomElement(const std::vector<SoundManager::Clip>& clips) {
   if (clips.empty()) return nullptr;
@@ -52,15 +67,20 @@ std::vector<SoundManager::Clip> LoadClipArray(const std::string& folder, const s
   return clips;
 }
 
+void Load(SoundManager::Clip& clip, const std::string& folder, const char* name) {
+  clip = LoadClip(folder + "/" + name + ".wav");
+}
+
+void Load(std::vector<SoundManager::Clip>& clips, const std::string& folder, const char* name) {
+  clips = LoadClipArray(folder, name);
+}
+
 }  // namespace
 
 const char* SoundManager::SoundName(Sound sound) {
   const int index = static_cast<int>(sound);
   return index >= 0 && index < SoundCount ? kSoundNames[index] : "";
 }
-
-SoundManager::Clip SoundManager::FireWorksSound::DoExplosion() const { return RandomElement(Explosion); }
-SoundManager::Clip SoundManager::FireWorksSound::DoMecha() const { return RandomElement(Mecha); }
 
 void SoundManager::Awake() {
   if (instance && instance.get() != this) {
@@ -72,77 +92,36 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::LoadClips(const std::string& folder) {
-  auto clip = [&](Sound sound) { return LoadClip(folder + "/" + SoundName(sound) + ".wav"); };
-  globalSound = {clip(Sound::Click),           clip(Sound::Slash),         clip(Sound::ScreenShots),
-                 clip(Sound::soundSelect),     clip(Sound::soundCorrect),  clip(Sound::soundWrong),
-                 clip(Sound::soundTimeUp),     clip(Sound::soundLevelUp),  clip(Sound::soundGameOver),
-                 clip(Sound::soundVictory),    clip(Sound::ScreenshotSaved), clip(Sound::ScreenshotShared),
-                 clip(Sound::askyourparent)};
-  toolSound = {clip(Sound::PenMode),     clip(Sound::FillMode),    clip(Sound::BrushMode), clip(Sound::PatternMode),
-               clip(Sound::GlitterMode), clip(Sound::StickerMode), clip(Sound::MarkerMode)};
-  fireWorksSound.Explosion = LoadClipArray(folder, SoundName(Sound::Explosion));
-  fireWorksSound.Mecha = LoadClipArray(folder, SoundName(Sound::Mecha));
-  paintSound.FinishDrawing = LoadClipArray(folder, SoundName(Sound::FinishDrawing));
-  paintSound.OnFill = clip(Sound::OnFill);
-  paintSound.OnBrush = clip(Sound::OnBrush);
-  paintSound.PaintSize = clip(Sound::PaintSize);
-  paintSound.SaveDraw = clip(Sound::SaveDraw);
-  paintSound.SelectColor = clip(Sound::SelectColor);
-  paintSound.TrashBin = clip(Sound::TrashBin);
-  paintSound.Undo = clip(Sound::Undo);
-  paintSound.zoom = clip(Sound::zoom);
-}
-
-// The clip of an effect that plays on the first channel, or null for the others.
-const SoundManager::Clip* SoundManager::FirstChannelClip(Sound sound) const {
-  switch (sound) {
-    case Sound::Click: return &globalSound.ClickSound;
-    case Sound::Slash: return &globalSound.SlashSound;
-    case Sound::ScreenShots: return &globalSound.Screenshots;
-    case Sound::soundSelect: return &globalSound.soundSelect;
-    case Sound::soundCorrect: return &globalSound.soundCorrect;
-    case Sound::soundWrong: return &globalSound.soundWrong;
-    case Sound::soundTimeUp: return &globalSound.soundTimeUp;
-    case Sound::soundLevelUp: return &globalSound.soundLevelUp;
-    case Sound::soundGameOver: return &globalSound.soundGameOver;
-    case Sound::soundVictory: return &globalSound.soundVictory;
-    case Sound::ScreenshotSaved: return &globalSound.ScreenshotSaved;
-    case Sound::ScreenshotShared: return &globalSound.ScreenshotShared;
-    case Sound::askyourparent: return &globalSound.askyourparent;
-    case Sound::OnFill: return &paintSound.OnFill;
-    case Sound::OnBrush: return &paintSound.OnBrush;
-    case Sound::TrashBin: return &paintSound.TrashBin;
-    case Sound::Undo: return &paintSound.Undo;
-    case Sound::PaintSize: return &paintSound.PaintSize;
-    case Sound::zoom: return &paintSound.zoom;
-    case Sound::PenMode: return &toolSound.PenMode;
-    case Sound::FillMode: return &toolSound.FillMode;
-    case Sound::BrushMode: return &toolSound.BrushMode;
-    case Sound::PatternMode: return &toolSound.PatternMode;
-    case Sound::GlitterMode: return &toolSound.GlitterMode;
-    case Sound::StickerMode: return &toolSound.AnimationGlitterMode;
-    case Sound::MarkerMode: return &toolSound.MarkerMode;
-    default: return nullptr;
-  }
+#define PLUMWICK_SOUND_LOAD(name, value, clip, channel, variants) Load(clip, folder, #name);
+  PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_LOAD)
+#undef PLUMWICK_SOUND_LOAD
 }
 
 void SoundManager::PlaySfx(Sound audioIndex, engine::Object* Parent) {
   if (EffectMuet) return;
   switch (audioIndex) {
-    case Sound::SelectColor: CreatGameSound2(paintSound.SelectColor); return;
-    case Sound::SaveDraw: CreatGameSound2(paintSound.SaveDraw); return;
-    case Sound::FinishDrawing: PlayFinishDrawing(); return;
-    case Sound::Explosion: CreatFireWorksSound(fireWorksSound.DoExplosion(), true, nullptr); return;
-    case Sound::Mecha: CreatFireWorksSound(fireWorksSound.DoMecha(), false, Parent); return;
-    default:
-      if (const Clip* clip = FirstChannelClip(audioIndex)) CreatGameSound(*clip);
+#define PLUMWICK_SOUND_PLAY(name, value, clip, channel, variants) \
+  case Sound::name: PlayOn(Channel::channel, clip, Parent); return;
+    PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_PLAY)
+#undef PLUMWICK_SOUND_PLAY
   }
 }
 
-// Element 0 on the second channel, and one of the others, at random, on the first. With a
-// single clip only element 0 sounds.
-void SoundManager::PlayFinishDrawing() {
-  const auto& clips = paintSound.FinishDrawing;
+void SoundManager::PlayOn(Channel channel, const Clip& clip, engine::Object*) {
+  if (channel == Channel::Second)
+    CreatGameSound2(clip);
+  else
+    CreatGameSound(clip);
+}
+
+// An array: SecondAndFirst plays element 0 on the second channel and one of the others, at
+// random, on the first (with a single clip only element 0 sounds); OwnOnce and OwnLoop play
+// a random element on an object of its own.
+void SoundManager::PlayOn(Channel channel, const std::vector<Clip>& clips, engine::Object* parent) {
+  if (channel == Channel::OwnOnce || channel == Channel::OwnLoop) {
+    CreatFireWorksSound(RandomElement(clips), channel == Channel::OwnOnce, channel == Channel::OwnLoop ? parent : nullptr);
+    return;
+  }
   if (clips.empty()) return;
   CreatGameSound2(clips[0]);
   if (clips.size() > 1) CreatGameSound(clips[static_cast<size_t>(engine::Random::Range(1, static_cast<int>(clips.size())))]);

@@ -30,15 +30,17 @@ class SoundManager : public engine::Component {
  public:
   // The numbers are fixed; any other value plays nothing.
   enum class Sound : int32_t {
-#define PLUMWICK_SOUND_VALUE(name, value, variants) name = value,
+#define PLUMWICK_SOUND_VALUE(name, value, clip, channel, variants) name = value,
     PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_VALUE)
 #undef PLUMWICK_SOUND_VALUE
   };
-#define PLUMWICK_SOUND_ONE(name, value, variants) +1
+#define PLUMWICK_SOUND_ONE(name, value, clip, channel, variants) +1
   static constexpr int SoundCount = 0 PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_ONE);
 #undef PLUMWICK_SOUND_ONE
   // "Click", "Slash", ...: the clip file of each effect is sounds/<name>.wav.
   static const char* SoundName(Sound sound);
+  // Where an effect plays (its row of EffectSoundList.h says which).
+  enum class Channel { First, Second, SecondAndFirst, OwnOnce, OwnLoop };
 
   using Clip = engine::AudioClipHandle;
   struct GlobalSound {
@@ -50,9 +52,6 @@ class SoundManager : public engine::Component {
   };
   struct FireWorksSound {
     std::vector<Clip> Explosion, Mecha;
-    // A random element, or none for an empty array.
-    Clip DoExplosion() const;
-    Clip DoMecha() const;
   };
   struct PaintSound {
     std::vector<Clip> FinishDrawing;
@@ -70,12 +69,12 @@ class SoundManager : public engine::Component {
   engine::Ref<engine::Object> EffectSoundObject2;
 
   // Fills the four clip groups from a folder of <name>.wav files; an effect with several
-  // clips (FinishDrawing, Explosion, Mecha) also takes <name>_1.wav, <name>_2.wav, ... in
-  // order. A missing file leaves its clip empty.
+  // clips (an array: FinishDrawing, Explosion, Mecha) also takes <name>_1.wav, <name>_2.wav,
+  // ... in order. A missing file leaves its clip empty.
   void LoadClips(const std::string& soundsFolder);
 
-  // Plays the effect on its channel (see the table in SoundManager.cpp); Parent is the
-  // object a looping Mecha sound is attached to, ignored by the other effects.
+  // Plays the effect on its channel (its row of EffectSoundList.h); Parent is the object a
+  // looping (OwnLoop) sound is attached to, ignored by the other effects.
   void PlaySfx(Sound audioIndex, engine::Object* Parent = nullptr);
   // PlaySfx on the live sound manager; nothing when there is none (tests, early start-up).
   static void Play(Sound sound, engine::Object* parent = nullptr) {
@@ -92,8 +91,8 @@ class SoundManager : public engine::Component {
   void Awake() override;
 
  private:
-  const Clip* FirstChannelClip(Sound sound) const;
-  void PlayFinishDrawing();
+  void PlayOn(Channel channel, const Clip& clip, engine::Object* parent);
+  void PlayOn(Channel channel, const std::vector<Clip>& clips, engine::Object* parent);
   void CreatGameSound(const Clip& clip);
   void CreatGameSound2(const Clip& clip);
   void PlayOnChannel(engine::Ref<engine::Object>& channel, const Clip& clip);

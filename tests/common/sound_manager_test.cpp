@@ -144,7 +144,7 @@ TEST_F(SoundManagerTest, MissingClipsAndUnknownNumbersPlayNothing) {
   manager->fireWorksSound.Explosion.clear();
   manager->PlaySfx(Sound::Explosion);
   manager->PlaySfx(Sound::Undo);
-  manager->PlaySfx(static_cast<Sound>(31));
+  manager->PlaySfx(static_cast<Sound>(SoundManager::SoundCount));
   manager->PlaySfx(static_cast<Sound>(-1));
   engine::Log::SetLevel(engine::LogLevel::Info);
   engine::Log::RemoveSink(sink);

@@ -56,12 +56,11 @@ void ExpectPcm16Mono44k(const contenttest::WavInfo& wav) {
 TEST(SoundContent, EveryEffectIsAShortLevelledPcmWav) {
   // Every effect of the list, and the variants the sound manager picks from at random.
   std::vector<std::string> names;
-#define PLUMWICK_SOUND_FILES(name, value, variants)                                     \
+#define PLUMWICK_SOUND_FILES(name, value, clip, channel, variants)                      \
   names.push_back(#name);                                                               \
   for (int i = 1; i <= variants; ++i) names.push_back(std::string(#name) + "_" + std::to_string(i));
   PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_FILES)
 #undef PLUMWICK_SOUND_FILES
-  ASSERT_EQ(names.size(), 31u + 6u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const auto wav = contenttest::LoadWav("sounds/" + name + ".wav");
