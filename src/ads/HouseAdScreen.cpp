@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Activities.h"
 #include "ui/RunLongObjects.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -30,22 +31,11 @@ using engine::Color;
 constexpr int kBannerOrder = CurtainSortingOrder - 1000;
 constexpr int kCardOrder = CurtainSortingOrder + 1000;
 
-struct Promo {
-  const char* title;
-  const char* subtitle;
-  const char* icon;
-  const char* picture;  // a picture of the app, or "" for the activity's icon
-  Color colour;
-};
-
-const Promo kPromos[] = {
-    {"Have you tried Fireworks?", "Draw a line and watch it burst!", "fireworks", "", Theme::Sky},
-    {"So many pictures to color!", "Pick one on the home screen.", "coloring", "pictures/full/full_02.png", Theme::Coral},
-    {"Color by numbers!", "Tap a number, fill the picture.", "colorbynumber", "", Theme::Mint},
-    {"Paint with glowing lines!", "Bright neon colors in the dark.", "glow", "pictures/glow/glow_01.png", Theme::Violet},
-    {"Find the pairs!", "A memory game with cheerful cards.", "memory", "", Theme::Pink},
-};
-constexpr int kPromoCount = static_cast<int>(sizeof(kPromos) / sizeof(kPromos[0]));
+// The activity whose card comes on turn n.
+const Activity& PromoOf(int n) {
+  const auto& promoted = PromotedActivities();
+  return *promoted[static_cast<size_t>(n) % promoted.size()];
+}
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -150,10 +140,10 @@ HouseAdScreen::Card& HouseAdScreen::CardOf(AdFormat format) {
 }
 
 void HouseAdScreen::Fill(Card& card, int promo) {
-  const Promo& p = kPromos[promo % kPromoCount];
-  card.title->SetText(p.title);
-  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.subtitle);
-  auto picture = *p.picture ? UiFactory::Picture(p.picture) : nullptr;
+  const Activity& p = PromoOf(promo);
+  card.title->SetText(p.promo.title);
+  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.promo.subtitle);
+  auto picture = *p.promo.picture ? UiFactory::Picture(p.promo.picture) : nullptr;
   card.picture->gameObject()->SetActive(picture != nullptr);
   card.iconBack->gameObject()->SetActive(picture == nullptr);
   if (picture) card.picture->SetSprite(picture);
@@ -163,9 +153,9 @@ void HouseAdScreen::Fill(Card& card, int promo) {
 
 void HouseAdScreen::Show(HouseAdNetwork::HouseAd* ad) {
   if (ad->format == AdFormat::Banner) {
-    const Promo& p = kPromos[nextPromo_++ % kPromoCount];
+    const Activity& p = PromoOf(nextPromo_++);
     bannerAd_ = ad;
-    bannerText_->SetText(p.title);
+    bannerText_->SetText(p.promo.title);
     bannerIconBack_->SetColor(p.colour);
     bannerIcon_->SetSprite(UiFactory::IconSprite(p.icon));
     FitBanner();

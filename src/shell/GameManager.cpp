@@ -32,6 +32,7 @@
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "shell/widgets/CustomAnimation.h"
+#include "ui/Activities.h"
 
 namespace Plumwick {
 namespace {
@@ -223,9 +224,12 @@ void GameManager::ShowCatalogPicture(SetImage& entry, TypeOfImage type) {
   entry.LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL, false);
 }
 
-void GameManager::FullColoring() { OpenList(TypeOfImage::Full); }
-void GameManager::EmptyColoring() { OpenList(TypeOfImage::Empty); }
-void GameManager::GlowColoring() { OpenList(TypeOfImage::Glow); }
+void GameManager::Open(const Activity& activity) {
+  if (activity.scene)
+    LeaveFor(activity.scene, activity.interstitial);
+  else
+    OpenList(activity.list);
+}
 
 void GameManager::OpenList(TypeOfImage type) {
   Click();
@@ -340,9 +344,6 @@ void GameManager::Play(bool showAds) {
   panel->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
 }
 
-void GameManager::FireWorks() { LeaveFor("FireWorks", true); }
-void GameManager::ColorByNumber() { LeaveFor("ColorByNumber", false); }
-void GameManager::MemoryGame() { LeaveFor("MemoryGame", true); }
 
 void GameManager::LeaveFor(const std::string& scene, bool showAds) {
   Click();

@@ -14,6 +14,7 @@
 #include "shell/HomeSceneBuilder.h"
 #include "shell/PlaySoundUi.h"
 #include "shell/widgets/CustomAnimation.h"
+#include "ui/Activities.h"
 #include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
@@ -54,18 +55,6 @@ CustomAnimation* SelectedAnimation(engine::Object& button) {
 
 }  // namespace
 
-const std::vector<HomeActivity>& HomeSceneBuilder::Activities() {
-  static const std::vector<HomeActivity> activities = {
-      {"FullColoring", "Color", "coloring", Theme::Coral, &GameManager::FullColoring},
-      {"EmptyColoring", "Outlines", "outline", Theme::Sunflower, &GameManager::EmptyColoring},
-      {"GlowColoring", "Glow", "glow", Theme::Violet, &GameManager::GlowColoring},
-      {"FireWorks", "Fireworks", "fireworks", Theme::Sky, &GameManager::FireWorks},
-      {"ColorByNumber", "Numbers", "colorbynumber", Theme::Mint, &GameManager::ColorByNumber},
-      {"MemoryGame", "Memory", "memory", Theme::Pink, &GameManager::MemoryGame},
-  };
-  return activities;
-}
-
 HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeArea, GameManager& game)
     : canvas_(canvas), safeArea_(safeArea), game_(game) {}
 
@@ -93,7 +82,7 @@ void HomeSceneBuilder::MainPage() {
   game_.Logo = logo;
 
   game_.ModeGameParent = UiFactory::Rect(homePage_, "ModeGameParent", Place::Centered({1000, 1100}))->gameObject();
-  for (const HomeActivity& activity : Activities()) Activity(activity);
+  for (const Activity& activity : Activities()) ActivityButton(activity);
 
   GameManager* game = &game_;
   game_.SettingsButton = UiFactory::RoundButton(homePage_, "SettingsButton",
@@ -107,14 +96,14 @@ void HomeSceneBuilder::MainPage() {
                                                 "moregames", [game] { game->ShowMoreGame(true); }, game);
 }
 
-void HomeSceneBuilder::Activity(const HomeActivity& activity) {
+void HomeSceneBuilder::ActivityButton(const Activity& activity) {
   const std::string name = activity.name, label = activity.label, icon = activity.icon;
   const engine::Color colour = activity.colour;
-  void (GameManager::*handler)() = activity.handler;
   GameManager* game = &game_;
+  const Activity* row = &activity;
   auto* button = UiFactory::ChunkyButton(game_.ModeGameParent.get(), name, Place::Centered({460, 340}), colour,
                                          Theme::CardRadius, nullptr, nullptr);
-  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, handler] { (game->*handler)(); }, game);
+  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, row] { game->Open(*row); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
                    engine::Color{1, 1, 1, 0.28f});

@@ -16,6 +16,7 @@
 #include "shell/GameInfo.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
+#include "ui/Activities.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "shell/widgets/EmptyPanelAnim.h"
@@ -147,7 +148,7 @@ void HomeSceneBuilder::MoreGames(engine::Object& card) {
   // on either side to slide in.
   const OtherGame& last = kOtherGames[std::size(kOtherGames) - 1];
   OtherGameCard(*content->gameObject(), last.name, last.icon, last.link);
-  for (const HomeActivity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
+  for (const Activity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
   for (size_t i = 0; i + 1 < std::size(kOtherGames); ++i)
     OtherGameCard(*content->gameObject(), kOtherGames[i].name, kOtherGames[i].icon, kOtherGames[i].link);
   // Each time the panel opens a hand glides across the first card: "these slide".
@@ -172,19 +173,19 @@ static engine::Object* CardFace(engine::Object& content, const std::string& name
   return UiFactory::Image(cell, "Face", Place::Fill(24), Shapes::RoundedRect(), colour, Theme::CardRadius)->gameObject();
 }
 
-void HomeSceneBuilder::ActivityCard(engine::Object& content, const HomeActivity& activity) {
+void HomeSceneBuilder::ActivityCard(engine::Object& content, const Activity& activity) {
   engine::Object* face = CardFace(content, std::string(activity.name) + "Card", activity.colour);
   UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), engine::Color{1, 1, 1, 0.28f});
   UiFactory::Icon(face, "Icon", activity.icon, Place::Centered({330, 330}, {0, 70}));
   UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), activity.label, 72,
                    Theme::White);
   GameManager* game = &game_;
-  void (GameManager::*handler)() = activity.handler;
+  const Activity* row = &activity;
   UiFactory::RoundButton(face, "Play", Place::At({1, 0}, {1, 0}, {-30, 30}, {Theme::TapMin, Theme::TapMin}),
                          Theme::White, "play",
-                         [game, handler] {
+                         [game, row] {
                            game->HideObject(game->MoreGamePanel.get());
-                           (game->*handler)();
+                           game->Open(*row);
                          },
                          game);
 }

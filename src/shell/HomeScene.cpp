@@ -14,6 +14,7 @@
 #include "platform/LinkPolicy.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
+#include "ui/Activities.h"
 #include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
@@ -29,8 +30,8 @@ std::string PrivacyPageLink() {
   return ec ? std::string() : LinkPolicy::FileLink(page.lexically_normal().string());
 }
 
-constexpr const char* kHomeIcons[] = {"coloring", "outline", "glow", "fireworks", "colorbynumber", "memory",
-                                     "settings", "rate", "moregames", "coin", "back", "lock", "ad"};
+// Besides the activities' own.
+constexpr const char* kHomeIcons[] = {"settings", "rate", "moregames", "coin", "back", "lock", "ad"};
 
 }  // namespace
 
@@ -38,6 +39,7 @@ void WarmUpHomeScene() {
   engine::ui::Font::Default();
   engine::ui::Font::DefaultBold();
   UiFactory::Picture("ui/logo.png");
+  for (const Activity& activity : Activities()) UiFactory::IconSprite(activity.icon);
   for (const char* icon : kHomeIcons) UiFactory::IconSprite(icon);
 }
 
