@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -230,7 +232,7 @@ void ColoringPanels::StorePopup() {
   auto* store = face->parent()->GetComponent<PopupPanel>();
   UiFactory::Icon(face, "Lock", "lock", Place::Centered({150, 150}, {0, 170 + room / 2}));
   UiFactory::Icon(face, "Coin", "coin", Place::Centered({200, 200}, {-120, room / 2}));
-  UiFactory::Label(face, "Price", Place::Area({380, 210 + room, 260, 200}), "100", 120, PaintTheme::Ink,
+  UiFactory::Label(face, "Price", Place::Area({380, 210 + room, 260, 200}), std::to_string(CoinManager::UnlockPrice), 120, PaintTheme::Ink,
                    TextAnchor::MiddleLeft);
   UiFactory::IconButton(face, "Close", Place::Area({380 - 90, 40 + room, 180, 180}), "done", [store] { store->Close(); },
                         store);

@@ -29,10 +29,10 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
   }
   if (LockedByCoins) {
     CoinManager* wallet = CoinManager::instance.get();
-    if (!wallet || wallet->CoinCount() < kUnlockPrice) {
+    if (!wallet || wallet->CoinCount() < CoinManager::UnlockPrice) {
       if (DrawManager::instance && DrawManager::instance->StorePopup) DrawManager::instance->StorePopup->SetActive(true);
     } else {
-      wallet->AddCoin(-kUnlockPrice);
+      wallet->AddCoin(-CoinManager::UnlockPrice);
       Unlock();
     }
     engine::Log::Debug("Pattern Locked By Coins");

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "pairs/CoinBurst.h"
 #include "pairs/MemoryGameOverlays.h"
+#include "pairs/MemoryRules.h"
 #include "pairs/PairsCard.h"
 #include "pairs/PairsContent.h"
 #include "pairs/PairsGridFit.h"
@@ -170,8 +171,8 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   controller->cardsGridObject = grid;
   controller->gridLayoutObject = layoutGroup;
   controller->cardColors = kBoardColours;
-  controller->bonusPerLevel = ScorePerPair;
-  controller->time = SecondsPerBoard;
+  controller->bonusPerLevel = Rules.scorePerPair;
+  controller->time = Rules.secondsPerBoard;
   controller->endlessMode = false;
   controller->mainMenuLevelName = "New";
   controller->soundSelect = controller->soundCorrect = controller->soundWrong = controller->soundTimeUp =

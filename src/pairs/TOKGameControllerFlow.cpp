@@ -23,7 +23,7 @@ engine::ui::Text* TextAt(engine::Object* overlay, const std::string& path) {
 }  // namespace
 
 engine::Routine TOKGameController::LevelUp(float delay) {
-  if (InterstitialDue(currentLevel)) {
+  if (Rules.InterstitialDue(currentLevel)) {
     engine::Log::Info("Interstitial due after level " + std::to_string(currentLevel));
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
   }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -46,7 +47,8 @@ engine::ui::Button* CoinLock(engine::Object* entry) {
                                          Theme::Gold, 62, nullptr, nullptr);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Lock", "lock", Place::At({0, 0.5f}, {0, 0.5f}, {16, 0}, {92, 92}));
-  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}), "100", 62, Theme::Ink);
+  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}),
+                   std::to_string(CoinManager::UnlockPrice), 62, Theme::Ink);
   UiFactory::Icon(face, "Coin", "coin", Place::At({1, 0.5f}, {1, 0.5f}, {-14, 0}, {92, 92}));
   button->gameObject()->SetActive(false);
   return button;

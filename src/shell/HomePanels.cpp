@@ -1,7 +1,10 @@
 // The home scene's panels: settings (sound, privacy policy), rate, more games and the
 // not-enough-coins panel. Each is a dimmed full-screen layer with a card named "Card".
+#include <string>
+
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -88,7 +91,7 @@ void HomeSceneBuilder::Panels() {
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
   UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60 + lift}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need 100 coins", 54, Theme::Ink,
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
   if (offerAd) {
     auto* reward = coins->AddComponent<RewardAdButton>();
