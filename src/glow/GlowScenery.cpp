@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +22,7 @@
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/SetGlowColor.h"
+#include "ui/Burst.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -138,19 +138,9 @@ std::shared_ptr<engine::Sprite> RainbowSprite() {
 }
 
 engine::Prefab Sparkles() {
-  return {"Effect", [](engine::Object* parent) {
-            engine::Object* o = engine::Object::Create("Effect", parent);
-            auto* burst = o->AddComponent<engine::ParticleSystem>();
-            burst->burstCount = 16;
-            burst->startLifetime = {0.45f, 0.8f};
-            burst->startSpeed = {0.8f, 2.2f};
-            burst->startSize = {0.1f, 0.24f};
-            burst->startColor = {engine::Color{1.f, 0.95f, 0.6f, 1.f}, engine::Color{0.7f, 0.9f, 1.f, 1.f}};
-            burst->endSizeMultiplier = 0.2f;
-            burst->texture = Shapes::Sparkle()->texture;
-            burst->sortingOrder = 30000;
-            return o;
-          }};
+  return BurstPrefab("Effect", {.count = 16, .lifetime = {0.45f, 0.8f}, .speed = {0.8f, 2.2f}, .size = {0.1f, 0.24f},
+                                .colour = {Theme::Spark::Cream, Theme::Spark::Ice}, .endSize = 0.2f,
+                                .sortingOrder = 30000, .texture = Shapes::Sparkle()->texture});
 }
 
 PenRow MakeDock(engine::Object* parent, float leftInset) {

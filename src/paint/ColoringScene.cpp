@@ -13,7 +13,6 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -30,13 +29,14 @@
 #include "paint/DrawManager.h"
 #include "paint/Glitter.h"
 #include "paint/PaintKeys.h"
-#include "paint/PaintTheme.h"
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
 #include "paint/ZoomButtons.h"
 #include "share/ShareManager.h"
+#include "ui/Burst.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -114,7 +114,7 @@ engine::Camera* MainCamera() {
   o->localPosition = {0, 0, -10};
   auto* camera = o->AddComponent<engine::Camera>();
   camera->orthographicSize = kCameraSize;
-  camera->backgroundColor = PaintTheme::Background;
+  camera->backgroundColor = Theme::Paper;
   return camera;
 }
 
@@ -152,21 +152,10 @@ void CanvasQuad(DrawManager& draw) {
 }
 
 // A burst of sparkles where a stroke ends.
-engine::Prefab StrokeSparkles(std::shared_ptr<engine::Sprite> spark) {
-  return {"Effect", [spark](engine::Object* parent) {
-            engine::Object* o = engine::Object::Create("Effect", parent);
-            auto* burst = o->AddComponent<engine::ParticleSystem>();
-            burst->burstCount = 14;
-            burst->startLifetime = {0.5f, 0.9f};
-            burst->startSpeed = {1.2f, 2.6f};
-            burst->startSize = {0.12f, 0.26f};
-            burst->startColor = {engine::Color{1.f, 0.85f, 0.3f, 1.f}, engine::Color{1.f, 0.5f, 0.8f, 1.f}};
-            burst->gravityModifier = 0.25f;
-            burst->endSizeMultiplier = 0.3f;
-            burst->texture = spark->texture;
-            burst->sortingOrder = 10;
-            return o;
-          }};
+engine::Prefab StrokeSparkles() {
+  return BurstPrefab("Effect", {.count = 14, .lifetime = {0.5f, 0.9f}, .speed = {1.2f, 2.6f}, .size = {0.12f, 0.26f},
+                                .colour = {Theme::Spark::Gold, Theme::Spark::Rose}, .gravity = 0.25f,
+                                .endSize = 0.3f, .sortingOrder = 10});
 }
 
 // The canvas scaler's reference follows the screen's orientation, matched on the shorter
@@ -202,7 +191,7 @@ void BuildColoringScene(engine::Scene&) {
       Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
   draw->GlitterSwatch = glitterSwatch;
   draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
-  draw->Effect = StrokeSparkles(Shapes::Spark());
+  draw->Effect = StrokeSparkles();
   draw->ColorPrefab = PaletteTemplates::Swatch();
   draw->PatternPrefab = PaletteTemplates::Pattern();
   draw->StickerPrefab = PaletteTemplates::Sticker();

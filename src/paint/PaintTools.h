@@ -11,8 +11,8 @@
 #include "common/SoundManager.h"
 #include "engine/core/Math.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintTheme.h"
 #include "paint/StrokeMaterial.h"
+#include "ui/Theme.h"
 
 namespace Plumwick {
 
@@ -44,17 +44,17 @@ class PaintTools {
   using Colors = DrawManager::ColorsMode;
   using Sound = SoundManager::Sound;
   static constexpr PaintTool Table[] = {
-      {"Fill", &DrawManager::Fill, "bucket", PaintTheme::Coral, Sound::FillMode, StrokeKind::Plain, Play::Paint,
+      {"Fill", &DrawManager::Fill, "bucket", Theme::Pastel::Coral, Sound::FillMode, StrokeKind::Plain, Play::Paint,
        Draw::Fill, Colors::Colors, ToolPalette::Colors, ToolSize::WholePicture},
-      {"Futre", &DrawManager::Futre, "marker", PaintTheme::Sunflower, Sound::MarkerMode, StrokeKind::Plain,
+      {"Futre", &DrawManager::Futre, "marker", Theme::Pastel::Sunflower, Sound::MarkerMode, StrokeKind::Plain,
        Play::Paint, Draw::Futre, Colors::Colors, ToolPalette::Colors, ToolSize::Chosen},
-      {"Brush", &DrawManager::Brush, "brush", PaintTheme::Sky, Sound::BrushMode, StrokeKind::Brush, Play::Paint,
+      {"Brush", &DrawManager::Brush, "brush", Theme::Pastel::Sky, Sound::BrushMode, StrokeKind::Brush, Play::Paint,
        Draw::Brush, Colors::Colors, ToolPalette::Colors, ToolSize::Chosen},
-      {"GlitterMode", &DrawManager::GlitterMode, "glitter", PaintTheme::Lilac, Sound::GlitterMode,
+      {"GlitterMode", &DrawManager::GlitterMode, "glitter", Theme::Pastel::Lilac, Sound::GlitterMode,
        StrokeKind::Glitter, Play::Paint, Draw::Futre, Colors::Glitter, ToolPalette::Glitter, ToolSize::Chosen},
-      {"PatternMode", &DrawManager::PatternMode, "pattern", PaintTheme::Mint, Sound::PatternMode,
+      {"PatternMode", &DrawManager::PatternMode, "pattern", Theme::Pastel::Mint, Sound::PatternMode,
        StrokeKind::Pattern, Play::Pattern, Draw::Futre, std::nullopt, ToolPalette::Pattern, ToolSize::Chosen},
-      {"StickerMode", &DrawManager::StickerMode, "sticker", PaintTheme::Peach, Sound::StickerMode,
+      {"StickerMode", &DrawManager::StickerMode, "sticker", Theme::Pastel::Peach, Sound::StickerMode,
        StrokeKind::Sticker, Play::Sticker, std::nullopt, std::nullopt, ToolPalette::Sticker, ToolSize::Unchanged},
   };
   static constexpr int Count = static_cast<int>(std::size(Table));
