@@ -68,7 +68,7 @@ void HouseAdScreen::Build() {
 
 HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::string& name, AdFormat format) {
   Card card;
-  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), nullptr, Color{0.12f, 0.08f, 0.22f, 0.82f});
+  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), nullptr, Theme::Dim.WithAlpha(0.82f));
   dim->raycastTarget = true;  // nothing below is touched while a card is up
   card.root = dim->gameObject();
   const engine::Vec2 size{920, 1360};
@@ -78,7 +78,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   engine::Object* body = face->gameObject();
 
   auto* tag = UiFactory::Image(body, "AdTag", Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), Shapes::RoundedRect(),
-                               Color{0.17f, 0.13f, 0.22f, 0.12f}, 38);
+                               Theme::AdInk.WithAlpha(0.12f), 38);
   UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 44, Theme::Ink);
 
   card.iconBack = UiFactory::Image(body, "IconBack", Place::Centered({600, 600}, {0, 200}), Shapes::Disc(), Theme::Sky);
@@ -90,7 +90,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
 
   card.title = UiFactory::Label(body, "Title", Place::Centered({820, 170}, {0, -250}), "", 78, Theme::Ink);
   card.subtitle = UiFactory::Label(body, "Subtitle", Place::Centered({820, 110}, {0, -380}), "", 52,
-                                   Color{0.17f, 0.13f, 0.22f, 0.7f}, engine::ui::TextAnchor::MiddleCenter, false);
+                                   Theme::AdInk.WithAlpha(0.7f), engine::ui::TextAnchor::MiddleCenter, false);
   if (format == AdFormat::Rewarded) {
     auto* ring = UiFactory::Image(body, "Countdown", Place::Centered({220, 220}, {0, -545}), Shapes::Disc(), Theme::Gold);
     card.countdown = ring->gameObject();
@@ -105,7 +105,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   if (format == AdFormat::Interstitial) {
     // Where the close button comes, the seconds until it does.
     auto* wait = UiFactory::Image(body, "Wait", Place::At({1, 1}, {0.5f, 0.5f}, {-60, -60}, {130, 130}), Shapes::Disc(),
-                                  Color{0.17f, 0.13f, 0.22f, 0.14f});
+                                  Theme::AdInk.WithAlpha(0.14f));
     card.wait = wait->gameObject();
     card.waitCount = UiFactory::Label(wait->gameObject(), "Count", Place::Fill(), "3", 64, Theme::Ink);
   }
@@ -128,7 +128,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 46,
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
-                               Shapes::RoundedRect(), Color{0.17f, 0.13f, 0.22f, 0.12f}, 30);
+                               Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), 30);
   UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 36, Theme::Ink);
   banner_->SetActive(false);
 }

@@ -75,7 +75,7 @@ void TopBar(engine::Object* canvas, FireworksManager& manager) {
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
   // Drawing goes on under the hint.
   UiFactory::Label(canvas, "Hint", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {1000, 110}), "Draw a line and let it fly!",
-                   60, engine::Color{1, 1, 1, 0.7f})->raycastTarget = false;
+                   60, Theme::White.WithAlpha(0.7f))->raycastTarget = false;
 }
 
 // Shown, scaled up, whenever the wallet cannot pay for a firework; hidden while closed.

@@ -145,7 +145,7 @@ engine::Prefab Sparkles() {
 
 PenRow MakeDock(engine::Object* parent, float leftInset) {
   auto* dock = UiFactory::Image(parent, "Dock", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, DockHeight}}, Shapes::RoundedRect(),
-                                engine::Color{0.16f, 0.12f, 0.36f, 0.92f}, 60);
+                                Theme::NightDock, 60);
   dock->raycastTarget = true;
   auto* border = UiFactory::Image(dock->gameObject(), "Border", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-80, 14}},
                                   Shapes::RoundedRect(), engine::Color::white(), 7);
@@ -177,7 +177,7 @@ engine::Object* Pen(engine::Object* content, int index, engine::Color color, boo
   // its shaded side, so it still reads as a shiny pen.
   const bool pale = !gradient && std::min({color.r, color.g, color.b}) > 0.8f;
   const engine::Color gloss = pale ? Theme::Violet : engine::Color::white();
-  const auto tinted = [gloss](float alpha) { return engine::Color{gloss.r, gloss.g, gloss.b, alpha}; };
+  const auto tinted = [gloss](float alpha) { return gloss.WithAlpha(alpha); };
   UiFactory::Image(pen, "Shine", {{0, 0}, {0, 1}, {0, 0.5f}, {kPenInset + 22, 8}, {16, -70}}, Shapes::RoundedRect(),
                    tinted(pale ? 0.6f : 0.45f), 8)->raycastTarget = false;
   if (pale)

@@ -78,7 +78,7 @@ RectTransform* Pill(engine::Object* parent, const std::string& name, const std::
   engine::Object* o = pill->gameObject();
   const Place fill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}};
   UiFactory::Shadow(o, fill, kInfoHeight / 2, 0.18f, {0, -8});
-  UiFactory::Image(o, "Face", fill, Shapes::RoundedRect(), Color{1, 1, 1, 0.92f}, kInfoHeight / 2);
+  UiFactory::Image(o, "Face", fill, Shapes::RoundedRect(), Theme::White.WithAlpha(0.92f), kInfoHeight / 2);
   auto* disc = UiFactory::Image(o, "Badge", Place::At({0, 0.5f}, {0.5f, 0.5f}, {kInfoHeight / 2, 0},
                                                     {kInfoHeight + 20, kInfoHeight + 20}),
                                 Shapes::Disc(), tint);
@@ -218,7 +218,7 @@ void BuildMemoryGameScene(engine::Scene&) {
   drift->colorList = {Theme::White, Color::FromHex(0xFFE9F3), Color::FromHex(0xE8F6FF), Color::FromHex(0xFFF6DD)};
   drift->changeTime = 4;
   drift->changeSpeed = 0.5f;
-  MenuScenery::Sparkles(canvas, 6, Color{1, 1, 1, 0.5f});
+  MenuScenery::Sparkles(canvas, 6, Theme::White.WithAlpha(0.5f));
 
   Layout layout;
   TOKGameController* controller = Board(canvas, layout);

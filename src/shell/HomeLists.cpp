@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "ui/ResponsiveLayout.h"
 #include "shell/SceneManagers.h"
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
+#include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -35,7 +35,7 @@ constexpr float kGap = 40;
 
 engine::Object* Spinner(engine::Object* parent) {
   auto* ring = UiFactory::Image(parent, "LoadingIcon", Place::Centered({130, 130}), Shapes::Ring(),
-                                engine::Color{0.55f, 0.5f, 0.75f, 0.6f});
+                                Theme::Spinner);
   engine::Tweens::Rotate(ring->gameObject(), -360, 1.2f)->SetLoops(-1).SetEase(engine::Ease::Linear);
   UiFactory::Image(ring->gameObject(), "Dot", Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -8}, {34, 34}), Shapes::Disc(),
                    Theme::Pink);

@@ -106,7 +106,7 @@ void HomeSceneBuilder::ActivityButton(const Activity& activity) {
   SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, row] { game->Open(*row); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
-                   engine::Color{1, 1, 1, 0.28f});
+                   Theme::White.WithAlpha(0.28f));
   UiFactory::Icon(face, "Icon", icon, {{0.14f, 0.3f}, {0.86f, 0.96f}, {0.5f, 0.5f}, {}, {}});
   auto* text = UiFactory::Label(face, "Label", {{0.04f, 0.03f}, {0.96f, 0.3f}, {0.5f, 0.5f}, {}, {}}, label, 66,
                                 Theme::White);

@@ -19,13 +19,13 @@
 #include "shell/GameInfo.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "ui/Activities.h"
-#include "ui/Shapes.h"
-#include "ui/Theme.h"
 #include "shell/widgets/EmptyPanelAnim.h"
 #include "shell/widgets/PageDots.h"
 #include "shell/widgets/PagerArrowKeys.h"
 #include "shell/widgets/ScrollSnap2.h"
+#include "ui/Activities.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/ToggleLook.h"
 #include "ui/UiFactory.h"
 
@@ -178,7 +178,7 @@ static engine::Object* CardFace(engine::Object& content, const std::string& name
 
 void HomeSceneBuilder::ActivityCard(engine::Object& content, const Activity& activity) {
   engine::Object* face = CardFace(content, std::string(activity.name) + "Card", activity.colour);
-  UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), engine::Color{1, 1, 1, 0.28f});
+  UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), Theme::White.WithAlpha(0.28f));
   UiFactory::Icon(face, "Icon", activity.icon, Place::Centered({330, 330}, {0, 70}));
   UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), activity.label, 72,
                    Theme::White);

@@ -49,7 +49,7 @@ void BuildHomeScene(engine::Scene&) {
   auto* layout = canvas->AddComponent<ResponsiveLayout>();
   UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop),
                    Theme::White);
-  MenuScenery::Sparkles(canvas, 9, engine::Color{1, 1, 1, 0.85f});
+  MenuScenery::Sparkles(canvas, 9, Theme::White.WithAlpha(0.85f));
   auto* safeArea = UiFactory::Rect(canvas, "SafeArea", Place::Fill());
 
   engine::Object* controller = engine::Object::Create("GameManager");

@@ -11,8 +11,21 @@ inline const Color Ink = Color::FromHex(0x2B2238);
 inline const Color Cream = Color::FromHex(0xFFF8EC);
 inline const Color SkyTop = Color::FromHex(0x9FDCFF);
 inline const Color SkyBottom = Color::FromHex(0xFFF1D6);
-inline const Color White = Color::white();
+inline constexpr Color White = Color::white();
 inline const Color Dim = Color{0.12f, 0.08f, 0.22f, 0.55f};
+inline constexpr Color Black = Color::black();
+
+// Tints of the kit and the panels: the kit's drop shadow, the toast, a muted button, a
+// loading ring, the night dock of the glow pens and its deepest shade, the veil over a
+// locked level, and the house ads' ink.
+inline constexpr Color ShadowTint{0.1f, 0.08f, 0.25f, 1.f};
+inline constexpr Color ToastPanel{0.16f, 0.14f, 0.24f, 0.92f};
+inline constexpr Color Muted{0.62f, 0.6f, 0.7f, 1.f};
+inline constexpr Color Spinner{0.55f, 0.5f, 0.75f, 0.6f};
+inline constexpr Color NightDock{0.16f, 0.12f, 0.36f, 0.92f};
+inline constexpr Color DeepNight{0.05f, 0.04f, 0.14f, 1.f};
+inline constexpr Color LevelVeil{0.16f, 0.1f, 0.3f, 0.45f};
+inline constexpr Color AdInk{0.17f, 0.13f, 0.22f, 1.f};
 
 inline const Color Coral = Color::FromHex(0xFF6B6B);
 inline const Color Sunflower = Color::FromHex(0xFFB830);

@@ -119,7 +119,7 @@ engine::ui::Image* UiFactory::Shadow(engine::Object* parent, const Place& card, 
   Place shadow = card;
   shadow.size = card.size + Vec2{cornerRadius, cornerRadius};
   shadow.position = card.position + offset;
-  return Image(parent, "Shadow", shadow, Shapes::Shadow(), Color{0.1f, 0.08f, 0.25f, alpha}, cornerRadius);
+  return Image(parent, "Shadow", shadow, Shapes::Shadow(), Theme::ShadowTint.WithAlpha(alpha), cornerRadius);
 }
 
 engine::ui::Button* UiFactory::Button(engine::Object* object, std::function<void()> onClick,
@@ -159,7 +159,7 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
   const float lip = std::max(8.f, place.size.y * 0.06f);
   auto* root = Image(parent, name, place, nullptr, Color::clear());
   Image(root->gameObject(), "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip * 1.5f}, {-lip, -lip}}, Shapes::Disc(),
-        Color{0.1f, 0.08f, 0.25f, 0.18f});
+        Theme::ShadowTint.WithAlpha(0.18f));
   Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {-lip, -lip}}, Shapes::Disc(), Darker(face));
   auto* faceImage =
       Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {-lip, -lip}}, Shapes::Disc(), face);

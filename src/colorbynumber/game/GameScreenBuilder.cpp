@@ -58,7 +58,7 @@ void BuildPicture(GameScreen* screen, engine::Object* parent) {
 
 void BuildColorRow(GameScreen* screen, engine::Object* gameplay) {
   auto* bar = UiFactory::Image(gameplay, "ColorBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kColorRow}}, Shapes::RoundedRect(),
-                               engine::Color{1, 1, 1, 0.85f}, 60);
+                               Theme::White.WithAlpha(0.85f), 60);
   bar->raycastTarget = true;
   bar->gameObject()->AddComponent<engine::ui::RectMask2D>();
   auto* row = UiFactory::Rect(bar->gameObject(), "colorListContainer", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
@@ -131,7 +131,7 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
   auto* panel = UiFactory::Image(object, "levelCompleteUI", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop), Theme::White);
   engine::Object* root = panel->gameObject();
   screen->levelCompleteUI = Group(root);
-  MenuScenery::Sparkles(root, 10, engine::Color{1, 1, 1, 0.8f});
+  MenuScenery::Sparkles(root, 10, Theme::White.WithAlpha(0.8f));
   UiFactory::Label(root, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 170}), "Well done!", 110, Theme::Coral);
   engine::Object* card = UiFactory::Rect(root, "SnapshotCard", Place::Centered({820, 820}, {0, 230}))->gameObject();
   UiFactory::Shadow(card, Place::Fill(), Theme::CardRadius);

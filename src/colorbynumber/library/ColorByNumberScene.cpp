@@ -110,7 +110,7 @@ void BuildColorByNumberScene(engine::Scene&) {
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop), Theme::White)
       ->raycastTarget = false;
-  MenuScenery::Sparkles(canvas, 6, engine::Color{1, 1, 1, 0.6f});
+  MenuScenery::Sparkles(canvas, 6, Theme::White.WithAlpha(0.6f));
   auto* screens = canvas->AddComponent<ScreenManager>();
   auto* popups = canvas->AddComponent<PopupManager>();
   engine::Ref<HomeBack> home(canvas->AddComponent<HomeBack>());
