@@ -16,13 +16,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/SetGlowColor.h"
 #include "ui/Burst.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -152,15 +152,8 @@ PenRow MakeDock(engine::Object* parent, float leftInset) {
   auto* viewport = UiFactory::Image(dock->gameObject(), "Viewport",
                                     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {leftInset / 2, 40}, {-leftInset - 40, 80}}, nullptr,
                                     engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* content = UiFactory::Rect(viewport->gameObject(), "Content", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
-  auto* scroll = dock->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
-  scroll->vertical = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-  return {dock->gameObject(), content->gameObject(), border};
+  auto* scroll = ScrollViews::Row(*dock->gameObject(), *viewport, "Content");
+  return {dock->gameObject(), scroll->content->gameObject(), border};
 }
 
 engine::Object* Pen(engine::Object* content, int index, engine::Color color, bool gradient) {

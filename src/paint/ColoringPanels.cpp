@@ -11,8 +11,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +21,7 @@
 #include "paint/DrawManager.h"
 #include "paint/PaintTools.h"
 #include "ui/PopupPanel.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -149,14 +148,8 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
   // A palette: a row that grows with its items, anchored to the viewport's left edge.
   auto palette = [&](const char* name) {
     auto* rect = UiFactory::Rect(viewport->gameObject(), name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    engine::Object* o = rect->gameObject();
-    auto* row = o->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = 8;
-    row->padding = {8, 8, 0, 0};
-    row->childAlignment = TextAnchor::MiddleLeft;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    o->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    o->AddComponent<engine::ui::ToggleGroup>();
+    ScrollViews::LaidOut(*rect, 8, {8, 8, 0, 0});
+    rect->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     return rect;
   };
   draw_->ColorsParent = palette("ColorsParent");

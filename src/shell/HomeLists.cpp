@@ -6,11 +6,9 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -20,6 +18,7 @@
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "ui/ResponsiveLayout.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -122,22 +121,7 @@ engine::ui::ScrollRect* HomeSceneBuilder::List(const std::string& name, const st
 
   auto* viewport = UiFactory::Image(view, "Viewport", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kHeader / 2}, {0, -kHeader}},
                                     nullptr, engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* content = UiFactory::Rect(viewport->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
-  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->spacing = {kGap, kGap};
-  grid->padding = {kGap, kGap, 24, 260};
-  grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
-  scroll->horizontal = false;
-  scroll->scrollSensitivity = 120;
+  auto* scroll = ScrollViews::Grid(*view, *viewport, kGap, 24, 260);
   view->SetActive(false);
   return scroll;
 }

@@ -15,8 +15,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -24,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/MenuScenery.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -59,23 +58,10 @@ void BuildPicture(GameScreen* screen, engine::Object* parent) {
 void BuildColorRow(GameScreen* screen, engine::Object* gameplay) {
   auto* bar = UiFactory::Image(gameplay, "ColorBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kColorRow}}, Shapes::RoundedRect(),
                                Theme::White.WithAlpha(0.85f), 60);
-  bar->raycastTarget = true;
-  bar->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* row = UiFactory::Rect(bar->gameObject(), "colorListContainer", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
-  auto* layout = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  layout->spacing = 18;
-  layout->padding = {40, 40, 20, 40};
-  layout->childAlignment = engine::ui::TextAnchor::MiddleLeft;
-  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  row->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = bar->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = row;
-  scroll->viewport = bar->GetComponent<engine::ui::RectTransform>();
-  scroll->vertical = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+  auto* scroll = ScrollViews::Row(*bar->gameObject(), *bar, "colorListContainer");
+  ScrollViews::LaidOut(*scroll->content, 18, {40, 40, 20, 40});
   auto* list = gameplay->AddComponent<ColorList>();
-  list->colorListContainer = row->gameObject();
+  list->colorListContainer = scroll->content->gameObject();
   list->colorListItemPrefab = {"ColorListItem", [](engine::Object* parent) { return ColorListItem::Build(parent); }};
   screen->colorList = list;
 }
