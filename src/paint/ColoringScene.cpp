@@ -18,7 +18,6 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -178,7 +177,7 @@ void Catalogs(engine::Object* owner) {
 }  // namespace
 
 void BuildColoringScene(engine::Scene&) {
-  engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  UiFactory::EventSystem();
   engine::Camera* camera = MainCamera();
 
   engine::Object* controller = engine::Object::Create("DrawManager");
@@ -200,10 +199,10 @@ void BuildColoringScene(engine::Scene&) {
   CameraControls(*draw, camera);
   engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
 
-  engine::Object* root = engine::Object::Create("Canvas");
-  auto* canvasRect = root->AddComponent<engine::ui::RectTransform>();
-  root->AddComponent<engine::ui::Canvas>();
-  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  engine::Object* root =
+      UiFactory::Canvas("Canvas", 0, false, engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  auto* canvasRect = root->GetComponent<engine::ui::RectTransform>();
+  auto* scaler = root->GetComponent<engine::ui::CanvasScaler>();
   auto* panels = root->AddComponent<ColoringPanels>();
   engine::ui::Text* coins = panels->Build(*draw);
   ZoomButtons::AddTo(*draw);

@@ -26,17 +26,18 @@ namespace Plumwick {
 using engine::Color;
 using engine::Vec2;
 
-engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, bool withEventSystem) {
+engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, bool withEventSystem,
+                                  engine::ui::CanvasScaler::ScreenMatchMode fit) {
   engine::Object* root = engine::Object::Create(name);
   root->AddComponent<engine::ui::RectTransform>();
   auto* canvas = root->AddComponent<engine::ui::Canvas>();
   canvas->sortingOrder = sortingOrder;
-  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-  // Expand: the canvas always holds the whole 1080 x 1920 reference, in either orientation.
-  scaler->screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-  if (withEventSystem) engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  root->AddComponent<engine::ui::CanvasScaler>()->screenMatchMode = fit;
+  if (withEventSystem) EventSystem();
   return root;
 }
+
+void UiFactory::EventSystem() { engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>(); }
 
 void Place::ApplyTo(engine::ui::RectTransform& rt) const {
   rt.SetAnchors(anchorMin, anchorMax);
