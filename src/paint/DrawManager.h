@@ -214,7 +214,6 @@ class DrawManager : public engine::Component {
   // laid over it again, or else as the outline picture; undo and the composite bind to it.
   void StartPaintLayer(const engine::Texture* artwork);
   void FitShareBordure();
-  // The row of the tool whose handler runs, after playing its sound.
   // Sets the state of a tool's row (its sound too, once the child is drawing).
   void Choose(const PaintTool& tool);
   engine::ui::RectTransform* PaletteOf(ToolPalette palette) const;
