@@ -121,13 +121,15 @@ void HomeSceneBuilder::Layout(Vec2 size) {
     if (auto* list = game_.ListOf(type)) LayoutList(*list, size);
 }
 
-// Portrait: title across the top, a 2 x 3 grid between it and the bottom buttons.
-// Landscape: title in the left column, a 3 x 2 grid to its right. The slide pieces keep
+// Portrait: title across the top, a grid of two columns between it and the bottom buttons.
+// Landscape: title in the left column, a grid of three columns to its right. The rows follow
+// from the number of activities (six: 2 x 3 and 3 x 2). The slide pieces keep
 // their home x positions (Logo 125, RateUs 50, Settings 20, MoreGame -20), which the
 // list transitions rely on.
 void HomeSceneBuilder::LayoutMainPage(Vec2 size) {
   const bool landscape = ResponsiveLayout::IsLandscape(size);
-  const int columns = landscape ? 3 : 2, rows = landscape ? 2 : 3;
+  const int columns = landscape ? 3 : 2;
+  const int rows = (static_cast<int>(Activities().size()) + columns - 1) / columns;
   float logoWidth, logoHeight, gridLeft, gridTop, gridRight;
   if (landscape) {
     logoWidth = std::clamp(size.x * 0.4f - 125, 600.f, 1100.f);
