@@ -117,11 +117,13 @@ void TOKGameController::UpdateCursor() {
     frame->SetActive(false);
   engine::Object* selected = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
   if (!selected || !frame->activeSelf()) return;
-  frame->SetPosition(selected->position());
+  // Moved only when the selection moved: each move is a change to draw, and a frame resting on
+  // a card would keep the board drawing every frame.
+  if (frame->position() != selected->position()) frame->SetPosition(selected->position());
   // The frame hugs the selected control, whatever its size.
   if (auto* rect = selected->GetComponent<engine::ui::RectTransform>()) {
-    const engine::Vec2 size = rect->rect().size();
-    cursor->SetSizeDelta(size + engine::Vec2{40, 40});
+    const engine::Vec2 size = rect->rect().size() + engine::Vec2{40, 40};
+    if (cursor->sizeDelta() != size) cursor->SetSizeDelta(size);
   }
 }
 
