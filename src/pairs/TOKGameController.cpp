@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -19,8 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 
@@ -84,7 +85,7 @@ void TOKGameController::Start() {
 
 void TOKGameController::Update() {
   // While an advertisement is on screen the game waits: no clock runs, no key reaches it.
-  if (AdManager::TakesBackKey()) return;
+  if (BackKey::OverlayTakesIt()) return;
   UpdateScore();
   if (isGameOver) {
     // A selected button (the overlay's) takes the confirm key itself; restarting here as well

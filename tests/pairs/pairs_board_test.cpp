@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CoinManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "pairs/CoinBurst.h"
 #include "pairs/PairsGame.h"
-#include "shell/CoinManager.h"
 
 using namespace pairstest;
 

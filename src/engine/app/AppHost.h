@@ -32,7 +32,7 @@ struct AppHostOptions {
   int width = 0, height = 0;  // 0 x 0: see WindowOptions (headless 540 x 960, a window fits the screen)
   bool fitToDisplay = false;  // a remembered window size shrinks to fit the screen
   bool fullscreen = false;
-  std::string title = "Plumwick Art";
+  std::string title;  // the app gives its own name
   std::optional<float> fixedDt;  // every frame advances the clock by exactly this, no sleeping;
                                  // headless, nothing is drawn until Capture
   bool recordAudio = false;      // the audio recorder instead of the sound device
