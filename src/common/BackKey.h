@@ -22,7 +22,13 @@ class BackKey : public engine::Component {
   void Back();
 
   static inline std::function<bool()> overlayTakesIt;
-  static bool OverlayTakesIt() { return overlayTakesIt && overlayTakesIt(); }
+  // A question asked over the whole scene (the kit's confirm card): Escape answers it before
+  // anything of the scene hears the key; closeQuestion (installed by the kit) closes the one
+  // open and says whether there was one.
+  static inline std::function<bool()> closeQuestion;
+  // True while Escape belongs to something above the scene: in the frame Escape closed a
+  // question, or while an overlay claims the key. Every handler of Escape asks here first.
+  static bool OverlayTakesIt();
 
  protected:
   void Update() override;

@@ -22,13 +22,15 @@ void DrawManager::Undo() {
   if (UndoCount() == 0 && UndoButton) UndoButton->SetInteractable(false);
 }
 
-// Back to the blank outline picture, whatever the canvas started from; it cannot be undone.
+// Back to the blank outline picture, whatever the canvas started from. It is one more undo
+// step: a child who taps the trash by mistake gets the painting back with undo.
 void DrawManager::Clear() {
   if (!_MaskTex || !UndoElement) return;
-  _renderTexture->image() = _MaskTex->image();
+  engine::Image& layer = _renderTexture->image();
+  SaveUndo();
+  UndoElement->Touch({0, 0, layer.width(), layer.height()});
+  layer = _MaskTex->image();
   _renderTexture->Apply();
-  UndoElement->Clear();
-  if (UndoButton) UndoButton->SetInteractable(false);
   SoundManager::Play(SoundManager::Sound::TrashBin);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "paint/DrawManager.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Plumwick {
 namespace {
@@ -32,13 +33,20 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
     if (!wallet || wallet->CoinCount() < CoinManager::UnlockPrice) {
       if (DrawManager::instance && DrawManager::instance->StorePopup) DrawManager::instance->StorePopup->SetActive(true);
     } else {
-      wallet->AddCoin(-CoinManager::UnlockPrice);
-      Unlock();
+      ConfirmPanel::Ask(ConfirmPanel::Unlock(CoinManager::UnlockPrice, wallet->CoinCount()),
+                        [item = engine::Ref<PaletteItem>(this)] { if (item) item->BuyWithCoins(); });
     }
     engine::Log::Debug("Pattern Locked By Coins");
     return;
   }
   Choose();
+}
+
+void PaletteItem::BuyWithCoins() {
+  CoinManager* wallet = CoinManager::instance.get();
+  if (!wallet || !LockedByCoins || wallet->CoinCount() < CoinManager::UnlockPrice) return;
+  wallet->AddCoin(-CoinManager::UnlockPrice);
+  Unlock();
 }
 
 void PaletteItem::Unlock() {

@@ -8,9 +8,9 @@
 //      SelectColor);
 //   2. locked by an advertisement: logs "Pattern Locked By Ads" and, with an ad manager,
 //      starts its rewarded flow with this item's Unlock as the reward;
-//   3. locked by coins: with the unlock price (CoinManager::UnlockPrice) or more they are
-//      spent and the item unlocked for good, otherwise the store popup opens; logs
-//      "Pattern Locked By Coins";
+//   3. locked by coins: with the unlock price (CoinManager::UnlockPrice) or more, the child
+//      is asked once (ConfirmPanel) and a yes spends them and unlocks the item for good;
+//      otherwise the store popup opens; logs "Pattern Locked By Coins";
 //   4. otherwise Choose(): the kind passes itself to the stroke state.
 // Unlock() appends Index to the kind's stored list (flushed at once), clears both locks and
 // hides both badges; it does not choose the item.
@@ -37,6 +37,9 @@ class PaletteItem : public engine::Component, public engine::ui::IPointerClickHa
 
   void OnPointerClick(engine::ui::PointerEventData& data) override;
   void Unlock();
+  // The yes of the unlock question: pays and unlocks, when the item is still locked and
+  // the coins are still there.
+  void BuyWithCoins();
 
  protected:
   // The settings key of the kind's unlock list ("UnlockedColors", ...).

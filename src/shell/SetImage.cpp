@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "platform/LinkOpener.h"
 #include "shell/GameManager.h"
+#include "ui/ConfirmPanel.h"
 
 namespace Plumwick {
 namespace {
@@ -130,6 +131,14 @@ void SetImage::UnlockWithCoins() {
     GameManager::instance->ShowNotEnoughCoins();
     return;
   }
+  ConfirmPanel* ask = ConfirmPanel::Ask(ConfirmPanel::Unlock(CoinManager::UnlockPrice, CoinManager::CoinCount()),
+                                        [self = engine::Ref<SetImage>(this)] { if (self) self->BuyWithCoins(); });
+  if (image) ask->ShowPicture(image->texture());
+}
+
+void SetImage::BuyWithCoins() {
+  if (!GameManager::instance || !SetDisablePanel::instance || !CoinManager::instance) return;
+  if (CoinManager::CoinCount() < CoinManager::UnlockPrice) return;
   WriteSelection();
   if (isGlowImage)
     GameManager::instance->UnlockGlowImage();

@@ -57,7 +57,9 @@ class SetImage : public engine::Component {
 
   // The handlers the buttons call (public for the scene tests).
   void Play(bool afterUnlock);
+  // Asks before spending; the yes pays and unlocks (BuyWithCoins).
   void UnlockWithCoins();
+  void BuyWithCoins();
   void UnlockWithAd();
 
  private:

@@ -156,10 +156,12 @@ TEST_F(ColoringArtwork, ClearOfAReopenedPaintingGivesTheBlankPictureNotThePainti
   c->Reopen();
   EXPECT_TRUE(Same(c->paint(), painted));
   EXPECT_FALSE(c->draw().UndoButton->interactable());
-  FillWith(*c, 5, kRight);
+  FillWith(*c, 6, kRight);
   c->Click("Clear");
   EXPECT_TRUE(Same(c->paint(), blank));
-  EXPECT_EQ(c->draw().UndoCount(), 0);
+  c->Click("UndoButton");
+  c->Click("UndoButton");
+  EXPECT_TRUE(Same(c->paint(), painted)) << "undo goes back to the reopened painting, never before it";
   EXPECT_FALSE(c->draw().UndoButton->interactable());
 }
 

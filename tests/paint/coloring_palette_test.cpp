@@ -88,6 +88,8 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
     const engine::Color before = c->draw().SelectedNormalColor;
     c->ClickItem("ColorsParent", 5);
     auto* plain = Swatch(*c, "ColorsParent", 5);
+    EXPECT_TRUE(plain->LockedByCoins) << "nothing is spent before the child says yes";
+    c->Click("ConfirmYes");
     EXPECT_FALSE(plain->LockedByCoins);
     EXPECT_FALSE(CoinBadge(plain));
     EXPECT_TRUE(plain->toggle->interactable());
@@ -146,6 +148,7 @@ TEST_P(LockedItems, UnlockWithCoinsIsStoredUnderTheirOwnKey) {
   EXPECT_TRUE(CoinBadge(palette->GetChild(locked)->GetComponent<Plumwick::PaletteItem>()));
 
   c->ClickItem(GetParam().palette, locked);
+  c->Click("ConfirmYes");
   auto* item = palette->GetChild(locked)->GetComponent<Plumwick::PaletteItem>();
   EXPECT_FALSE(item->LockedByCoins);
   EXPECT_FALSE(item->toggle->isOn()) << "unlocking does not choose";

@@ -1,6 +1,6 @@
 // Undo and the trash button as a child uses them: up to ten strokes come back off the canvas,
 // the button greys when there is nothing left to take back, and the trash empties the canvas
-// down to the blank picture for good.
+// down to the blank picture as one more step that undo takes back.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,7 +30,7 @@ std::vector<Image> PaintElevenDots(ColoringApp& c) {
   std::vector<Image> before;
   c.Click("Futre");
   for (int i = 0; i < 11; ++i) {
-    c.ClickItem("ColorsParent", i % 8);
+    c.ClickItem("ColorsParent", i % 5);  // colour 5 is locked by coins
     before.push_back(c.paint());
     c.TapCanvas({0.05f + 0.08f * static_cast<float>(i), i % 2 ? 0.1f : 0.9f});
     EXPECT_FALSE(Same(c.paint(), before.back())) << "press " << i + 1 << " painted nothing";
@@ -77,25 +77,30 @@ TEST(ColoringUndo, TheScreenShowsTheCanvasAsUndoLeftIt) {
   EXPECT_TRUE(Near(c->app().ScreenPixel(static_cast<int>(p.x), static_cast<int>(p.y)), blank, 12));
 }
 
-TEST(ColoringUndo, ClearGoesBackToTheBlankPictureAndCannotBeUndone) {
+// A tap on the trash by mistake must not lose the painting: one undo brings it back, and
+// the steps before it are still there.
+TEST(ColoringUndo, ClearGoesBackToTheBlankPictureAndUndoBringsThePaintingBack) {
   auto c = ColoringApp::Boxes();
   const Image blank = c->paint();
   c->Click("Fill");
   c->TapCanvas({0.37f, 0.5f});
+  const Image oneFill = c->paint();
   c->TapCanvas({0.1f, 0.1f});
+  const Image painted = c->paint();
   c->app().audio().Clear();
   c->Click("Clear");
   EXPECT_TRUE(Same(c->paint(), blank));
   EXPECT_EQ(c->app().audio().PlayCount("TrashBin"), 1);
-  EXPECT_EQ(c->draw().UndoCount(), 0);
-  EXPECT_FALSE(UndoEnabled(*c));
-  c->draw().Undo();
-  EXPECT_TRUE(Same(c->paint(), blank));
-
-  c->TapCanvas({0.63f, 0.5f});
-  EXPECT_TRUE(UndoEnabled(*c)) << "painting again can be undone again";
+  EXPECT_TRUE(UndoEnabled(*c));
   c->Click("UndoButton");
-  EXPECT_TRUE(Same(c->paint(), blank));
+  EXPECT_TRUE(Same(c->paint(), painted)) << "undo after the trash gives the painting back";
+  c->Click("UndoButton");
+  EXPECT_TRUE(Same(c->paint(), oneFill)) << "the earlier steps are kept";
+
+  c->Click("Clear");
+  c->TapCanvas({0.63f, 0.5f});
+  c->Click("UndoButton");
+  EXPECT_TRUE(Same(c->paint(), blank)) << "painting after a clear undoes back to the cleared page";
 }
 
 // A quick tap of the shortcut reaches the app as four events in one frame: Control is up

@@ -249,12 +249,39 @@ class HomeStoredStateTest : public ::testing::Test {
   testsupport::TempDir dir;
 };
 
+// One tap on the lock only asks; "Not now", the veil and Escape keep the coins.
+TEST_F(HomeStoredStateTest, CoinUnlockAsksOnceAndOnlyYesSpends) {
+  auto app = StartHome(dir.str());
+  app->Click("FullColoring");
+  app->Seconds(0.8f);
+  for (const char* answer : {"ConfirmNo", "veil", "Escape"}) {
+    app->Click("ScrollRectImage/Image 3/unlockCoinsButton");
+    app->Seconds(0.4f);
+    ASSERT_TRUE(app->Find("ConfirmPanel")) << answer;
+    EXPECT_EQ(TextOf(*app, "ConfirmPanel/Question"), "Unlock for 100 coins?");
+    EXPECT_EQ(TextOf(*app, "ConfirmPanel/Detail"), "You have 300 coins");
+    EXPECT_TRUE(app->Find("ConfirmPanel/Picture/Image")) << "the picture the coins are for";
+    if (std::string(answer) == "Escape")
+      app->Key("Escape");
+    else if (std::string(answer) == "veil")
+      app->Tap(20, 20);
+    else
+      app->Click(answer);
+    app->Seconds(0.4f);
+    EXPECT_FALSE(app->Find("ConfirmPanel")) << answer;
+    EXPECT_EQ(TextOf(*app, "CoinText"), "300") << answer;
+    EXPECT_TRUE(Entry(*app, "ScrollRectImage", kCoinLocked)->LockedCoin) << answer;
+    EXPECT_TRUE(app->Find("ScrollRectImage")) << "Escape closed only the question";
+  }
+}
+
 TEST_F(HomeStoredStateTest, CoinUnlockTakes100AndSurvivesARestart) {
   {
     auto app = StartHome(dir.str());
     app->Click("FullColoring");
     app->Seconds(0.8f);
     app->Click("ScrollRectImage/Image 3/unlockCoinsButton");
+    app->Click("ConfirmYes");
     app->Seconds(0.8f);
     EXPECT_EQ(TextOf(*app, "CoinText"), "200");
     SetImage* entry = Entry(*app, "ScrollRectImage", kCoinLocked);
@@ -279,6 +306,7 @@ TEST_F(HomeStoredStateTest, GlowUnlockIsStoredUnderItsOwnKey) {
     app->Click("GlowColoring");
     app->Seconds(0.8f);
     app->Click("GlowScroll/Image 4/unlockCoinsButton");
+    app->Click("ConfirmYes");
     app->Frames(2);
     EXPECT_EQ(StoredIdList::Read(SettingsKeys::GlowLockedImage), std::vector<int>{kGlowCoinLocked});
     EXPECT_FALSE(engine::Settings::HasKey(SettingsKeys::LockedImage));
@@ -298,6 +326,7 @@ TEST_F(HomeStoredStateTest, AnOutlineBoughtWithCoinsStaysUnlockedAndLeavesTheFul
     app->Click("EmptyColoring");
     app->Seconds(0.8f);
     app->Click("EmptyScrollRectImage/Image 3/unlockCoinsButton");
+    app->Click("ConfirmYes");
     app->Frames(2);
     EXPECT_EQ(StoredIdList::Read(SettingsKeys::EmptyLockedImage), std::vector<int>{3});
     EXPECT_FALSE(engine::Settings::HasKey(SettingsKeys::LockedImage));
@@ -333,6 +362,7 @@ TEST_F(HomeStoredStateTest, ExactlyOneHundredCoinsIsEnough) {
   app->Click("FullColoring");
   app->Seconds(0.8f);
   app->Click("ScrollRectImage/Image 3/unlockCoinsButton");
+  app->Click("ConfirmYes");
   app->Frames(2);
   EXPECT_EQ(TextOf(*app, "CoinText"), "0");
   EXPECT_FALSE(Entry(*app, "ScrollRectImage", kCoinLocked)->locked());
