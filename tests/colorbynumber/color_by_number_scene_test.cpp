@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/settings/Settings.h"
 #include "support/AppHarness.h"
 
 namespace Plumwick::PictureColoring {
@@ -141,6 +142,82 @@ TEST_F(ColorByNumberSceneTest, TheLevelPopupOffersWhatFitsTheLevel) {
     EXPECT_FALSE(Shown("SelectLevelPopup"));
     EXPECT_EQ(Current(), "main");
   }
+}
+
+// "Start again" and "Delete" erase the child's colours: one tap only asks, with the picture.
+TEST_F(ColorByNumberSceneTest, StartAgainAndDeleteAskBeforeErasingThePicture) {
+  Open();
+  Play("fish");
+  const auto colours = static_cast<int32_t>(Game()->ActiveLevelData()->LevelFileData()->colors.size());
+  for (int32_t c = 0; c < colours; ++c) Colour(c);
+  app->Seconds(1);
+  app->Click("Done");
+  app->Seconds(1);
+  for (const char* button : {"Restart", "Delete"}) {
+    SCOPED_TRACE(button);
+    for (const char* answer : {"ConfirmNo", "Escape"}) {
+      Game()->LevelSelected(Level("fish"));
+      app->Seconds(0.5f);
+      app->Click(button);
+      app->Seconds(0.5f);
+      ASSERT_TRUE(Shown("ConfirmPanel")) << answer;
+      EXPECT_TRUE(Shown("ConfirmPanel/Picture/Level/picture_creator")) << "the picture that would be erased";
+      if (std::string(answer) == "Escape")
+        app->Key("Escape");
+      else
+        app->Click(answer);
+      app->Seconds(0.5f);
+      EXPECT_FALSE(Shown("ConfirmPanel")) << answer;
+      EXPECT_TRUE(Game()->IsLevelPlaying("fish")) << answer << " keeps the picture";
+      EXPECT_EQ(Current(), "main") << answer;
+    }
+  }
+  Game()->LevelSelected(Level("fish"));
+  app->Seconds(0.5f);
+  app->Click("Restart");
+  app->Seconds(0.5f);
+  app->Click("ConfirmYes");
+  app->Seconds(1);
+  EXPECT_EQ(Current(), "game");
+  EXPECT_FALSE(Level("fish")->LevelSaveData()->isCompleted) << "a blank fish to colour again";
+  app->Seconds(0.5f);
+  Colour(0, 1);
+  app->Key("Escape");
+  app->Seconds(1);
+  Game()->LevelSelected(Level("fish"));
+  app->Seconds(0.5f);
+  app->Click("Delete");
+  app->Seconds(0.5f);
+  app->Click("ConfirmYes");
+  app->Seconds(0.5f);
+  EXPECT_FALSE(Game()->IsLevelPlaying("fish"));
+  EXPECT_EQ(Current(), "main");
+}
+
+// Unlock with too few coins never does nothing: the child hears why and where coins are won.
+TEST_F(ColorByNumberSceneTest, UnlockWithTooFewCoinsShowsWhereToEarnThem) {
+  Open({.ads = "sim"});
+  engine::Settings::SetInt("CoinCount", 99);
+  Game()->LevelSelected(Level("owl"));
+  app->Seconds(0.5f);
+  app->Click("Unlock");
+  app->Seconds(1);
+  ASSERT_TRUE(Shown("NotEnoughCoinsPopup"));
+  EXPECT_TRUE(Shown("NotEnoughCoinsPopup/RewardCoins")) << "the video for 60 coins";
+  EXPECT_EQ(engine::Settings::GetInt("CoinCount"), 99);
+  EXPECT_FALSE(Game()->UnlockedLevels().Contains("owl"));
+  EXPECT_EQ(Current(), "main");
+  app->Click("NotEnoughCoinsPopup/OK");
+  app->Seconds(0.5f);
+  EXPECT_FALSE(Shown("NotEnoughCoinsPopup"));
+
+  Game()->LevelSelected(Level("owl"));
+  app->Seconds(0.5f);
+  app->Click("Unlock");
+  app->Seconds(1);
+  app->Click("EarnCoins");
+  app->Seconds(2.5f);
+  EXPECT_EQ(app->SceneName(), "MemoryGame");
 }
 
 TEST_F(ColorByNumberSceneTest, EscapeClosesPopupsFirstThenWalksBackToTheHomeMenu) {

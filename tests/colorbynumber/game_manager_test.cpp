@@ -32,8 +32,12 @@ class FakeNavigation : public GameNavigation {
     popups.push_back({popupId, std::move(inData), std::move(onClosed)});
   }
   void ShowInterstitial() override { ++interstitials; }
+  void AskToErase(const LevelDataPtr& level, std::function<void()> onYes) override {
+    erase.push_back({level, std::move(onYes)});
+  }
 
   std::vector<std::string> screens;
+  std::vector<std::pair<LevelDataPtr, std::function<void()>>> erase;
   std::vector<Popup> popups;
   int interstitials = 0;
 };
@@ -196,6 +200,9 @@ TEST_F(GameManagerTest, RestartingAndColouringAgainGivesNoSecondReward) {
   EXPECT_EQ(std::any_cast<LevelDataPtr>(navigation.popups[0].data[0]), catalog.pond);
   EXPECT_FALSE(std::any_cast<bool>(navigation.popups[0].data[1]));
   ClosePopup(false, {std::string("restart")});
+  ASSERT_EQ(navigation.erase.size(), 1u);
+  EXPECT_EQ(Count("LevelProgressDeleted:pond"), 0u) << "asked first";
+  navigation.erase[0].second();
   EXPECT_EQ(Count("LevelProgressDeleted:pond"), 1u);
   EXPECT_FALSE(game->IsLevelPlaying("pond"));
   EXPECT_EQ(Count("LevelLoadFinished:true"), 2u);  // already loaded: finished at once
@@ -216,6 +223,8 @@ TEST_F(GameManagerTest, UnlockingNeedsOneHundredCoins) {
   ASSERT_EQ(navigation.popups.size(), 1u);
   EXPECT_TRUE(std::any_cast<bool>(navigation.popups[0].data[1]));
   ClosePopup(false, {std::string("unlock")});
+  ASSERT_EQ(navigation.popups.size(), 2u);
+  EXPECT_EQ(navigation.popups[1].id, "not_enough_coins") << "the tap is never silent";
   EXPECT_EQ(Coins(), 99);
   EXPECT_FALSE(catalog.hill->LevelSaveData()->isUnlocked);
   EXPECT_TRUE(navigation.screens.empty());
@@ -234,7 +243,7 @@ TEST_F(GameManagerTest, UnlockingNeedsOneHundredCoins) {
   // Unlocked and without progress: the level starts without the popup.
   game->OnSwitchingScreens("game", "main");
   game->LevelSelected(catalog.hill);
-  EXPECT_EQ(navigation.popups.size(), 2u);
+  EXPECT_EQ(navigation.popups.size(), 3u);
   EXPECT_EQ(game->ActiveLevelData(), catalog.hill);
 }
 
@@ -263,6 +272,10 @@ TEST_F(GameManagerTest, ContinueStartsAndDeleteOnlyDeletes) {
   game->OnSwitchingScreens("game", "main");
   game->LevelSelected(catalog.pond);
   ClosePopup(false, {std::string("delete")});
+  ASSERT_EQ(navigation.erase.size(), 1u);
+  EXPECT_EQ(navigation.erase[0].first, catalog.pond);
+  EXPECT_TRUE(game->IsLevelPlaying("pond")) << "nothing is erased before the child says yes";
+  navigation.erase[0].second();
   EXPECT_FALSE(game->ActiveLevelData());
   EXPECT_FALSE(game->IsLevelPlaying("pond"));
   EXPECT_TRUE(catalog.pond->LevelSaveData()->coloredRegions.empty());

@@ -79,16 +79,27 @@ void GameManager::OnLevelSelectedPopupClosed(const LevelDataPtr& levelData, bool
   if (!action) return;
   if (*action == "continue") {
     StartLevel(levelData);
-  } else if (*action == "restart") {
-    DeleteLevelSaveData(levelData);
-    StartLevel(levelData);
-  } else if (*action == "delete") {
-    DeleteLevelSaveData(levelData);
+  } else if (*action == "restart" || *action == "delete") {
+    AskBeforeErasing(levelData, *action == "restart");
   } else if (*action == "unlock" && CoinManager::CoinCount() >= UnlockPrice) {
     UnlockLevel(levelData);
     StartLevel(levelData);
     AddCoins(-UnlockPrice);
+  } else if (*action == "unlock" && navigation) {
+    // A tap that does nothing reads as broken: say why, and where coins come from.
+    navigation->ShowPopup("not_enough_coins", {}, nullptr);
   }
+}
+
+// The child's colours are gone for good after this: ask once more.
+void GameManager::AskBeforeErasing(const LevelDataPtr& levelData, bool startAgain) {
+  if (!navigation) return;
+  engine::Ref<GameManager> self(this);
+  navigation->AskToErase(levelData, [self, levelData, startAgain] {
+    if (!self) return;
+    self->DeleteLevelSaveData(levelData);
+    if (startAgain) self->StartLevel(levelData);
+  });
 }
 
 void GameManager::StartLevel(const LevelDataPtr& levelData) {

@@ -47,7 +47,9 @@ class GameManager : public SaveableManager<GameManager> {
   // The child picked a level in a list: starts it, or first opens the popup "level_selected"
   // with [levelData, locked] when it is locked or has progress.
   void LevelSelected(const LevelDataPtr& levelData);
-  // The popup's answer: outData[0] is "continue", "restart", "delete" or "unlock".
+  // The popup's answer: outData[0] is "continue", "restart", "delete" or "unlock". Restart
+  // and delete first ask the child once more (they erase the child's colours); unlock with
+  // too few coins opens the popup "not_enough_coins".
   void OnLevelSelectedPopupClosed(const LevelDataPtr& levelData, bool cancelled, const ObjectList& outData);
   void StartLevel(const LevelDataPtr& levelData);
 
@@ -81,6 +83,7 @@ class GameManager : public SaveableManager<GameManager> {
 
  private:
   void CancelActiveLoad();
+  void AskBeforeErasing(const LevelDataPtr& levelData, bool startAgain);
   void AwardCompletion(const LevelDataPtr& level, bool& hintAwarded, bool& coinsAwarded);
   static void Send(const char* eventId, ObjectList data = {});
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "colorbynumber/framework/ObjectList.h"
+#include "colorbynumber/levels/LevelData.h"
 
 namespace Plumwick::PictureColoring {
 
@@ -20,6 +21,9 @@ class GameNavigation {
   virtual void ShowPopup(const std::string& popupId, ObjectList inData, PopupClosed onClosed) = 0;
   // Shows an interstitial advertisement when an ad manager exists.
   virtual void ShowInterstitial() = 0;
+  // Asks the child, with the level's picture, whether its colours may be erased; onYes runs
+  // only on a yes.
+  virtual void AskToErase(const LevelDataPtr& level, std::function<void()> onYes) = 0;
 };
 
 }  // namespace Plumwick::PictureColoring

@@ -33,6 +33,19 @@ PictureImage* PictureCreator::ImageAt(size_t index) {
   return pictureImages[index].get();
 }
 
+void PictureCreator::SetupFitted(const LevelDataPtr& levelData, engine::ui::RectTransform& container, float side) {
+  if (!levelData || !levelData->LevelFileData()) return;
+  const float w = static_cast<float>(levelData->LevelFileData()->imageWidth);
+  const float h = static_cast<float>(levelData->LevelFileData()->imageHeight);
+  if (w <= 0 || h <= 0) return;
+  const engine::Vec2 frame{side * (w < h ? w / h : 1), side * (w > h ? h / w : 1)};
+  container.SetSizeDelta(frame);
+  const float fit = std::min({frame.x / w, frame.y / h, 1.f});
+  RectT()->SetSizeDelta({w, h});
+  gameObject()->localScale = {fit, fit, 1};
+  Setup(levelData, nullptr);
+}
+
 void PictureCreator::Setup(const LevelDataPtr& levelData, std::shared_ptr<engine::Texture> selectedRegionImage) {
   if (!isInitialized) {
     ImageAt(0);

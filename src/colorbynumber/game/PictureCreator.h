@@ -33,6 +33,9 @@ class PictureCreator : public engine::Component {
 
   // selectedRegionImage may be null: then no highlight is drawn.
   void Setup(const LevelDataPtr& levelData, std::shared_ptr<engine::Texture> selectedRegionImage);
+  // Setup without highlight, at the largest size that fits a square of `side` units: the
+  // container takes the picture's shape, this object its size and scale.
+  void SetupFitted(const LevelDataPtr& levelData, engine::ui::RectTransform& container, float side);
   void SetSelectedColor(int32_t colorIndex);
   // Every mesh made again from scratch.
   void SetAllDirty();

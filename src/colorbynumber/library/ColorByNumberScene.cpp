@@ -9,7 +9,9 @@
 #include "colorbynumber/game/GameNavigation.h"
 #include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/LevelCatalog.h"
+#include "colorbynumber/game/NotEnoughCoinsPopup.h"
 #include "colorbynumber/game/PermissionsPopup.h"
+#include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/SettingsPopup.h"
 #include "colorbynumber/game/SoundManagerBynumber.h"
 #include "colorbynumber/levels/LoadManager.h"
@@ -25,8 +27,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "share/ShareManager.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -34,6 +38,8 @@
 
 namespace Plumwick::PictureColoring {
 namespace {
+
+constexpr float kErasePicture = 400;  // inside the question card's picture frame
 
 std::string& PendingLevel() {
   static std::string id;
@@ -51,6 +57,13 @@ class SceneNavigation : public engine::Component, public GameNavigation {
   }
   void ShowInterstitial() override {
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
+  }
+  void AskToErase(const LevelDataPtr& level, std::function<void()> onYes) override {
+    ConfirmPanel* ask = ConfirmPanel::Ask({"Erase this picture?", "Yes, erase", "Keep it", "", ""}, std::move(onYes));
+    auto* holder = UiFactory::Rect(ask->picture(), "Level", Place::Centered({100, 100}));
+    auto* creator = UiFactory::Rect(holder->gameObject(), "picture_creator", Place::Centered({100, 100}))
+                        ->gameObject()->AddComponent<PictureCreator>();
+    creator->SetupFitted(level, *holder, kErasePicture);
   }
 
  protected:
@@ -131,7 +144,8 @@ void BuildColorByNumberScene(engine::Scene&) {
   };
   popups->popupInfos = {{"level_selected", SelectLevelPopup::Build(canvas)},
                         {"settings", SettingsPopup::Build(canvas)},
-                        {"permissions", PermissionsPopup::Build(canvas)}};
+                        {"permissions", PermissionsPopup::Build(canvas)},
+                        {"not_enough_coins", NotEnoughCoinsPopup::Build(canvas)}};
   auto* wallet = controller->AddComponent<CoinManager>();
   if (main->coinsText) wallet->CoinTexts = {main->coinsText};
 }

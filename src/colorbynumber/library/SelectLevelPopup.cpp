@@ -121,16 +121,7 @@ void SelectLevelPopup::OnLoadFinished(const LevelDataPtr& level, bool success) {
 }
 
 void SelectLevelPopup::SetupPicture() {
-  if (!levelData || !levelData->LevelFileData() || !pictureContainer || !pictureCreator) return;
-  const float w = static_cast<float>(levelData->LevelFileData()->imageWidth);
-  const float h = static_cast<float>(levelData->LevelFileData()->imageHeight);
-  if (w <= 0 || h <= 0) return;
-  const engine::Vec2 frame{containerSize * (w < h ? w / h : 1), containerSize * (w > h ? h / w : 1)};
-  pictureContainer->SetSizeDelta(frame);
-  const float fit = std::min({frame.x / w, frame.y / h, 1.f});
-  pictureCreator->RectT()->SetSizeDelta({w, h});
-  pictureCreator->gameObject()->localScale = {fit, fit, 1};
-  pictureCreator->Setup(levelData, nullptr);
+  if (pictureContainer && pictureCreator) pictureCreator->SetupFitted(levelData, *pictureContainer, containerSize);
 }
 
 void SelectLevelPopup::OnHiding() {
