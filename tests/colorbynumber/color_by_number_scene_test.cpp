@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "colorbynumber/game/ColorListItem.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameScreen.h"
+#include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/audio/AudioRecorder.h"
@@ -23,6 +26,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Texture.h"
 #include "engine/settings/Settings.h"
 #include "support/AppHarness.h"
 
@@ -220,6 +225,36 @@ TEST_F(ColorByNumberSceneTest, UnlockWithTooFewCoinsShowsWhereToEarnThem) {
   EXPECT_EQ(app->SceneName(), "MemoryGame");
 }
 
+// Small children press slowly: a press that ends where it began colours its region however
+// long it was held; a press that moved does not.
+TEST_F(ColorByNumberSceneTest, ASlowPressColoursAndOnlyAPressThatMovedDoesNot) {
+  Open();
+  Play("ladybug");
+  const std::optional<engine::Rect> picture = app->RectOf("picture_container");
+  ASSERT_TRUE(picture);
+  auto at = [&](float fx, float fy) { return engine::Vec2{picture->x + fx * picture->width, picture->y + fy * picture->height}; };
+  auto coloured = [&] { return Level("ladybug")->LevelSaveData()->coloredRegions.size(); };
+  ASSERT_EQ(coloured(), 0u);
+
+  const engine::Vec2 moved = at(0.6401f, 0.5454f);
+  app->Press(moved.x, moved.y);
+  app->Seconds(1.5f);
+  app->Move(moved.x + 60, moved.y);
+  app->Seconds(0.2f);
+  app->Release(moved.x + 60, moved.y);
+  app->Seconds(0.2f);
+  EXPECT_EQ(coloured(), 0u) << "a long press that moved colours nothing";
+
+  const engine::Vec2 slow = at(0.5308f, 0.5454f);
+  app->Press(slow.x, slow.y);
+  app->Seconds(1.5f);
+  app->Move(slow.x + 3, slow.y + 2);  // a small hand trembles
+  app->Seconds(0.5f);
+  app->Release(slow.x + 3, slow.y + 2);
+  app->Seconds(0.2f);
+  EXPECT_EQ(coloured(), 1u) << "a press held two seconds still colours";
+}
+
 TEST_F(ColorByNumberSceneTest, EscapeClosesPopupsFirstThenWalksBackToTheHomeMenu) {
   Open();
   Play("ladybug");
@@ -307,6 +342,45 @@ TEST_F(ColorByNumberSceneTest, ATurnedWindowFitsTheWholePictureAgain) {
 }
 
 // The completion panel, its coins counted up and its sparkles settled, costs nothing left alone.
+// Hints zoom in, so a picture is often finished zoomed in: the last region found by a hint
+// and tapped there. "Well done!" and Save still get the whole finished picture, opaque.
+TEST_F(ColorByNumberSceneTest, APictureFinishedZoomedInIsSnappedWhole) {
+  Open();
+  Play("ladybug");
+  const LevelDataPtr level = Game()->ActiveLevelData();
+  const auto colours = static_cast<int32_t>(level->LevelFileData()->colors.size());
+  for (int32_t c = 0; c + 1 < colours; ++c) Colour(c);
+  const int32_t last = colours - 1;
+  const auto& regions = level->LevelFileData()->regions;
+  const auto ofLast = std::count_if(regions.begin(), regions.end(), [&](const Region& r) { return r.colorIndex == last; });
+  Colour(last, static_cast<int>(ofLast) - 1);
+  app->Click("Hint");
+  app->Seconds(1);
+  PictureArea& area = *Screen()->pictureArea;
+  ASSERT_GT(area.pictureScrollArea->CurrentZoom(), 1.5f) << "the hint zoomed in";
+  const Region& region = regions[static_cast<size_t>(level->GetSmallestUncoloredRegion(last))];
+  const auto [x, y] = PixelOf(region);
+  const engine::Rect rect = area.pictureContainer->rect();
+  const engine::Vec2 screen = area.pictureContainer->gameObject()->TransformPoint(
+      {static_cast<float>(x) + 0.5f - rect.width / 2, static_cast<float>(y) + 0.5f - rect.height / 2});
+  app->Tap(screen.x, 960 - screen.y);
+  app->Seconds(1);
+  ASSERT_TRUE(level->LevelSaveData()->isCompleted);
+  ASSERT_TRUE(Screen()->screenshot);
+  const engine::Image& snap = Screen()->screenshot->image();
+  ASSERT_GT(snap.width(), 100);
+  int transparent = 0, red = 0, green = 0;
+  for (const engine::Color32 p : snap.pixels()) {
+    transparent += p.a < 250;
+    red += p.r > p.g + 80 && p.r > p.b + 80;
+    green += p.g > p.r + 30 && p.g > p.b + 30;
+  }
+  const int all = snap.width() * snap.height();
+  EXPECT_EQ(transparent, 0);
+  EXPECT_GT(red, all / 40) << "the ladybug's red back";
+  EXPECT_GT(green, all / 8) << "the leaf around it";
+}
+
 TEST_F(ColorByNumberSceneTest, TheCompletionPanelRests) {
   Open();
   Play("ladybug");

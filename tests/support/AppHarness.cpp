@@ -119,7 +119,7 @@ void AppHarness::Key(const std::string& name) {
   static const std::pair<const char*, engine::Key> keys[] = {
       {"Escape", engine::Key::Escape}, {"Return", engine::Key::Return}, {"Space", engine::Key::Space},
       {"Left", engine::Key::Left}, {"Right", engine::Key::Right}, {"Up", engine::Key::Up},
-      {"Down", engine::Key::Down}, {"z", engine::Key::Z}};
+      {"Down", engine::Key::Down}, {"z", engine::Key::Z}, {"Plus", engine::Key::Plus}, {"Minus", engine::Key::Minus}};
   for (auto& [n, k] : keys) {
     if (name != n) continue;
     app_->host().input().KeyEvent(k, true);

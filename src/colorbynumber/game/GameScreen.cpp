@@ -101,8 +101,9 @@ void GameScreen::OnPixelClicked(int32_t x, int32_t y) {
   if (pictureArea) pictureArea->NotifyRegionColored(regionId);
   colorList->CheckCompleted(region ? region->colorIndex : colorList->SelectedColorIndex());
   if (levelCompleted) {
-    if (pictureArea && pictureArea->pictureScrollArea && pictureArea->pictureScrollArea->Content())
-      pictureArea->pictureScrollArea->Content()->gameObject()->localScale = {1, 1, 1};
+    // The whole picture, centred and still, for the snapshot: a hint's zoom may still be
+    // running and a pan may have moved the picture off the screen.
+    if (pictureArea && pictureArea->pictureScrollArea) pictureArea->pictureScrollArea->ResetObj();
     LevelCompleted(hintAwarded, coinsAwarded);
   }
 }

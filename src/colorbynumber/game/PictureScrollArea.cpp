@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Plumwick::PictureColoring {
@@ -95,10 +96,15 @@ void PictureScrollArea::OnPointerUp(engine::ui::PointerEventData& data) {
       state_ = State::None;
       if (OnClick) OnClick(data.position);
       break;
-    case State::Drag:
+    case State::Drag: {
       state_ = State::None;
       if (OnDragEnd) OnDragEnd();
+      // Small children press slowly: a long press that ends where it began is still a tap.
+      const engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+      const float slop = events ? events->dragThreshold() : 10.f;
+      if (engine::Vec2::Distance(data.pressPosition, data.position) <= slop && OnClick) OnClick(data.position);
       break;
+    }
     case State::Pinch:
       state_ = State::Move;
       ResetGestureReference();

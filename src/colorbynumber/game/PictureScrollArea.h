@@ -1,10 +1,12 @@
 #pragma once
 // The pan-and-zoom viewport of the game picture. Its one child, the content, carries the
 // picture; the content's scale is the zoom. Raw pointer events become gestures:
-//   tap            a press released before it moved or was held delayTillDrag -> OnClick
+//   tap            a press released before it moved past the drag threshold -> OnClick,
+//                  however long it was held
 //   move           one finger past the drag threshold pans the content
 //   pinch          a second finger scales the content around the second finger
-//   drag           a press held still for delayTillDrag seconds (no effect on the picture)
+//   drag           a press held still for delayTillDrag seconds that then moves (no effect
+//                  on the picture); released back within the threshold it is a tap
 // plus, on desktop, the mouse wheel zooming around the pointer and ZoomBy for the + and -
 // keys. ZoomTo plays a 0.5 s animated zoom. After every change the content is pushed back so
 // that it always covers the viewport.
