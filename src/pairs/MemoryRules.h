@@ -7,7 +7,7 @@
 namespace Plumwick::TwoOfAKindGame {
 
 struct MemoryRules {
-  int firstPairs = 4;     // the first board (a stored "pairsCount" wins)
+  int firstPairs = 4;     // the first board of every game
   int pairsIncrease = 2;  // each level up
   int pairsMaximum = 8;
   // Seconds per board: enough for a 3-year-old to clear the biggest board (8 pairs) with

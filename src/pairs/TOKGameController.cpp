@@ -42,7 +42,9 @@ std::string TOKGameController::HighScoreKey() const {
 }
 
 void TOKGameController::Start() {
-  if (engine::Settings::HasKey(SettingsKeys::PairsCount)) pairsCount = engine::Settings::GetInt(SettingsKeys::PairsCount);
+  // Every game starts on the first board: a board size stored by an earlier game would
+  // leave a small child on the biggest board for good.
+  firstPairs_ = pairsCount;
   engine::Input::SetMultiTouchEnabled(false);
   eventSystem = engine::ui::EventSystem::current();
   // The board reaches the bottom of the screen: the banner stays away while the game lives.

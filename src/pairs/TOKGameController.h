@@ -3,8 +3,7 @@
 // two cards; a pair stays open and earns score and 5 coins. A cleared board deals a bigger one
 // with the next pictures; the timer ends the game when it runs out.
 //
-// Lifecycle: the newest controller is `instance` (from Awake). Start reads the stored board
-// size and high score, finds the displays by name ("ScoreText", "TimerIcon", the child
+// Lifecycle: the newest controller is `instance` (from Awake). Start reads the high score, finds the displays by name ("ScoreText", "TimerIcon", the child
 // "Cursor"), deals the first board and opens the curtain. Update runs the score display, the
 // keyboard cursor, the timer and the pause button. Turns, comparisons, level ups and the end
 // states are routines of this component, so they stop with the scene.
@@ -99,6 +98,7 @@ class TOKGameController : public engine::Component {
   void SelectObject(engine::Object* selectedObject);
   void ChangeScore(float changeValue);
   void UpdateLevel();
+  // Again: a new game on the first board with a score of 0 (the high score stays).
   void Restart();
   void MainMenu();
   void BackToHome();
@@ -166,6 +166,7 @@ class TOKGameController : public engine::Component {
   bool comparing_ = false;
   bool timeUpPlayed_ = false;
   long restartFrame_ = -1;
+  int firstPairs_ = Rules.firstPairs;  // the board every game starts on
   int dealtThisBoard_ = 0;  // cards made by the deal, for their pop-in one after another
 };
 

@@ -115,8 +115,12 @@ void TOKGameController::Restart() {
   SetBoardInteractable(true);
   timeUpPlayed_ = false;
   timeLeft = time;
-  // After a victory the list is used up: the new board starts it over.
-  if (currentPair >= ListLength()) StartListOver();
+  // Again is a new game: the first board, new pictures, a score of 0.
+  currentLevel = 1;
+  pairsCount = firstPairs_;
+  score = 0;
+  scoreCount = 0;
+  StartListOver();
   // Only the new board's pairs are left; its cards are named 0, 1, ... again.
   pairsLeft = 0;
   UpdateLevel();

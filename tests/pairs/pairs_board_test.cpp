@@ -156,7 +156,7 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
       g.app.Frames(2);
       EXPECT_FALSE(g.game().isGameOver);
       EXPECT_FALSE(g.game().victoryCanvas->activeSelf());
-      EXPECT_EQ(g.Pairs().size(), 5u);  // the stored 6 pairs asked, the list has 5
+      EXPECT_EQ(g.Pairs().size(), 4u);  // a new game: the first board
     } else {
       EXPECT_FALSE(g.game().isGameOver);
       EXPECT_EQ(g.game().currentLevel, 2);
@@ -207,7 +207,7 @@ TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
   EXPECT_FALSE(g.game().isGameOver);
   EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
   EXPECT_GT(g.game().timeLeft, g.game().time - 0.5f);
-  EXPECT_EQ(g.game().score, 10);
+  EXPECT_EQ(g.game().score, 0) << "a new game";
   EXPECT_EQ(g.game().pairsLeft, 4);
   auto pairs = g.Pairs();
   ASSERT_EQ(pairs.size(), 4u);
@@ -235,7 +235,7 @@ TEST(PairsBoard, ReturnAfterTheGameEndsRestartsWithEveryCardFaceDown) {
   EXPECT_TRUE(g.game().firstOfPair);
 }
 
-TEST(PairsBoard, BoardSizeAndHighScoreSurviveARestartOfTheApp) {
+TEST(PairsBoard, TheHighScoreSurvivesARestartOfTheAppAndTheBoardStartsSmallAgain) {
   auto folder = std::make_unique<testsupport::TempDir>();
   {
     PairsGame g(folder->str());
@@ -247,7 +247,39 @@ TEST(PairsBoard, BoardSizeAndHighScoreSurviveARestartOfTheApp) {
   PairsGame again(folder->str());
   EXPECT_EQ(again.game().currentLevel, 1);
   EXPECT_EQ(again.game().highScore, 40);
-  EXPECT_EQ(again.Pairs().size(), 6u);
+  EXPECT_EQ(again.Pairs().size(), 4u);
+}
+
+// A child who once reached the biggest board gets the small one again: in the next game from
+// the home menu, and after "Again" at the end of a game, with a score of 0.
+TEST(PairsBoard, EveryNewGameStartsOnTheFirstBoardWithNoScore) {
+  PairsGame g;
+  g.ClearBoard();
+  g.ClearBoard();
+  ASSERT_EQ(g.Pairs().size(), 8u);
+  ASSERT_GT(g.game().score, 0);
+  g.game().timeLeft = 0.05f;
+  g.app.Seconds(1);
+  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  g.app.Click("gameOverCanvas/Restart");
+  g.app.Seconds(0.5f);
+  EXPECT_EQ(g.Pairs().size(), 4u);
+  EXPECT_EQ(g.game().score, 0);
+  EXPECT_EQ(g.game().currentLevel, 1);
+  EXPECT_EQ(g.Text("ScoreText"), g.game().scoreTextPadding) << "the display shows no score";
+
+  g.ClearBoard();
+  g.ClearBoard();
+  ASSERT_EQ(g.Pairs().size(), 8u);
+  g.app.Key("Escape");
+  g.app.Click("pauseCanvas/BackToHome");
+  g.app.Seconds(2);
+  ASSERT_EQ(g.app.SceneName(), "New");
+  g.app.Click("MemoryGame");
+  g.app.Seconds(2);
+  ASSERT_EQ(g.app.SceneName(), "MemoryGame");
+  EXPECT_EQ(g.Pairs().size(), 4u);
+  EXPECT_EQ(g.game().score, 0);
 }
 
 TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {

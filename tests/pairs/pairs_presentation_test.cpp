@@ -76,7 +76,7 @@ TEST(PairsMusic, EnteringTheSceneAgainKeepsOneMusicObject) {
   EXPECT_FALSE(music[0]->GetComponent<engine::AudioSource>()->mute);
 }
 
-TEST(PairsMenuButtons, RestartLevelLeavesThePauseAndReloadsTheSceneWithTheStoredBoardSize) {
+TEST(PairsMenuButtons, RestartLevelLeavesThePauseAndReloadsTheSceneOnTheFirstBoard) {
   PairsGame g;
   auto* button = g.app.Find("Canvas")->AddComponent<Plumwick::TwoOfAKindGame::TOKLoadLevel>();
   button->loadDelay = 0.2f;
@@ -90,7 +90,7 @@ TEST(PairsMenuButtons, RestartLevelLeavesThePauseAndReloadsTheSceneWithTheStored
   EXPECT_EQ(g.app.SceneName(), "MemoryGame");
   EXPECT_EQ(g.game().score, 0) << "a fresh game";
   EXPECT_FALSE(g.game().isPaused);
-  EXPECT_EQ(g.Pairs().size(), 6u);
+  EXPECT_EQ(g.Pairs().size(), 4u) << "a stored board size does not decide a new game";
 }
 
 TEST(PairsColours, ANonLoopingAnimatorStopsOnItsLastColourAndAPausedRandomOneKeepsChanging) {
