@@ -176,12 +176,15 @@ void LineCreator::ChangeColor() {
   m_RandomColor = false;
   m_Color = RandomColor();
   if (Border) engine::ui::UiTweens::Color(Border.get(), m_Color, SetGlowColor::TweenTime);
+  // The colour is no pen's: no pen stays raised to say otherwise.
+  SetGlowColor::LowerAll(*this);
 }
 
 void LineCreator::_RandomColor() {
   tools = Tools::Brush;
   useGradiantColor = false;
   m_RandomColor = true;
+  SetGlowColor::LowerAll(*this);
 }
 
 void LineCreator::_GradientColor() {
@@ -192,7 +195,9 @@ void LineCreator::_GradientColor() {
 
 void LineCreator::BrushMode() { tools = Tools::Brush; }
 
+// The pen the child chose is the colour drawn, whatever the mode was.
 void LineCreator::UsePen(engine::Color color, bool gradient) {
+  m_RandomColor = false;
   useGradiantColor = gradient;
   if (!gradient) m_Color = color;
 }

@@ -52,16 +52,20 @@ void SetGlowColor::Awake() {
   if (auto* rect = GetComponent<engine::ui::RectTransform>()) currentPos = rect->anchoredPosition();
 }
 
+void SetGlowColor::LowerAll(GlowPens& pens) {
+  engine::Object* content = pens.PenContent();
+  if (!content) return;
+  for (int i = 0; i < content->childCount(); ++i) {
+    engine::Object* pen = content->GetChild(i);
+    if (auto* other = pen->GetComponent<SetGlowColor>()) RiseTo(pen, other->currentPos.y);
+  }
+}
+
 void SetGlowColor::Set_Color() {
   SoundManager::Play(SoundManager::Sound::SelectColor);
   GlowPens* pens = GlowPens::Current();
   if (!pens) return;
-  if (engine::Object* content = pens->PenContent()) {
-    for (int i = 0; i < content->childCount(); ++i) {
-      engine::Object* pen = content->GetChild(i);
-      if (auto* other = pen->GetComponent<SetGlowColor>()) RiseTo(pen, other->currentPos.y);
-    }
-  }
+  LowerAll(*pens);
   pens->UsePen(m_color, isGradiant);
   if (!isGradiant)
     if (engine::ui::Image* border = pens->PenBorder()) engine::ui::UiTweens::Color(border, m_color, TweenTime);

@@ -4,7 +4,7 @@
 //
 // Set_Color (the click): every pen of the row goes back to its resting height, the mode's
 // controller (GlowPens::Current: the glow line canvas, else glow tracing) takes the pen
-// (gradient or colour; random mode stays as it is), the pen-colour frame turns to a colour
+// (gradient or colour; either ends random mode), the pen-colour frame turns to a colour
 // pen's colour, this pen stands 15 units higher than the others, and the pen row scrolls so
 // that the whole pen shows (the starting pen of a phone's short row too).
 #include "engine/core/Component.h"
@@ -41,6 +41,8 @@ class SetGlowColor : public engine::Component {
   engine::Vec2 currentPos;
 
   void Set_Color();
+  // Every pen of the row back to its resting height: no pen is chosen (random colours).
+  static void LowerAll(GlowPens& pens);
 
  protected:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "glow/GlowLine.h"
 #include "glow/GlowManager.h"
 #include "glow/LineCreator.h"
+#include "glow/SetGlowColor.h"
 #include "support/AppHarness.h"
 
 namespace Plumwick {
@@ -87,8 +88,8 @@ TEST(Neon, PenModesSwitchAsTheirButtonsSay) {
     const char* button;
     bool random, gradient;
   };
-  const Step steps[] = {{"_RandomColor", true, false}, {"Pen 3", true, false}, {"Pen 0", true, true},
-                        {"ChangeColor", false, false}, {"_RandomColor", true, false}, {"Pen 0", true, true}};
+  const Step steps[] = {{"_RandomColor", true, false}, {"Pen 3", false, false}, {"_RandomColor", true, false},
+                        {"Pen 0", false, true},       {"ChangeColor", false, false}, {"_RandomColor", true, false}};
   for (const Step& step : steps) {
     app->Click(step.button);
     EXPECT_EQ(creator->m_RandomColor, step.random) << step.button;
@@ -101,6 +102,30 @@ TEST(Neon, PenModesSwitchAsTheirButtonsSay) {
   DrawStrokes(*app, 1);
   const auto* glow = app->Find("Glow line 1")->GetComponent<engine::LineRenderer>();
   EXPECT_EQ(glow->startColor, app->Find("Pen 3")->GetComponent<SetGlowColor>()->m_color);
+}
+
+// The raised pen and the next stroke always agree: a pen chosen after the rainbow button
+// draws its own colour, and while strokes come out random no pen stands raised.
+TEST(Neon, ThePenAChildChoosesIsTheColourDrawn) {
+  auto app = Start("Neon");
+  ScrollToFirstPens(*app);
+  auto raised = [&](const char* pen) {
+    auto* rect = app->Find(pen)->GetComponent<engine::ui::RectTransform>();
+    return rect->anchoredPosition().y > app->Find(pen)->GetComponent<SetGlowColor>()->currentPos.y + 1;
+  };
+  app->Click("_RandomColor");
+  app->Seconds(0.5f);
+  for (const char* pen : {"Pen 0", "Pen 1", "Pen 2", "Pen 3"}) EXPECT_FALSE(raised(pen)) << pen;
+  app->Click("Pen 3");
+  app->Seconds(0.5f);
+  EXPECT_TRUE(raised("Pen 3"));
+  DrawStrokes(*app, 2);
+  const engine::Color pen = app->Find("Pen 3")->GetComponent<SetGlowColor>()->m_color;
+  for (const char* stroke : {"Glow line 1", "Glow line 2"})
+    EXPECT_EQ(app->Find(stroke)->GetComponent<engine::LineRenderer>()->startColor, pen) << stroke;
+  app->Click("ChangeColor");
+  app->Seconds(0.5f);
+  EXPECT_FALSE(raised("Pen 3")) << "the dice's colour is no pen's";
 }
 
 // The snapshot's size comes from the frame's corners truncated to whole pixels.
