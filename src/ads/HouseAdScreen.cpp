@@ -97,7 +97,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
     card.count = UiFactory::Label(ring->gameObject(), "Count", Place::Fill(), "5", 110, Theme::White);
   } else {
     auto* button = UiFactory::ChunkyButton(body, "Play", Place::Centered({560, 170}, {0, -545}), Theme::Mint, 85,
-                                           [this] { CloseCard(); }, this);
+                                           [this] { PlayCard(); }, this);
     UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(), "Let's play!", 64, Theme::White);
     button->gameObject()->SetActive(false);
     card.countdown = button->gameObject();
@@ -141,6 +141,7 @@ HouseAdScreen::Card& HouseAdScreen::CardOf(AdFormat format) {
 
 void HouseAdScreen::Fill(Card& card, int promo) {
   const Activity& p = PromoOf(promo);
+  card.activity = &p;
   card.title->SetText(p.promo.title);
   card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.promo.subtitle);
   auto picture = *p.promo.picture ? UiFactory::Picture(p.promo.picture) : nullptr;
@@ -195,6 +196,12 @@ void HouseAdScreen::CloseCard() {
   if (!card_ || !card_->close || !card_->close->activeSelf()) return;
   SoundManager::Play(SoundManager::Sound::Click);
   Finish(false);
+}
+
+void HouseAdScreen::PlayCard() {
+  const Activity* activity = card_ ? card_->activity : nullptr;
+  CloseCard();
+  if (activity && !card_) OpenActivity(*activity);
 }
 
 void HouseAdScreen::Finish(bool rewardEarned) {

@@ -6,7 +6,9 @@
 // A card blocks every touch below it. Its close button ("CloseAd") shows at once, except on
 // an interstitial, where it comes after the network's close delay. The rewarded card counts
 // down ("Countdown") and then reports the reward and closes itself; closed earlier, it
-// grants nothing. Escape (the back key) closes a card whenever its close button shows.
+// grants nothing. Escape (the back key) closes a card whenever its close button shows. The
+// "Let's play!" button ("Play") of the other cards closes the card and opens the activity it
+// shows, unless the child is on the way into that activity already.
 // Lives for the whole run; pause notices reach the network as background/foreground.
 #include <string>
 
@@ -25,6 +27,8 @@ class RectTransform;
 
 namespace Plumwick {
 
+struct Activity;
+
 class HouseAdScreen : public engine::Component {
  public:
   static HouseAdScreen* Create();
@@ -36,6 +40,8 @@ class HouseAdScreen : public engine::Component {
   void Dismiss(HouseAdNetwork::HouseAd* ad);
   // The child closes the card (the close button or Escape).
   void CloseCard();
+  // "Let's play!": closes the card and opens its activity.
+  void PlayCard();
 
  protected:
   void Update() override;
@@ -47,6 +53,7 @@ class HouseAdScreen : public engine::Component {
     engine::Ref<engine::Object> root, close, countdown, wait;
     engine::Ref<engine::ui::Text> title, subtitle, count, waitCount;
     engine::Ref<engine::ui::Image> picture, icon, iconBack;
+    const Activity* activity = nullptr;  // the one it shows
   };
 
   void Build();

@@ -1,7 +1,11 @@
 #include "ui/Activities.h"
 
 #include <algorithm>
+#include <string>
 
+#include "common/SetDisablePanel.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "ui/Theme.h"
 
 namespace Plumwick {
@@ -32,6 +36,20 @@ const std::vector<const Activity*>& PromotedActivities() {
     return rows;
   }();
   return promoted;
+}
+
+void OpenActivity(const Activity& activity) {
+  SetDisablePanel* handover = SetDisablePanel::instance.get();
+  const engine::Scene* active = engine::SceneManager::GetActiveScene();
+  const std::string scene = activity.scene ? activity.scene : "New";
+  if (activity.scene ? active && active->name() == scene : handover && handover->typeOfImage == activity.list) return;
+  if (!handover) {
+    engine::SceneManager::LoadScene(scene);
+    return;
+  }
+  // The home menu opens the list of the handover at its start.
+  handover->typeOfImage = activity.scene ? TypeOfImage::Default : activity.list;
+  handover->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
 }
 
 }  // namespace Plumwick

@@ -2,7 +2,7 @@
 // The app's activities, one row each: the scene it opens (or the home menu's picture list),
 // its home button and more-games card (label, icon, colour), and its house-ad card. The home
 // menu, the house ads and the content test read this table; the scene registry builds each
-// scene by its name.
+// scene by its name; the house cards open an activity through OpenActivity.
 #include <vector>
 
 #include "common/TypeOfImage.h"
@@ -31,5 +31,9 @@ struct Activity {
 const std::vector<Activity>& Activities();
 // The activities with a house-ad card, in their turn.
 const std::vector<const Activity*>& PromotedActivities();
+// Takes the child to the activity behind the curtain: its scene, or the home menu on its
+// picture list. Nothing when the child is in it or on the way into it already (its scene is
+// the active one, or its list is the one the child came from).
+void OpenActivity(const Activity& activity);
 
 }  // namespace Plumwick

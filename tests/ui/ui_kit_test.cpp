@@ -4,6 +4,8 @@
 // veil closes it, and a layout is laid out again when the window changes shape.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/AppHarness.h"
+#include "common/SetDisablePanel.h"
+#include "ui/Activities.h"
 #include "ui/PopupPanel.h"
 #include "ui/PressFeedback.h"
 #include "ui/ResponsiveLayout.h"
@@ -140,6 +144,43 @@ TEST_F(UiKit, ALayoutIsLaidOutAgainWhenTheWindowChangesShape) {
   EXPECT_TRUE(Plumwick::ResponsiveLayout::IsLandscape(laidOut[1]));
   app.Frames(3);
   EXPECT_EQ(laidOut.size(), 2u);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+const Plumwick::Activity& ActivityNamed(const std::string& name) {
+  for (const Plumwick::Activity& activity : Plumwick::Activities())
+    if (activity.name == name) return activity;
+  ADD_FAILURE() << "no activity " << name;
+  return Plumwick::Activities().front();
+}
+
+// A house card's "Let's play!" goes to its activity: a scene, or the home menu on a picture
+// list; the activity the child is in, or on the way into, stays as it is.
+TEST(OpenActivity, GoesToTheActivityUnlessTheChildIsInItAlready) {
+  testsupport::AppHarness app({.scene = "FireWorks"});
+  app.Seconds(1);
+  Plumwick::OpenActivity(ActivityNamed("FireWorks"));
+  app.Seconds(1);
+  EXPECT_EQ(app.SceneName(), "FireWorks");
+  EXPECT_FALSE(Plumwick::SetDisablePanel::instance->isBlocking()) << "no curtain for nothing";
+
+  Plumwick::OpenActivity(ActivityNamed("MemoryGame"));
+  app.Seconds(2);
+  EXPECT_EQ(app.SceneName(), "MemoryGame");
+
+  Plumwick::OpenActivity(ActivityNamed("GlowColoring"));
+  app.Seconds(3);
+  ASSERT_EQ(app.SceneName(), "New");
+  EXPECT_TRUE(app.RectOf("GlowScroll")) << "the home menu opens on the glow list";
+  Plumwick::OpenActivity(ActivityNamed("GlowColoring"));
+  app.Seconds(1);
+  EXPECT_TRUE(app.RectOf("GlowScroll"));
+  EXPECT_FALSE(Plumwick::SetDisablePanel::instance->isBlocking());
 }
 
 }  // namespace
