@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "glow/GlowLayer.h"
+#include "glow/GlowSnapshot.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
@@ -77,7 +78,8 @@ int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject(
 
 void GlowManager::Update() {
   if (layer && layer->NeedsFit()) ForgetLines();
-  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) Back();
+  if (snapshot && snapshot->isProcessing) return;
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt() && !(snapshot && snapshot->Back())) Back();
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Glow tracing ("Glow"): the child traces the chosen glow picture with neon strokes, picks
-// pens from the 31-colour palette (the gradient pen first), takes strokes back and clears.
+// pens from the 31-colour palette (the gradient pen first), takes strokes back, clears, and
+// takes a snapshot to save or share (GlowSnapshot, on the same object).
 //
 // Every stroke is one child of this object, "White line" (the core), with its coloured line
 // "Color line" as its own child; the coloured line is the wider soft glow, drawn under the
@@ -30,6 +31,7 @@ class SpriteRenderer;
 namespace Plumwick {
 
 class GlowLayer;
+class GlowSnapshot;
 class Line;
 
 class GlowManager : public engine::Component, public GlowPens {
@@ -61,6 +63,7 @@ class GlowManager : public engine::Component, public GlowPens {
   std::shared_ptr<engine::Material> CoreMaterial;
   engine::Ref<engine::ui::Image> Border;
   engine::Ref<GlowLayer> layer;
+  engine::Ref<GlowSnapshot> snapshot;  // the picture kept: Save, Share, Draw more
 
   void Setup();
   void GeneratColor();

@@ -5,9 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowManager.h"
 #include "glow/GlowScenery.h"
+#include "glow/GlowSharePanel.h"
+#include "glow/GlowSnapshot.h"
+#include "share/ShareManager.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -20,9 +24,10 @@ void Buttons(engine::Object* canvas, GlowManager& manager) {
   const engine::Ref<GlowManager> m = &manager;
   GlowScenery::ToolButton(canvas, "Back", "home", Theme::White, {0, 1}, {kMargin + 80, -kMargin - 80},
                           [m] { if (m) m->Back(); }, &manager);
-  GlowScenery::ToolButton(canvas, "ClearLine", "clear", Theme::Coral, {1, 1}, {-kMargin - 80, -kMargin - 80},
+  // The camera button comes first on the right (BuildGlowSnapshot), as in Neon.
+  GlowScenery::ToolButton(canvas, "ClearLine", "clear", Theme::Coral, {1, 1}, {-kMargin - 270, -kMargin - 80},
                           [m] { if (m) m->ClearLine(); }, &manager);
-  GlowScenery::ToolButton(canvas, "Undo", "undo", Theme::Sky, {1, 1}, {-kMargin - 270, -kMargin - 80},
+  GlowScenery::ToolButton(canvas, "Undo", "undo", Theme::Sky, {1, 1}, {-kMargin - 460, -kMargin - 80},
                           [m] { if (m) m->Undo(); }, &manager);
 }
 
@@ -47,14 +52,17 @@ void BuildGlowScene(engine::Scene&) {
   manager->glowBackGround = GlowScenery::Picture("glowBackGround");
   manager->GlowBrushPrefab = GlowScenery::Pen;
 
-  Buttons(canvas, *manager);
-  const GlowScenery::PenRow row = GlowScenery::MakeDock(canvas, 0);
+  engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
+  engine::Object* panel = UiFactory::Rect(canvas, "MainPanel", Place::Fill())->gameObject();
+  Buttons(panel, *manager);
+  const GlowScenery::PenRow row = GlowScenery::MakeDock(panel, 0);
   manager->ColorRect = row.content;
   manager->Border = row.border;
   // The pens are there before the start-up routine waits for them.
   manager->GeneratColor();
   manager->MakePens();
   GlowScenery::LayOutPens(row.content);
+  manager->snapshot = BuildGlowSnapshot(canvas, manager->gameObject(), panel);
 }
 
 }  // namespace Plumwick

@@ -8,7 +8,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "glow/LineCreator.h"
+#include "glow/GlowScenery.h"
+#include "glow/GlowSnapshot.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -68,7 +69,19 @@ void Arrange(engine::ui::RectTransform* card, engine::ui::RectTransform* title, 
 
 }  // namespace
 
-void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
+GlowSnapshot* BuildGlowSnapshot(engine::Object* canvas, engine::Object* controller, engine::Object* mainPanel) {
+  constexpr float kMargin = 40;
+  auto* snapshot = controller->AddComponent<GlowSnapshot>();
+  snapshot->MainPanel = mainPanel;
+  snapshot->ShareBordure = UiFactory::Rect(
+      canvas, "ShareBordure",
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (GlowScenery::DockHeight - GlowScenery::TopBar) / 2},
+       {-2 * kMargin, -GlowScenery::TopBar - GlowScenery::DockHeight - kMargin}});
+  const engine::Ref<GlowSnapshot> owner = snapshot;
+  snapshot->SaveButon = GlowScenery::ToolButton(mainPanel, "Takescreenshot", "camera", Theme::Sunflower, {1, 1},
+                                                {-kMargin - 80, -kMargin - 80}, [owner] { if (owner) owner->Takescreenshot(); },
+                                                snapshot);
+
   // Nothing under the panel is drawn on; only its buttons leave it.
   auto* card = UiFactory::Popup(canvas, "SharePanel", Theme::Dim, Place::Centered({1000, 1600}), Theme::Night,
                                 Theme::CardRadius, false);
@@ -83,13 +96,12 @@ void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
   engine::Object* picture = UiFactory::Rect(box->gameObject(), "ShareRawimage", Place::Fill(16))->gameObject();
   auto* raw = picture->AddComponent<engine::ui::RawImage>();
   raw->raycastTarget = false;
-  creator.ShareRawimage = raw;
+  snapshot->ShareRawimage = raw;
 
-  const engine::Ref<LineCreator> owner = &creator;
   const Buttons buttons{
-      Action(face, "SaveScreenshot", "gallery", "Save", Theme::Mint, [owner] { if (owner) owner->SaveScreenshot(); }, &creator),
-      Action(face, "ShareScreenshot", "share", "Share", Theme::Sky, [owner] { if (owner) owner->ShareScreenshot(); }, &creator),
-      Action(face, "BackToDraw", "glow", "Draw more", Theme::Violet, [owner] { if (owner) owner->BackToDraw(); }, &creator),
+      Action(face, "SaveScreenshot", "gallery", "Save", Theme::Mint, [owner] { if (owner) owner->SaveScreenshot(); }, snapshot),
+      Action(face, "ShareScreenshot", "share", "Share", Theme::Sky, [owner] { if (owner) owner->ShareScreenshot(); }, snapshot),
+      Action(face, "BackToDraw", "glow", "Draw more", Theme::Violet, [owner] { if (owner) owner->BackToDraw(); }, snapshot),
   };
 
   auto* fit = root->AddComponent<ResponsiveLayout>();
@@ -100,7 +112,8 @@ void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
   fit->layout = [cardRect, titleRect, previewRect, buttons](Vec2 size) {
     Arrange(cardRect, titleRect, previewRect, buttons, size);
   };
-  creator.SharePanel = root;
+  snapshot->SharePanel = root;
+  return snapshot;
 }
 
 }  // namespace Plumwick

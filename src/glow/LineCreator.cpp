@@ -19,7 +19,7 @@
 #include "engine/ui/UiTweens.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
-#include "share/ShareChooser.h"
+#include "glow/GlowSnapshot.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
@@ -72,7 +72,7 @@ bool LineCreator::IsPointerOverUIObject() const { return PointerOverUi(); }
 
 void LineCreator::Update() {
   if (layer && layer->NeedsFit()) EndStroke();
-  if (isProcessing) return;
+  if (snapshot && snapshot->isProcessing) return;
   Keys();
   const auto* events = engine::ui::EventSystem::current();
   if (IsPointerOverUIObject() || (events && events->currentSelectedGameObject())) {
@@ -102,13 +102,7 @@ void LineCreator::Update() {
 
 void LineCreator::Keys() {
   if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) {
-    if (ShareChooser* chooser = ShareChooser::current()) {
-      chooser->Cancel();
-    } else if (SharePanel && SharePanel->activeSelf()) {
-      BackToDraw();
-    } else {
-      BackScene();
-    }
+    if (!snapshot || !snapshot->Back()) BackScene();
   }
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
 }

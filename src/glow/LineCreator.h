@@ -10,9 +10,8 @@
 // down; when it ends it is drawn once into the GlowLayer.
 //
 // Lifecycle: Awake publishes `instance`; Start shows the picture (a glow picture chosen from
-// the glow list; none when the child came to draw freely) and opens the curtain; Update runs the stroke steps (and Escape, Ctrl+Z). Snapshot: Takescreenshot
-// hides MainPanel, waits for the end of the frame, reads the ShareBordure rectangle of the
-// screen into `screenshot` and shows SharePanel.
+// the glow list; none when the child came to draw freely) and opens the curtain; Update runs the stroke steps (and Escape, Ctrl+Z). The snapshot and
+// its share panel are the GlowSnapshot on the same object.
 #include <memory>
 #include <vector>
 
@@ -26,12 +25,9 @@
 
 namespace engine {
 class Material;
-class Texture;
 class SpriteRenderer;
 namespace ui {
 class Image;
-class RawImage;
-class RectTransform;
 }  // namespace ui
 }  // namespace engine
 
@@ -39,6 +35,7 @@ namespace Plumwick {
 
 class GlowLayer;
 class GlowLine;
+class GlowSnapshot;
 
 class LineCreator : public engine::Component, public GlowPens {
  public:
@@ -66,15 +63,9 @@ class LineCreator : public engine::Component, public GlowPens {
   engine::Ref<engine::Object> PenParent;  // its children are the pens
   engine::Ref<engine::ui::Image> Border;
   engine::Prefab animationprefab;
-  engine::Ref<engine::Object> MainPanel;
-  bool isProcessing = false;
-  engine::Ref<engine::Object> SaveButon;
   engine::Ref<engine::SpriteRenderer> DrawImage;
-  engine::Ref<engine::ui::RawImage> ShareRawimage;
-  engine::Ref<engine::Object> SharePanel;
-  engine::Ref<engine::ui::RectTransform> ShareBordure;
-  std::shared_ptr<engine::Texture> screenshot;
   engine::Ref<GlowLayer> layer;
+  engine::Ref<GlowSnapshot> snapshot;
 
   void Clear();
   void Undo();
@@ -82,10 +73,6 @@ class LineCreator : public engine::Component, public GlowPens {
   void _RandomColor();
   void _GradientColor();
   void BrushMode();
-  void Takescreenshot();
-  void SaveScreenshot();
-  void ShareScreenshot();
-  void BackToDraw();
   void BackScene();
   bool IsPointerOverUIObject() const;
   // The strokes: the direct children not taken back.
@@ -108,7 +95,6 @@ class LineCreator : public engine::Component, public GlowPens {
   void EndStroke();
   void RaiseStartingPen();
   void Keys();
-  engine::Routine Snapshot();
 };
 
 }  // namespace Plumwick

@@ -10,6 +10,7 @@
 #include "glow/GlowLine.h"
 #include "glow/GlowScenery.h"
 #include "glow/GlowSharePanel.h"
+#include "glow/GlowSnapshot.h"
 #include "glow/LineCreator.h"
 #include "share/ShareManager.h"
 #include "ui/Theme.h"
@@ -27,13 +28,10 @@ void TopBar(engine::Object* panel, LineCreator& creator) {
   const engine::Ref<LineCreator> c = &creator;
   GlowScenery::ToolButton(panel, "BackScene", "home", Theme::White, {0, 1}, {kMargin + 80, -kMargin - 80},
                           [c] { if (c) c->BackScene(); }, &creator);
-  engine::Object* save = GlowScenery::ToolButton(panel, "Takescreenshot", "camera", Theme::Sunflower, {1, 1},
-                                                 {-kMargin - 80, -kMargin - 80}, [c] { if (c) c->Takescreenshot(); }, &creator);
   GlowScenery::ToolButton(panel, "Clear", "clear", Theme::Coral, {1, 1}, {-kMargin - 270, -kMargin - 80},
                           [c] { if (c) c->Clear(); }, &creator);
   GlowScenery::ToolButton(panel, "Undo", "undo", Theme::Sky, {1, 1}, {-kMargin - 460, -kMargin - 80},
                           [c] { if (c) c->Undo(); }, &creator);
-  creator.SaveButon = save;
 }
 
 void PenRow(engine::Object* panel, LineCreator& creator) {
@@ -71,19 +69,13 @@ void BuildNeonScene(engine::Scene&) {
   creator->layer = layer;
   creator->DrawImage = GlowScenery::Picture("DrawImage");
 
-  // The snapshot's frame: the drawing between the bars.
-  creator->ShareBordure = UiFactory::Rect(
-      canvas, "ShareBordure",
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (GlowScenery::DockHeight - GlowScenery::TopBar) / 2},
-       {-2 * kMargin, -GlowScenery::TopBar - GlowScenery::DockHeight - kMargin}});
   engine::Object* panel = UiFactory::Rect(canvas, "MainPanel", Place::Fill())->gameObject();
-  creator->MainPanel = panel;
   TopBar(panel, *creator);
   // Drawing goes on under the hint.
   UiFactory::Label(panel, "Hint", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, GlowScenery::DockHeight + 30}, {1000, 100}},
                    "Draw with your finger!", 56, Theme::White.WithAlpha(0.55f))->raycastTarget = false;
   PenRow(panel, *creator);
-  BuildGlowSharePanel(canvas, *creator);
+  creator->snapshot = BuildGlowSnapshot(canvas, creator->gameObject(), panel);
 }
 
 }  // namespace Plumwick

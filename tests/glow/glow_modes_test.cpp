@@ -14,6 +14,7 @@
 #include "glow/GlowLine.h"
 #include "glow/GlowManager.h"
 #include "glow/LineCreator.h"
+#include "glow/GlowSnapshot.h"
 #include "glow/SetGlowColor.h"
 #include "support/AppHarness.h"
 
@@ -131,7 +132,7 @@ TEST(Neon, ThePenAChildChoosesIsTheColourDrawn) {
 // The snapshot's size comes from the frame's corners truncated to whole pixels.
 TEST(Neon, TheSnapshotSizeComesFromTruncatedCorners) {
   auto app = Start("Neon");
-  LineCreator* creator = LineCreator::instance.get();
+  GlowSnapshot* creator = LineCreator::instance->snapshot.get();
   engine::ui::RectTransform* frame = creator->ShareBordure.get();
   frame->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   frame->SetAnchoredPosition({0.7f, 0.4f});

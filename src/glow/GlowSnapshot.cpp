@@ -1,4 +1,5 @@
-// LineCreator: the snapshot of the drawing and its share panel.
+#include "glow/GlowSnapshot.h"
+
 #include <cmath>
 
 #include "common/SoundManager.h"
@@ -9,7 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "glow/LineCreator.h"
+#include "share/ShareChooser.h"
 #include "share/ShareManager.h"
 
 namespace Plumwick {
@@ -32,12 +33,12 @@ void FitPreview(engine::ui::RawImage& preview, int width, int height) {
 
 }  // namespace
 
-void LineCreator::Takescreenshot() {
+void GlowSnapshot::Takescreenshot() {
   if (isProcessing) return;
   StartRoutine(Snapshot());
 }
 
-engine::Routine LineCreator::Snapshot() {
+engine::Routine GlowSnapshot::Snapshot() {
   isProcessing = true;
   SoundManager::Play(SoundManager::Sound::ScreenShots);
   Show(MainPanel, false);
@@ -63,21 +64,31 @@ engine::Routine LineCreator::Snapshot() {
   isProcessing = false;
 }
 
-void LineCreator::SaveScreenshot() {
+void GlowSnapshot::SaveScreenshot() {
   // The share manager plays ScreenshotSaved with the save itself.
   Show(SharePanel, false);
   Show(MainPanel, true);
   if (ShareManager::instance && screenshot) ShareManager::instance->SaveToGallery(screenshot);
 }
 
-void LineCreator::ShareScreenshot() {
+void GlowSnapshot::ShareScreenshot() {
   SoundManager::Play(SoundManager::Sound::ScreenshotShared);
   Show(SharePanel, false);
   Show(MainPanel, true);
   if (ShareManager::instance && screenshot) ShareManager::instance->ShareYourArt(screenshot);
 }
 
-void LineCreator::BackToDraw() {
+bool GlowSnapshot::Back() {
+  if (ShareChooser* chooser = ShareChooser::current()) {
+    chooser->Cancel();
+    return true;
+  }
+  if (!SharePanel || !SharePanel->activeSelf()) return false;
+  BackToDraw();
+  return true;
+}
+
+void GlowSnapshot::BackToDraw() {
   SoundManager::Play(SoundManager::Sound::Click);
   Show(SharePanel, false);
   Show(MainPanel, true);
