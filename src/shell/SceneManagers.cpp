@@ -11,18 +11,21 @@ namespace Plumwick {
 
 void SceneManagers::Neon() {
   Scene = "Neon";
+  cameFrom_ = TypeOfImage::Glow;
   StartRoutine(Switch());
 }
 
 void SceneManagers::ColorByNumber() {
   Shake(ColorBynumber.get());
   Scene = "ColorByNumber";
+  cameFrom_ = TypeOfImage::Default;
   StartRoutine(Switch());
 }
 
 void SceneManagers::MemoryGame() {
   Shake(Memory.get());
   Scene = "MemoryGame";
+  cameFrom_ = TypeOfImage::Default;
   StartRoutine(Switch());
 }
 
@@ -33,7 +36,9 @@ void SceneManagers::Shake(engine::ui::Button* button) {
 engine::Routine SceneManagers::Switch() {
   SoundManager::Play(SoundManager::Sound::Click);
   if (SetDisablePanel::instance) {
-    SetDisablePanel::instance->typeOfImage = TypeOfImage::Default;
+    SetDisablePanel::instance->typeOfImage = cameFrom_;
+    // Free drawing from the glow list: back there on leaving, on a blank page (no picture).
+    if (cameFrom_ == TypeOfImage::Glow) SetDisablePanel::instance->SelectedImageID = kNoPicture;
     // The curtain closes (and blocks input) during the wait, so this change fades like every other.
     SetDisablePanel::instance->FadeOut([] {});
   }

@@ -211,7 +211,7 @@ TEST_F(HomeMenuTest, FreeDrawingSwitchesToNeonAfterTheClick) {
   SetDisablePanel::instance->typeOfImage = TypeOfImage::Glow;
   Open("GlowColoring");
   app->Click("GlowScroll/Neon");
-  EXPECT_EQ(SetDisablePanel::instance->typeOfImage, TypeOfImage::Default);
+  EXPECT_EQ(SetDisablePanel::instance->typeOfImage, TypeOfImage::Glow) << "the list to come back to";
   EXPECT_TRUE(CurtainBlocks());
   app->Seconds(0.4f);
   EXPECT_EQ(app->SceneName(), "New") << "waits 0.5 s so the click is heard";
