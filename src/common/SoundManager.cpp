@@ -98,7 +98,7 @@ void SoundManager::LoadClips(const std::string& folder) {
 }
 
 void SoundManager::PlaySfx(Sound audioIndex, engine::Object* Parent) {
-  if (EffectMuet) return;
+  if (EffectMuet || sceneMute) return;
   switch (audioIndex) {
 #define PLUMWICK_SOUND_PLAY(name, value, clip, channel, variants) \
   case Sound::name: PlayOn(Channel::channel, clip, Parent); return;

@@ -61,6 +61,9 @@ class SoundManager : public engine::Component {
   static inline engine::Ref<SoundManager> instance;
 
   bool EffectMuet = false;
+  // A scene whose own settings switch its sounds off sets this to a component of its own:
+  // while that lives, no effect plays; it ends with the scene.
+  static inline engine::Ref<engine::Component> sceneMute;
   GlobalSound globalSound;
   ToolSound toolSound;
   FireWorksSound fireWorksSound;

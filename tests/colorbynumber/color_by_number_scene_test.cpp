@@ -255,6 +255,34 @@ TEST_F(ColorByNumberSceneTest, ASlowPressColoursAndOnlyAPressThatMovedDoesNot) {
   EXPECT_EQ(coloured(), 1u) << "a press held two seconds still colours";
 }
 
+// "Sounds: Off" in the mode's settings silences every sound of the mode: the fills, the
+// colour choices, the victory and the clicks; leaving the mode gives the sounds back.
+TEST_F(ColorByNumberSceneTest, SoundsOffSilencesEverySoundOfTheMode) {
+  Open();
+  app->Click("Settings");
+  app->Seconds(1);
+  app->Click("Sounds/Switch");
+  app->Seconds(0.5f);
+  app->Key("Escape");
+  app->Seconds(1);
+  Play("ladybug");
+  app->audio().Clear();
+  const auto colours = static_cast<int32_t>(Game()->ActiveLevelData()->LevelFileData()->colors.size());
+  for (int32_t c = 0; c < colours; ++c) Colour(c);
+  app->Seconds(1);
+  ASSERT_TRUE(Level("ladybug")->LevelSaveData()->isCompleted);
+  app->Click("Done");
+  app->Seconds(1);
+  EXPECT_TRUE(app->audio().plays().empty()) << app->audio().plays().front().clip;
+  app->Key("Escape");
+  app->Seconds(2.5f);
+  ASSERT_EQ(app->SceneName(), "New");
+  app->audio().Clear();
+  app->Click("FullColoring");
+  app->Seconds(0.5f);
+  EXPECT_EQ(app->audio().PlayCount("Click"), 1) << "the home menu is not silenced";
+}
+
 TEST_F(ColorByNumberSceneTest, EscapeClosesPopupsFirstThenWalksBackToTheHomeMenu) {
   Open();
   Play("ladybug");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -18,7 +19,12 @@ engine::Routine PlayLater(engine::Ref<engine::AudioSource> source, float delay) 
 void SoundManagerBynumber::Awake() {
   SaveableManager::Awake();
   InitSave();
+  MuteEffects();
 }
+
+// "Sounds: Off" means every sound of the mode: the game's effects (fills, colours, the
+// victory) and the kit's clicks go through the app's sound manager.
+void SoundManagerBynumber::MuteEffects() { SoundManager::sceneMute = IsSoundEffectsOn ? nullptr : this; }
 
 void SoundManagerBynumber::Start() {
   for (const SoundInfo& info : soundInfos)
@@ -80,6 +86,7 @@ void SoundManagerBynumber::SetSoundTypeOnOff(SoundType type, bool isOn) {
   bool& flag = type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn;
   if (flag == isOn) return;
   flag = isOn;
+  MuteEffects();
   if (!isOn) {
     Stop(type);
     return;

@@ -1,7 +1,7 @@
 #pragma once
 // The color-by-number scene's own sounds: its music loop and its button clicks (the short
-// effects of the game go through the app-wide SoundManager). Music and effects can each be
-// switched off; both switches are saved as "sound_manager" ({"is_music_on", "is_sound_effects_on"},
+// effects of the game go through the app-wide SoundManager, which the effects switch mutes
+// too while this scene lives). Music and effects can each be switched off; both switches are saved as "sound_manager" ({"is_music_on", "is_sound_effects_on"},
 // both on when nothing is saved).
 //
 // Lifecycle: Awake registers with the save manager and loads the switches; Start plays every
@@ -59,6 +59,7 @@ class SoundManagerBynumber : public SaveableManager<SoundManagerBynumber> {
   void Update() override;
 
  private:
+  void MuteEffects();
   template <class Match>
   void StopWhere(Match match);
 
