@@ -206,7 +206,9 @@ int App::Main(const std::vector<std::string>& args) {
   if (auto* script = host.script()) {
     status = script->exitStatus();
     if (!script->finished() && status == 0) {
-      std::cerr << "plumwick: the script did not finish within --quit-after\n";
+      std::cerr << (host.quitRequested() ? "plumwick: the script was stopped before its end: the app was asked to quit "
+                                           "(a signal such as SIGTERM, Ctrl+C or the window closed)\n"
+                                         : "plumwick: the script did not finish within --quit-after\n");
       status = 1;
     }
   }
