@@ -95,9 +95,8 @@ nlohmann::ordered_json SoundManagerBynumber::Save() {
 
 bool SoundManagerBynumber::LoadSaveData(bool exists, const nlohmann::json& saveData) {
   JsonReader read;
-  auto flag = [&](const char* key) { return !exists || !saveData.contains(key) || read.Bool(saveData, key); };
-  IsMusicOn = flag("is_music_on");
-  IsSoundEffectsOn = flag("is_sound_effects_on");
+  IsMusicOn = !exists || !saveData.contains("is_music_on") || read.Bool(saveData, "is_music_on");
+  IsSoundEffectsOn = !exists || !saveData.contains("is_sound_effects_on") || read.Bool(saveData, "is_sound_effects_on");
   return !read.misshapen();
 }
 
