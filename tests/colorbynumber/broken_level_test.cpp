@@ -1,6 +1,6 @@
-// A level file damaged on the device, as a child meets it: the app goes on, the game screen
-// shows a friendly card with the way back instead of aborting or staying blank, and the log
-// says why.
+// A level file damaged on the device, as a child meets it: the app goes on, its library card
+// shows a faded picture mark, the game screen a friendly card with the way back instead of
+// aborting or staying blank, and the log says why.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -71,6 +71,8 @@ TEST_P(BrokenLevelTest, ShowsAFriendlyCardWithTheWayBack) {
   AssetsWithBrokenLevel assets("ladybug", GetParam().bytes());
   AppHarness app({.scene = "ColorByNumber", .assetsDir = assets.str()});
   app.Seconds(1);
+  EXPECT_TRUE(Shown(app, "LevelListItem ladybug/brokenIndicator")) << "a picture mark, not a blank card";
+  EXPECT_FALSE(Shown(app, "LevelListItem fish/brokenIndicator"));
   app.Click("LevelListItem ladybug");
   app.Seconds(1.5f);
   ASSERT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
