@@ -8,7 +8,6 @@
 // level played, and reports the wallet.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +31,7 @@
 #include "engine/core/Object.h"
 #include "shell/CoinManager.h"
 #include "support/AppHarness.h"
+#include "support/Spawn.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -157,51 +157,27 @@ class Player {
   _exit(0);
 }
 
+// This test, forked: the child runs body(write end of a pipe) and never returns.
 class Child {
  public:
   template <class Body>
   explicit Child(Body body) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
       close(fds[0]);
       body(fds[1]);
     }
     close(fds[1]);
-    fd_ = fds[0];
-  }
-  ~Child() {
-    if (pid_ > 0) Kill();
-    if (fd_ >= 0) close(fd_);
+    process_ = testsupport::PipedChild(pid, fds[0]);
   }
   // The next line, or empty when the child ended or the time ran out.
-  std::string Line(Clock::time_point deadline) {
-    for (;;) {
-      if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
-        std::string line = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return line;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      pollfd p{fd_, POLLIN, 0};
-      if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return "";
-      char chunk[4096];
-      const ssize_t n = read(fd_, chunk, sizeof chunk);
-      if (n <= 0) return "";
-      buffer_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
+  std::string Line(Clock::time_point deadline) { return process_.NextLine(deadline).value_or(""); }
+  void Kill() { process_.Kill(); }
 
  private:
-  pid_t pid_ = -1;
-  int fd_ = -1;
-  std::string buffer_;
+  testsupport::PipedChild process_;
 };
 
 struct Step {
