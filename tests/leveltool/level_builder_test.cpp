@@ -94,6 +94,46 @@ TEST(LevelBuilder, AnOutlineGivenAsTheColouredPictureIsRefused) {
   EXPECT_EQ(level.colors.size(), 16u);
 }
 
+// A region a small finger cannot hit is refused by name and place, so the drawing can be
+// mended; the same picture at half the width halves the sizes and is refused the same way.
+// Specks left where lines meet are not regions at all.
+TEST(LevelBuilder, ARegionToColourTooSmallToTapIsRefusedByName) {
+  const auto colour = [](int i) { return Rgba{static_cast<uint8_t>(10 * (i % 20) + 50), 140, 200, 255}; };
+  struct Case { int cell; int tiny; const char* named; };
+  const Case cases[] = {{64, 9, "x 10..18, y 10..18, 81 pixels"}, {32, 5, "x 5..9, y 5..9, 25 pixels"}};
+  for (const Case& c : cases) {
+    PngImage lines = Squares(16, c.cell, [](int) { return Rgba{255, 255, 255, 255}; });
+    PngImage colours = Squares(16, c.cell, colour);
+    const int from = c.cell == 64 ? 9 : 4, to = from + c.tiny + 1;  // a dark box round a tiny square
+    for (int t = from; t <= to; ++t)
+      for (PngImage* image : {&lines, &colours})
+        for (int at : {from * image->width + t, to * image->width + t, t * image->width + from, t * image->width + to})
+          image->pixels[static_cast<size_t>(at)] = Rgba{20, 20, 20, 255};
+    EXPECT_THROW(
+        {
+          try {
+            leveltool::BuildLevel(lines, colours, 113, 16);
+          } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("under the smallest tappable region"), std::string::npos) << e.what();
+            throw;
+          }
+        },
+        std::runtime_error)
+        << c.cell;
+    const PngImage plain = Squares(16, c.cell, colour);
+    EXPECT_EQ(leveltool::BuildLevel(Squares(16, c.cell, [](int) { return Rgba{255, 255, 255, 255}; }), plain, 113, 16)
+                  .regions.size(),
+              256u);
+  }
+  // A three-pixel speck between lines joins the lines.
+  PngImage lines = Squares(16, 64, [](int) { return Rgba{255, 255, 255, 255}; });
+  for (int x = 20; x < 25; ++x)
+    for (int y = 20; y < 25; ++y)
+      if (x == 20 || x == 24 || y == 20 || y == 24) lines.pixels[static_cast<size_t>(y * lines.width + x)] = Rgba{20, 20, 20, 255};
+  EXPECT_EQ(leveltool::BuildLevel(lines, Squares(16, 64, colour), 113, 16).regions.size(), 256u);
+}
+
 // As the build runs it: the outline picture given as the coloured one ends with status 1, a
 // clear line, and no level file.
 TEST(LevelBuilder, TheToolRefusesAPictureWithoutColoursAndWritesNothing) {
@@ -112,7 +152,7 @@ TEST(LevelBuilder, TheToolRefusesAPictureWithoutColoursAndWritesNothing) {
   const int status = std::system(command.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(engine::Files::ReadAllText(dir.str() + "/err.txt"),
-            "leveltool: the coloured picture has no colours in its regions (is it the outline picture?)\n");
+            "leveltool: l: the coloured picture has no colours in its regions (is it the outline picture?)\n");
   EXPECT_FALSE(std::filesystem::exists(geometry));
 }
 

@@ -6,16 +6,19 @@
 #include "RegionColors.h"
 #include "RegionMap.h"
 #include "RegionMesher.h"
+#include "RegionRules.h"
 
 namespace leveltool {
 
-Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const PngImage& colors, int minRegion,
-                                                    int maxColors) {
-  const auto map = RegionMap::FromLines(lines, minRegion);
+Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const PngImage& colors,
+                                                    int smallestRegion, int maxColors) {
+  const int smallest = ScaledArea(smallestRegion, lines.width);
+  const auto map = RegionMap::FromLines(lines, SpeckArea(smallest));
   if (map.regionCount == 0) throw std::runtime_error("the line picture has no region large enough to tap");
   const auto coloring = RegionColors::From(map, colors, maxColors);
   if (coloring.palette.empty())
     throw std::runtime_error("the coloured picture has no colours in its regions (is it the outline picture?)");
+  RequireTappableRegions(map, coloring.colorIndex, coloring.palette, smallest);
   Plumwick::PictureColoring::LevelFileData level;
   level.imageWidth = map.width;
   level.imageHeight = map.height;

@@ -1,0 +1,30 @@
+#pragma once
+// The size rule that keeps every region of a level tappable by a small finger at the fitted
+// zoom: no region to colour under the smallest area. Areas are given for a level 1024 pixels
+// wide and scale with the square of a level's width.
+#include <cstdint>
+#include <vector>
+
+#include "PngImage.h"
+#include "RegionMap.h"
+
+namespace leveltool {
+
+constexpr int ReferenceWidth = 1024;
+// A disc 12 level pixels across.
+constexpr int SmallestRegionAtReference = 113;
+
+// areaAtReference for a level of this width, at least 1.
+int ScaledArea(int areaAtReference, int width);
+
+// Light patches under this are specks the renderer leaves where lines meet or thin out; they
+// join the lines instead of becoming regions.
+inline int SpeckArea(int smallestRegion) { return smallestRegion / 4; }
+
+// Throws std::runtime_error naming the first region to colour (colorIndex >= 0) under
+// smallestRegion pixels: its number, where it lies in the picture and its colour, so the
+// drawing can be mended.
+void RequireTappableRegions(const RegionMap& map, const std::vector<int32_t>& colorIndex,
+                            const std::vector<Rgba>& palette, int smallestRegion);
+
+}  // namespace leveltool
