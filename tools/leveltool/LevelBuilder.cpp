@@ -18,14 +18,14 @@ Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const
   const auto coloring = RegionColors::From(map, colors, maxColors);
   if (coloring.palette.empty())
     throw std::runtime_error("the coloured picture has no colours in its regions (is it the outline picture?)");
-  RequireTappableRegions(map, coloring.colorIndex, coloring.palette, smallest);
   Plumwick::PictureColoring::LevelFileData level;
   level.imageWidth = map.width;
   level.imageHeight = map.height;
   for (const auto& c : coloring.palette) level.colors.emplace_back(c.r / 255.f, c.g / 255.f, c.b / 255.f, 1.f);
-  MeshRegions(map, level);
+  MeshRegions(map, lines, level);
   PlaceNumbers(map, level.regions);
   for (auto& region : level.regions) region.colorIndex = coloring.colorIndex[region.id];
+  RequireTappableRegions(level, smallest);
   return level;
 }
 

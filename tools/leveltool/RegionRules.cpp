@@ -1,6 +1,7 @@
 #include "RegionRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -12,36 +13,22 @@ int ScaledArea(int areaAtReference, int width) {
   return std::max(1, static_cast<int>(areaAtReference * scale * scale + 0.5));
 }
 
-void RequireTappableRegions(const RegionMap& map, const std::vector<int32_t>& colorIndex,
-                            const std::vector<Rgba>& palette, int smallestRegion) {
-  struct Extent {
-    long pixels = 0;
-    int x0 = 0, x1 = 0, row0 = 0, row1 = 0;
-  };
-  std::vector<Extent> extent(static_cast<size_t>(map.regionCount));
-  for (int row = 0; row < map.height; ++row)
-    for (int x = 0; x < map.width; ++x) {
-      const int32_t label = map.At(x, row);
-      if (label == RegionMap::Line) continue;
-      Extent& e = extent[static_cast<size_t>(label)];
-      if (e.pixels++ == 0) e = {1, x, x, row, row};
-      e.x0 = std::min(e.x0, x);
-      e.x1 = std::max(e.x1, x);
-      e.row1 = row;
-    }
-  std::vector<int32_t> tooSmall;
-  for (int32_t r = 0; r < map.regionCount; ++r)
-    if (colorIndex[static_cast<size_t>(r)] >= 0 && extent[static_cast<size_t>(r)].pixels < smallestRegion)
-      tooSmall.push_back(r);
+void RequireTappableRegions(const Plumwick::PictureColoring::LevelFileData& level, int smallestRegion) {
+  std::vector<const Plumwick::PictureColoring::Region*> tooSmall;
+  for (const auto& region : level.regions)
+    if (region.colorIndex >= 0 && region.Area() < smallestRegion) tooSmall.push_back(&region);
   if (tooSmall.empty()) return;
-  auto where = [&](int32_t r) {
-    const Extent& e = extent[static_cast<size_t>(r)];
-    return "region " + std::to_string(r) + " (x " + std::to_string(e.x0) + ".." + std::to_string(e.x1) + ", y " +
-           std::to_string(e.row0) + ".." + std::to_string(e.row1) + ", " + std::to_string(e.pixels) + " pixels)";
+  auto where = [&](const Plumwick::PictureColoring::Region* r) {
+    const auto& b = r->bounds;
+    const int top = level.imageHeight - 1 - b.maxY, bottom = level.imageHeight - 1 - b.minY;
+    return "region " + std::to_string(r->id) + " (x " + std::to_string(b.minX) + ".." + std::to_string(b.maxX) +
+           ", y " + std::to_string(top) + ".." + std::to_string(bottom) + ", " +
+           std::to_string(static_cast<long>(std::lround(r->Area()))) + " pixels)";
   };
-  const Rgba c = palette[static_cast<size_t>(colorIndex[static_cast<size_t>(tooSmall[0])])];
+  const engine::Color c = level.colors[static_cast<size_t>(tooSmall[0]->colorIndex)];
   char colour[8];
-  std::snprintf(colour, sizeof colour, "#%02X%02X%02X", c.r, c.g, c.b);
+  std::snprintf(colour, sizeof colour, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
   std::string text = where(tooSmall[0]) + " of colour " + colour + " is under the smallest tappable region of " +
                      std::to_string(smallestRegion) + " pixels: draw it bigger or leave it white";
   constexpr size_t Named = 8;

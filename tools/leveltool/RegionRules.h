@@ -2,11 +2,7 @@
 // The size rule that keeps every region of a level tappable by a small finger at the fitted
 // zoom: no region to colour under the smallest area. Areas are given for a level 1024 pixels
 // wide and scale with the square of a level's width.
-#include <cstdint>
-#include <vector>
-
-#include "PngImage.h"
-#include "RegionMap.h"
+#include "colorbynumber/levels/LevelFileData.h"
 
 namespace leveltool {
 
@@ -21,10 +17,9 @@ int ScaledArea(int areaAtReference, int width);
 // join the lines instead of becoming regions.
 inline int SpeckArea(int smallestRegion) { return smallestRegion / 4; }
 
-// Throws std::runtime_error naming the first region to colour (colorIndex >= 0) under
-// smallestRegion pixels: its number, where it lies in the picture and its colour, so the
-// drawing can be mended.
-void RequireTappableRegions(const RegionMap& map, const std::vector<int32_t>& colorIndex,
-                            const std::vector<Rgba>& palette, int smallestRegion);
+// Throws std::runtime_error naming the first region to colour (colorIndex >= 0) whose mesh
+// covers less than smallestRegion square pixels: its number, where it lies in the picture
+// (pixels from the top-left, as in the drawing) and its colour, so the drawing can be mended.
+void RequireTappableRegions(const Plumwick::PictureColoring::LevelFileData& level, int smallestRegion);
 
 }  // namespace leveltool
