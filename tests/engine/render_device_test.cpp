@@ -168,6 +168,29 @@ TEST_P(ScreenLayouts, RenderTargetHoldsWhatWasDrawnAndRestoresTheScreen) {
   EXPECT_FALSE(Graphics::CopyTexture(*target, wrongSize));
 }
 
+// Half-transparent colour drawn into a clear target, then the target over white: the colour
+// shows as if drawn straight onto the white, not darkened by its alpha a second time; and a
+// change to the target shows in the next draw of it.
+TEST_F(HeadlessDevice, ASemiTransparentPixelThroughARenderTargetKeepsItsColour) {
+  auto target = std::make_shared<Texture>(16, 8, true);
+  target->filterMode = FilterMode::Point;
+  const struct {
+    Color32 drawn, seen;
+  } cases[] = {{{255, 0, 0, 128}, {255, 127, 127, 255}}, {{0, 0, 255, 64}, {191, 191, 255, 255}}};
+  for (const auto& c : cases) {
+    device().SetTarget(target.get());
+    device().Clear(Color::clear());
+    Fill({0, 0, 8, 8}, c.drawn, BlendMode::Alpha);
+    device().SetTarget(nullptr);
+    device().Clear(Color::white());
+    Fill({0, 0, 16, 8}, kWhite, BlendMode::Alpha, target.get());
+    const Image screen = Screen();
+    EXPECT_TRUE(PixelIs(screen, 3, 3, c.seen, 3));
+    EXPECT_TRUE(PixelIs(screen, 7, 0, c.seen, 3)) << "the edge of what was drawn";
+    EXPECT_TRUE(PixelIs(screen, 8, 0, kWhite)) << "where the target stayed clear";
+  }
+}
+
 TEST(MaterialValues, NamedValuesKeepTheirKindAndFallBack) {
   Material m("stroke");
   auto mask = std::make_shared<Texture>(2, 2);

@@ -161,9 +161,7 @@ void LineRenderer::Draw(RenderContext& context) {
   CollectPoints();
   BuildStrip(context.buffer);
   context.buffer.Transform(context.worldToTarget);
-  context.device.snapVertices = false;
   Submit(context, materialTexture());
-  context.device.snapVertices = true;
 }
 
 }  // namespace engine
