@@ -137,6 +137,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindowSurface(SDL_Win
 
 SdlRenderDevice::~SdlRenderDevice() {
   while (!textures_.empty()) Forget(*textures_.back());
+  scaled_.Clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -195,6 +196,7 @@ void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
   RectInt dirty = texture.dirty();
   texture.ClearDirty();
   if (texture.isRenderTarget() || dirty.empty()) return;
+  scaled_.Forget(gpu.texture);
   const Image& image = texture.image();
   if (image.width() != texture.width() || image.height() != texture.height()) {
     Log::Tagged(LogLevel::Warn, "Render", "texture image does not match the texture's size; not uploaded");
@@ -221,6 +223,7 @@ SdlRenderDevice::GpuTexture* SdlRenderDevice::Prepare(Texture& texture) {
     if (batchTexture_ == &texture) Flush();
     gpu->filter = texture.filterMode;
     SDL_SetTextureScaleMode(gpu->texture, ToSdl(gpu->filter));
+    scaled_.Forget(gpu->texture);
   }
   return gpu;
 }
@@ -232,6 +235,7 @@ void SdlRenderDevice::Forget(Texture& texture) {
   textures_[gpu->slot] = moved;
   static_cast<GpuTexture*>(moved->gpuHandle)->slot = gpu->slot;
   textures_.pop_back();
+  scaled_.Forget(gpu->texture);
   SDL_DestroyTexture(gpu->texture);
   delete gpu;
   texture.gpuHandle = nullptr;
@@ -257,6 +261,7 @@ void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
     }
   SetTarget(nullptr);
   while (!textures_.empty()) Forget(*textures_.back());
+  scaled_.Clear();
   SDL_DestroyRenderer(renderer_);
   renderer_ = renderer;
   ReadRendererKind();
@@ -393,17 +398,51 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
   trianglesDrawn += static_cast<long>(whole / 3);
   if (software_) {
     const Vec2Int size = batchTexture_ ? Vec2Int{batchTexture_->width(), batchTexture_->height()} : Vec2Int{};
-    AppendSoftwareTriangles(batchVertices_, batchIndices_, indices.first(whole), base, size);
+    rectangles_.clear();
+    AppendSoftwareTriangles(batchVertices_, batchIndices_, indices.first(whole), base, size, rectangles_);
+    if (batchTexture_ && !batchTexture_->isRenderTarget() && !rectangles_.empty()) CopyScaledRectangles();
     return;
   }
   for (size_t i = 0; i < whole; ++i) batchIndices_.push_back(base + indices[i]);
 }
 
-void SdlRenderDevice::Flush() {
-  if (batchIndices_.empty()) {
-    batchVertices_.clear();
-    return;
+// Rectangles the software renderer would scale or tint are drawn from ready copies, in their
+// place among the batch's triangles.
+void SdlRenderDevice::CopyScaledRectangles() {
+  SDL_Texture* source = static_cast<GpuTexture*>(batchTexture_->gpuHandle)->texture;
+  const int w = batchTexture_->width(), h = batchTexture_->height();
+  size_t drawn = 0;  // indices already sent
+  for (const SoftwareRectangle& r : rectangles_) {
+    const Vertex& a = batchVertices_[r.topLeft];
+    const Vertex& b = batchVertices_[r.bottomRight];
+    const int x0 = static_cast<int>(std::lround(a.uv.x * w)), y0 = static_cast<int>(std::lround(a.uv.y * h));
+    const int region[4] = {x0, y0, static_cast<int>(std::lround(b.uv.x * w)) - x0, static_cast<int>(std::lround(b.uv.y * h)) - y0};
+    const SDL_Rect to{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+                      static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+    const bool plain = region[2] == to.w && region[3] == to.h && a.color == Color32{255, 255, 255, 255};
+    if (region[2] <= 0 || region[3] <= 0 || plain) continue;  // flipped, or a plain blit already
+    const ScaledCopies::Copy* copy = scaled_.Get(renderer_, source, region, to.w, to.h, a.color);
+    ApplyClip();
+    if (!copy) continue;
+    SendIndices(drawn, r.first);
+    const bool unblended = copy->opaque && batchBlend_ == BlendMode::Alpha;
+    SDL_SetTextureBlendMode(copy->copy, unblended ? SDL_BLENDMODE_NONE : ToSdl(batchBlend_));
+    if (SDL_RenderCopy(renderer_, copy->copy, nullptr, &to) != 0) LogSdlError("draw failed");
+    ++drawCalls;
+    drawn = r.first + 6;
   }
+  batchIndices_.erase(batchIndices_.begin(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(drawn));
+}
+
+void SdlRenderDevice::Flush() {
+  SendIndices(0, batchIndices_.size());
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+// The batch's indices from `first` up to `end` (all its vertices go along).
+void SdlRenderDevice::SendIndices(size_t first, size_t end) {
+  if (end <= first) return;
   SDL_Texture* sdl = batchTexture_ ? static_cast<GpuTexture*>(batchTexture_->gpuHandle)->texture : nullptr;
   SDL_BlendMode mode = ToSdl(batchBlend_);
   if (sdl && batchTexture_->isRenderTarget() && SDL_SetTextureBlendMode(sdl, PremultipliedSdl(batchBlend_)) == 0)
@@ -414,12 +453,10 @@ void SdlRenderDevice::Flush() {
   constexpr int stride = sizeof(Vertex);
   int rc = SDL_RenderGeometryRaw(renderer_, sdl, &v->position.x, stride, reinterpret_cast<const SDL_Color*>(&v->color),
                                  stride, &v->uv.x, stride, static_cast<int>(batchVertices_.size()),
-                                 batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+                                 batchIndices_.data() + first, static_cast<int>(end - first), sizeof(int));
   if (rc != 0) LogSdlError("draw failed");
   MarkTargetDrawn();
   ++drawCalls;
-  batchVertices_.clear();
-  batchIndices_.clear();
 }
 
 // --- Read-back and present --------------------------------------------------------------
@@ -447,6 +484,7 @@ void SdlRenderDevice::Present() {
   SetTarget(nullptr);
   Flush();
   SDL_RenderPresent(renderer_);
+  scaled_.EndFrame();
   if (shownWindow_) ShowOnWindow();
 }
 

@@ -21,7 +21,8 @@
 // The software renderer truncates positions to whole pixels; the device rounds them the way
 // a GPU samples pixel centres, so edges land on the same pixels in a window and headless.
 // Pairs of triangles it would draw as an inexact rectangle are kept apart
-// (SoftwareRectangles.h), so strips and cut tiles meet without seams.
+// (SoftwareRectangles.h), so strips and cut tiles meet without seams; those it draws scaled
+// are drawn from ready-scaled copies (ScaledCopies.h).
 //
 // A window without an accelerated renderer is not drawn by SDL's software renderer for
 // windows: its top-row-first screen sends upright textured rectangles down the triangle
@@ -40,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/ScaledCopies.h"
+#include "engine/backend/sdl/SoftwareRectangles.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -90,6 +93,8 @@ class SdlRenderDevice final : public RenderDevice {
   void ClearNewTarget(GpuTexture& gpu);
   void Forget(Texture& texture);
   void Flush();
+  void SendIndices(size_t first, size_t end);
+  void CopyScaledRectangles();
   void ApplyClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
@@ -120,6 +125,8 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   std::vector<Vertex> wrapVertices_;
+  std::vector<SoftwareRectangle> rectangles_;
+  ScaledCopies scaled_;
   std::vector<int> wrapIndices_;
 };
 

@@ -8,6 +8,11 @@ namespace {
 
 enum class Pair { Triangles, ExactRectangle, WrongRectangle };
 
+struct Classified {
+  Pair pair;
+  int a = -1, b = -1;
+};
+
 
 bool WholeTexel(float uv, int size) {
   const float texel = uv * static_cast<float>(size);
@@ -16,10 +21,10 @@ bool WholeTexel(float uv, int size) {
 
 // Picks the corners the way SDL does: A the top-left, B the bottom-right of the triangle
 // (positions are SDL's, y down), C its third vertex, C2 the previous triangle's other one.
-Pair Classify(const std::vector<Vertex>& v, const int (&prev)[3], const int (&tri)[3], Vec2Int textureSize) {
+Classified Classify(const std::vector<Vertex>& v, const int (&prev)[3], const int (&tri)[3], Vec2Int textureSize) {
   int shared = 0;
   for (int p : prev) shared += (p == tri[0] || p == tri[1] || p == tri[2]) ? 1 : 0;
-  if (shared != 2) return Pair::Triangles;
+  if (shared != 2) return {Pair::Triangles};
   const Vec2 p0 = v[tri[0]].position, p1 = v[tri[1]].position, p2 = v[tri[2]].position;
   int a, b;
   if (p0.x <= p1.x && p0.y <= p1.y) a = (p0.x <= p2.x && p0.y <= p2.y) ? tri[0] : tri[2];
@@ -33,34 +38,37 @@ Pair Classify(const std::vector<Vertex>& v, const int (&prev)[3], const int (&tr
     return (va.position.x == corner.position.x && vb.position.y == corner.position.y) ||
            (va.position.y == corner.position.y && vb.position.x == corner.position.x);
   };
-  if (!rectangular(vc) || !rectangular(vc2)) return Pair::Triangles;
+  if (!rectangular(vc) || !rectangular(vc2)) return {Pair::Triangles};
   if (va.color != vb.color || va.color != vc.color || va.color != vc2.color)
-    return Pair::Triangles;
+    return {Pair::Triangles};
   // SDL's rectangle now: exact when it covers what the two triangles cover and shows their texels.
-  if (vc.position == vc2.position) return Pair::WrongRectangle;  // both triangles on one half
-  if (textureSize.x == 0) return Pair::ExactRectangle;
+  if (vc.position == vc2.position) return {Pair::WrongRectangle};  // both triangles on one half
+  if (textureSize.x == 0) return {Pair::ExactRectangle, a, b};
   const int w = textureSize.x, h = textureSize.y;
   if (!WholeTexel(va.uv.x, w) || !WholeTexel(va.uv.y, h) || !WholeTexel(vb.uv.x, w) || !WholeTexel(vb.uv.y, h))
-    return Pair::WrongRectangle;
+    return {Pair::WrongRectangle};
   if (std::lround(va.uv.x * w) == std::lround(vb.uv.x * w) || std::lround(va.uv.y * h) == std::lround(vb.uv.y * h))
-    return Pair::WrongRectangle;
+    return {Pair::WrongRectangle};
   // The copy maps x onto u and y onto v: a corner at A's x has A's u, at B's y B's v.
   auto mapped = [&](const Vertex& corner) {
     const float u = corner.position.x == va.position.x ? va.uv.x : vb.uv.x;
     const float vv = corner.position.y == va.position.y ? va.uv.y : vb.uv.y;
     return corner.uv.x == u && corner.uv.y == vv;
   };
-  return mapped(vc) && mapped(vc2) ? Pair::ExactRectangle : Pair::WrongRectangle;
+  if (mapped(vc) && mapped(vc2)) return {Pair::ExactRectangle, a, b};
+  return {Pair::WrongRectangle};
 }
 
 }  // namespace
 
 void AppendSoftwareTriangles(std::vector<Vertex>& vertices, std::vector<int>& indices, std::span<const int> triangles,
-                             int base, Vec2Int textureSize) {
+                             int base, Vec2Int textureSize, std::vector<SoftwareRectangle>& rectangles) {
   int prev[3] = {-1, -1, -1};
   for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
     int tri[3] = {base + triangles[t], base + triangles[t + 1], base + triangles[t + 2]};
-    const Pair pair = prev[0] < 0 ? Pair::Triangles : Classify(vertices, prev, tri, textureSize);
+    const Classified classified = prev[0] < 0 ? Classified{Pair::Triangles} : Classify(vertices, prev, tri, textureSize);
+    const Pair pair = classified.pair;
+    if (pair == Pair::ExactRectangle) rectangles.push_back({indices.size() - 3, classified.a, classified.b});
     if (pair == Pair::WrongRectangle) {
       for (int& i : tri) {
         const Vertex copy = vertices[i];

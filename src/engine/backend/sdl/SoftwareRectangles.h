@@ -17,10 +17,18 @@
 
 namespace engine {
 
+// A pair SDL draws as one exact rectangle: its six indices from `first` in the index list,
+// and its top-left and bottom-right vertices (SDL's space, y down).
+struct SoftwareRectangle {
+  size_t first;
+  int topLeft, bottomRight;
+};
+
 // Appends the triangles (three indices each, into vertices from `base`) to `indices`, adding
-// copies of vertices to `vertices` where a pair must not become a rectangle. textureSize is
-// {0, 0} for untextured geometry (SDL then fills a rectangle, alpha-blended).
+// copies of vertices to `vertices` where a pair must not become a rectangle, and the pairs
+// that do to `rectangles`. textureSize is {0, 0} for untextured geometry (SDL then fills a
+// rectangle, alpha-blended).
 void AppendSoftwareTriangles(std::vector<Vertex>& vertices, std::vector<int>& indices, std::span<const int> triangles,
-                             int base, Vec2Int textureSize);
+                             int base, Vec2Int textureSize, std::vector<SoftwareRectangle>& rectangles);
 
 }  // namespace engine
