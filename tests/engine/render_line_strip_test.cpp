@@ -1,6 +1,7 @@
 // Thin glowing line strips headless: slanted, level and upright strips of many short
 // segments stay one unbroken line (no steps, gaps, bars or spikes at their joints), and the
-// soft strip texture falls off from a full core to nothing at the edges.
+// soft strip texture falls off from a full core to nothing at the edges; a tight turn never
+// folds over itself.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -95,6 +96,34 @@ TEST_F(LineStrip, EveryPlaceAlongAThinStripShowsItsCoreAndNoMore) {
       EXPECT_LE(a.lit, 9) << c.name << ": spikes at " << at;
     }
   }
+}
+
+// A slow stroke round a turn tighter than its half width: the inside of the turn never folds
+// over itself, which drawn additively lit a bright seam across the glow.
+TEST_F(LineStrip, ATightTurnNeverFoldsIntoABrightSeam) {
+  auto* line = Object::Create("Line")->AddComponent<LineRenderer>();
+  auto material = std::make_shared<Material>("Glow", BlendMode::Additive);
+  material->SetMainTexture(StripTexture::Soft(0.5f));
+  line->material = material;
+  line->startColor = line->endColor = Color{0.4f, 0, 0, 1};  // one layer: at most 102 red
+  line->startWidth = line->endWidth = 1.5f;                   // 30 pixels, round a 10-pixel bend
+  constexpr int kPoints = 400;
+  for (int i = 0; i <= kPoints; ++i) {
+    const float x = -3 + 6.f * static_cast<float>(i) / kPoints;
+    line->SetPositionCount(i + 1);
+    line->SetPosition(i, {x, x * x - 2, 0});
+  }
+  FrameRenderer::RenderFrame(window->device());
+  const Image image = window->device().ReadPixels({0, 0, 400, 200});
+  int brightest = 0, twice = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      brightest = std::max(brightest, int(image.GetPixel(x, y).r));
+      twice += image.GetPixel(x, y).r > 110 ? 1 : 0;
+    }
+  EXPECT_GE(brightest, 95) << "the core is there";
+  // The apex itself may overlap by a pixel or so where the inside joins up again.
+  EXPECT_LE(twice, 12) << "pixels lit twice";
 }
 
 TEST(StripTexture, FullAtTheCoreAndNothingAtTheEdges) {
