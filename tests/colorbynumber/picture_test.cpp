@@ -8,11 +8,11 @@
 
 #include "CbnFixtures.h"
 #include "colorbynumber/game/HighlightTexture.h"
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/PictureImage.h"
 #include "colorbynumber/game/PictureScrollArea.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
