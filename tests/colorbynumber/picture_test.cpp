@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CbnFixtures.h"
+#include "colorbynumber/game/HighlightTexture.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/PictureImage.h"
@@ -140,7 +141,7 @@ TEST_F(PictureTest, TheSelectedColourIsHighlightedUntilItsRegionsAreColoured) {
   EXPECT_EQ(colourOf(0), white);
   EXPECT_EQ(colourOf(1), white) << "under the opaque hatch";
   ASSERT_EQ(highlight->Vertices().size(), 4u);
-  EXPECT_FLOAT_EQ(highlight->Vertices()[1].uv.x, 8.f / 16) << "the hatch repeats every texture size";
+  EXPECT_FLOAT_EQ(highlight->Vertices()[1].uv.x, 8.f / HighlightTexture::Side) << "the hatch repeats every tile";
 
   level->LevelSaveData()->coloredRegions.Add(1);
   creator->RegionColored(1);
