@@ -115,6 +115,7 @@ class TOKGameController : public engine::Component {
   std::vector<std::string>& ShuffleTextPairs(std::vector<std::string>& pairs) { return Shuffle(pairs); }
   void UpdateScore();
   void UpdateTime();
+  bool BarMoves(float fill) const;
 
   // The score as the display shows it: ceiling, padded like `scoreTextPadding` ("0000").
   static std::string FormatScore(float value, const std::string& padding);

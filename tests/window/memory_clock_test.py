@@ -30,7 +30,7 @@ def test():
     pixels_a_second = (ends[0] - ends[1]) / CALIBRATION
     with WindowSession(OPTIONS, window=WINDOW, screen=(800, 1400)) as app:
         app.wait_for(lambda: green_end(app.row(y, x, x + w), x), 15, "the clock's bar")
-        time.sleep(2)  # the board dealt
+        time.sleep(5)  # the board dealt, the decoration of the start played
         readings, cpu, start = [], app.cpu_seconds(), time.monotonic()
         while time.monotonic() - start < SPAN:
             readings.append((time.monotonic() - start, green_end(app.row(y, x, x + w), x)))
