@@ -8,32 +8,31 @@
 #include <random>
 #include <sstream>
 
-#include "app/FreshData.h"
 #include "ads/AdSetup.h"
+#include "app/FreshData.h"
 #include "app/SceneRegistry.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
+#include "common/ImageManager.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/backend/sdl/SdlFontRasterizer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/FontRasterizer.h"
 #include "platform/AppIdentity.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "shell/ImageManager.h"
+#include "common/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {
-
-// The window's last size, kept in the settings store for the next windowed run.
-constexpr const char* kWindowWidthKey = "WindowWidth";
-constexpr const char* kWindowHeightKey = "WindowHeight";
 
 // The catalog is the first thing every run reads: without it the splash would wait for ever.
 // A --select must name one of its pictures. Checked before the data folder is touched.
@@ -72,6 +71,12 @@ bool CheckScreenshotPath(const std::string& file, std::string& error) {
   return false;
 }
 
+// The engine names no app and picks no font library: the app gives it both.
+void InstallEngineBackends() {
+  engine::AppPaths::SetAppFolderName(AppIdentity::folderName());
+  engine::ui::FontRasterizer::SetCurrent(engine::CreateSdlFontRasterizer());
+}
+
 // A run with its own --data-dir keeps its cache there too, so a test or a second profile
 // never reaches the user's own cache.
 bool PrepareDataFolder(const AppOptions& o, std::string& error) {
@@ -101,6 +106,7 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(engine::AppHost& host, const st
 }  // namespace
 
 std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, bool recordAudio) {
+  InstallEngineBackends();
   std::unique_ptr<App> app(new App());
   app->options_ = options;
   engine::LogLevel level = engine::LogLevel::Info;
@@ -120,8 +126,8 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   } else if (!options.headless && !options.fullscreen) {
     // The size the window had last time, if it still fits the screen; else one that does.
     app->rememberWindow_ = true;
-    host.width = engine::Settings::GetInt(kWindowWidthKey, 0);
-    host.height = engine::Settings::GetInt(kWindowHeightKey, 0);
+    host.width = SettingsKeys::ReadStored(SettingsKeys::WindowWidth, SettingsKeys::WindowSideLimits);
+    host.height = SettingsKeys::ReadStored(SettingsKeys::WindowHeight, SettingsKeys::WindowSideLimits);
     host.fitToDisplay = true;
   }
   host.fullscreen = options.fullscreen;
@@ -168,8 +174,8 @@ App::~App() {
   if (host_ && rememberWindow_) {
     const engine::Vec2Int size = host_->windowSize();
     if (size.x > 0 && size.y > 0) {
-      engine::Settings::SetInt(kWindowWidthKey, size.x);
-      engine::Settings::SetInt(kWindowHeightKey, size.y);
+      engine::Settings::SetInt(SettingsKeys::WindowWidth, size.x);
+      engine::Settings::SetInt(SettingsKeys::WindowHeight, size.y);
     }
   }
   host_.reset();
@@ -206,7 +212,9 @@ int App::Main(const std::vector<std::string>& args) {
   if (auto* script = host.script()) {
     status = script->exitStatus();
     if (!script->finished() && status == 0) {
-      std::cerr << "plumwick: the script did not finish within --quit-after\n";
+      std::cerr << (host.quitRequested() ? "plumwick: the script was stopped before its end: the app was asked to quit "
+                                           "(a signal such as SIGTERM, Ctrl+C or the window closed)\n"
+                                         : "plumwick: the script did not finish within --quit-after\n");
       status = 1;
     }
   }

@@ -1,5 +1,9 @@
 // DrawManager: the finished picture, the share panel, the saved painting (read at set-up,
 // written on Back and when the app is paused or quits) and the low-memory pause.
+#include "ads/AdManager.h"
+#include "common/CreationPath.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -10,17 +14,12 @@
 #include "paint/ArtworkFile.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
-#include "shell/CreationPath.h"
-#include "ads/AdManager.h"
-#include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 #include "ui/Toast.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
 namespace {
 
-constexpr float kToastSeconds = 3.5f;  // as long as a phone's long toast
 constexpr float kLowMemoryPause = 0.3f;
 
 void LoadHome() { engine::SceneManager::LoadScene("New"); }
@@ -63,7 +62,7 @@ bool DrawManager::SaveArtwork(const char* failureMessage) {
   std::string error;
   if (!ArtworkFile::Write(*path, ShareTexture->image(), error)) {
     engine::Log::Warn("Coloring: the painting could not be saved to " + *path + ": " + error);
-    Toast::Show(failureMessage, kToastSeconds);
+    Toast::Show(failureMessage, Toast::LongSeconds);
     return false;
   }
   engine::Log::Info("File Saved : " + *path);

@@ -17,13 +17,14 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/PictureScrollArea.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "support/AppHarness.h"
+#include "ui/Toast.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -203,6 +204,24 @@ TEST_F(ColorByNumberSceneTest, ACorruptSaveLeavesAUsableLibrary) {
   Play("ladybug");
   Colour(0, 1);
   EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 1u);
+}
+
+// A disk that cannot take the save (here a file where the save folder belongs) is told to the
+// parent, once for a run of failed saves, as the coloring book tells it.
+TEST_F(ColorByNumberSceneTest, ASaveThatFailsIsToldToTheParent) {
+  testsupport::TempDir data;
+  engine::Files::WriteAllText(data.str() + "/SaveFiles", "not a folder");
+  Open({.dataDir = data.str()});
+  Play("ladybug");
+  EXPECT_FALSE(Toast::current());
+  Colour(0, 1);
+  app->Seconds(1.5f);
+  ASSERT_TRUE(Toast::current());
+  EXPECT_EQ(Toast::current()->message(), "Sorry, your picture could not be saved. Is the device full?");
+  const Toast* first = Toast::current();
+  Colour(4, 1);
+  app->Seconds(1.5f);
+  EXPECT_EQ(Toast::current(), first) << "the toast showing stays; no second one over it";
 }
 
 // Turning the window, even zoomed in, shows the whole picture fitted to the new area: none of

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     id = args.at("--id");
     const LevelFileData level = leveltool::BuildLevel(
         leveltool::PngImage::Load(args.at("--lines")), leveltool::PngImage::Load(args.at("--colors")),
-        WholeOption(args, "--min-region", {1, 1e9, true}), WholeOption(args, "--max-colors", {1, 1000, true}));
+        WholeOption(args, "--min-region", {1, 1e9, true}), WholeOption(args, "--max-colors", {1, LevelFileData::MaxColors, true}));
     const auto bytes = Plumwick::PictureColoring::LevelFileWriter::Write(level);
     WriteFile(args.at("--geometry"), bytes.data(), bytes.size());
     const std::string descriptor = args.at("--id") + "\n" + args.at("--resource-path");

@@ -8,6 +8,8 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenCapture.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/CoinManager.h"
-#include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 
 namespace Plumwick::PictureColoring {
@@ -73,6 +73,7 @@ void GameScreen::ResetUI() {
 
 void GameScreen::OnLevelLoading() {
   if (levelLoadingIndicator) levelLoadingIndicator->SetActive(true);
+  if (levelErrorPanel) levelErrorPanel->SetActive(false);
   if (pictureArea) pictureArea->Clear();
   if (colorList) colorList->Clear();
   ResetUI();
@@ -80,6 +81,7 @@ void GameScreen::OnLevelLoading() {
 
 void GameScreen::OnLevelLoadFinished(bool success) {
   if (levelLoadingIndicator) levelLoadingIndicator->SetActive(false);
+  if (levelErrorPanel) levelErrorPanel->SetActive(!success);
   if (!success) return;
   if (pictureArea) pictureArea->Setup(0);
   if (colorList) colorList->Setup(0);

@@ -1,8 +1,7 @@
 #include "colorbynumber/levels/LevelData.h"
 
 #include "colorbynumber/framework/TextList.h"
-#include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Log.h"
 
 namespace Plumwick::PictureColoring {
@@ -30,8 +29,8 @@ void LevelData::ParseLevelFile() {
 
 std::shared_ptr<PictureColoring::LevelSaveData> LevelData::LevelSaveData() {
   if (levelSaveData) return levelSaveData;
-  GameManager* game = GameManager::Instance();
-  levelSaveData = game ? game->GetLevelSaveData(Id()) : std::make_shared<PictureColoring::LevelSaveData>();
+  if (saveDataSource) levelSaveData = saveDataSource(Id());
+  if (!levelSaveData) levelSaveData = std::make_shared<PictureColoring::LevelSaveData>();
   return levelSaveData;
 }
 
@@ -54,9 +53,10 @@ bool LevelData::IsColorComplete(int32_t colorIndex) {
     return false;
   }
   const auto& regions = levelFileData->regions;
-  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= regions.size()) {
+  const size_t colors = levelFileData->colors.size();
+  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= colors) {
     Log::Error("[LevelData] IsColorComplete | Given colorIndex (" + std::to_string(colorIndex) +
-               ") is out of bounds for the regions list of size " + std::to_string(regions.size()) + ".");
+               ") is out of bounds for the colors list of size " + std::to_string(colors) + ".");
     return false;
   }
   const auto record = LevelSaveData();
@@ -71,9 +71,10 @@ int32_t LevelData::GetSmallestUncoloredRegion(int32_t colorIndex) {
     return -1;
   }
   const auto& regions = levelFileData->regions;
-  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= regions.size()) {
+  const size_t colors = levelFileData->colors.size();
+  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= colors) {
     Log::Error("[LevelData] GetRandomUncoloredRegion | Given colorRegionIndex (" + std::to_string(colorIndex) +
-               ") is out of bounds for the colorRegions list of size " + std::to_string(regions.size()) + ".");
+               ") is out of bounds for the colors list of size " + std::to_string(colors) + ".");
     return -1;
   }
   const auto record = LevelSaveData();
