@@ -23,6 +23,7 @@ foreach(picture ${PLUMWICK_LEVEL_PICTURES})
   endif()
   add_custom_command(
     OUTPUT ${descriptor} ${geometry}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PLUMWICK_LEVELS_OUT} ${PLUMWICK_LEVELS_RENDERS}
     COMMAND ${PLUMWICK_RSVG_CONVERT} -b white -o ${colors} ${picture}
     COMMAND ${PLUMWICK_RSVG_CONVERT} -b white -s ${PLUMWICK_LEVELS_SOURCE}/outline.css -o ${lines} ${picture}
     COMMAND leveltool --id ${level} --min-region ${smallest} --resource-path levels/${level} --colors ${colors} --lines ${lines}

@@ -68,6 +68,7 @@ std::vector<uint8_t> CutShort() { return {1, 0, 0, 0, 1, 0}; }
 class BrokenLevelTest : public ::testing::TestWithParam<BrokenLevel> {};
 
 TEST_P(BrokenLevelTest, ShowsAFriendlyCardWithTheWayBack) {
+  // The first two pictures of "All", both in view when the library opens.
   AssetsWithBrokenLevel assets("first_sun", GetParam().bytes());
   AppHarness app({.scene = "ColorByNumber", .assetsDir = assets.str()});
   app.Seconds(1);

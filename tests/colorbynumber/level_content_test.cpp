@@ -107,7 +107,8 @@ TEST_F(LevelContent, FirstStepsComesFirstWithAFewBigRegionsPerLevel) {
   }
 }
 
-// No region to colour under a disc 12 level pixels across, and each category asks for more
+// No region to colour under a disc 12 level pixels across or narrower than 6 at its widest
+// (its number's distance from the lines, twice), and each category asks for more
 // regions than the one before it (by its middle level), so the tabs go from easy to hard.
 TEST_F(LevelContent, RegionsAreTappableAndCategoriesGrowInRegionCount) {
   std::map<LevelData*, RegionFacts> facts;
@@ -117,6 +118,10 @@ TEST_F(LevelContent, RegionsAreTappableAndCategoriesGrowInRegionCount) {
     if (!file) continue;
     facts[level.get()] = FactsOf(*file);
     EXPECT_GE(facts[level.get()].smallest, Scaled(113, file->imageWidth));
+    for (const Region& region : file->regions) {
+      if (region.colorIndex < 0) continue;
+      EXPECT_GE(2 * region.numberSize, 6 * file->imageWidth / 1024) << "region " << region.id << " is a sliver";
+    }
   }
   int previous = 0;
   for (const auto& category : categories) {

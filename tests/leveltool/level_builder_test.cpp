@@ -96,9 +96,9 @@ TEST(LevelBuilder, AnOutlineGivenAsTheColouredPictureIsRefused) {
   EXPECT_EQ(level.colors.size(), 16u);
 }
 
-// A region a small finger cannot hit is refused by name and place, so the drawing can be
-// mended; the same picture at half the width halves the sizes and is refused the same way.
-// Specks left where lines meet are not regions at all.
+// A region a small finger cannot hit, too small or too narrow, is refused by name and place,
+// so the drawing can be mended; the same picture at half the width halves the sizes and is
+// refused the same way. Specks left where lines meet are not regions at all.
 TEST(LevelBuilder, ARegionToColourTooSmallToTapIsRefusedByName) {
   const auto colour = [](int i) { return Rgba{static_cast<uint8_t>(10 * (i % 20) + 50), 140, 200, 255}; };
   struct Case { int cell; int tiny; const char* named; };
@@ -127,6 +127,20 @@ TEST(LevelBuilder, ARegionToColourTooSmallToTapIsRefusedByName) {
     EXPECT_EQ(leveltool::BuildLevel(Squares(16, c.cell, [](int) { return Rgba{255, 255, 255, 255}; }), plain, 113, 16)
                   .regions.size(),
               256u);
+  }
+  // A strip three pixels tall is large enough but no finger can follow it.
+  {
+    PngImage lines = Squares(16, 64, [](int) { return Rgba{255, 255, 255, 255}; });
+    PngImage colours = Squares(16, 64, colour);
+    for (int x = 0; x < 64; ++x)
+      for (PngImage* image : {&lines, &colours}) image->pixels[static_cast<size_t>(4 * image->width + x)] = Rgba{20, 20, 20, 255};
+    try {
+      leveltool::BuildLevel(lines, colours, 113, 16);
+      ADD_FAILURE() << "a sliver was let through";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("region 0 (x 1..63, y 1..3"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("a sliver under 6 pixels across"), std::string::npos) << e.what();
+    }
   }
   // A three-pixel speck between lines joins the lines.
   PngImage lines = Squares(16, 64, [](int) { return Rgba{255, 255, 255, 255}; });
