@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/SdlFontRasterizer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontRasterizer.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -43,6 +45,7 @@ struct BusyUi {
     std::string error;
     window = SdlWindow::Create(options, &error);
     if (!window) return;
+    ui::FontRasterizer::SetCurrent(CreateSdlFontRasterizer());  // what the app installs
     // One sprite sheet for the page and the entries, as an atlas would give.
     Image sheet(64, 64, {255, 255, 255, 255});
     for (int y = 0; y < 64; ++y)

@@ -2,15 +2,14 @@
 // The rewarded flow is in AdManagerRewarded.cpp, the app-open ad in AdManagerAppOpen.cpp.
 #include "ads/AdManager.h"
 
+#include "common/BackKey.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
-#include "shell/GameManager.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SplashManager.h"
 
 namespace Plumwick {
 
@@ -20,6 +19,7 @@ void AdManager::Awake() {
     return;
   }
   instance = this;
+  BackKey::overlayTakesIt = &AdManager::TakesBackKey;
   engine::Object::DontDestroyOnLoad(gameObject());
   if (network) mainThread_ = network->mainThread();
 }
@@ -96,10 +96,8 @@ void AdManager::LoadAd() {
   if (!network || started_) {
     // Set up already (a run that began past the splash): an app-open ad loaded meanwhile
     // gets its chance now.
-    if (SplashManager::instance) {
-      SplashManager::instance->LoadAll();
-      SplashManager::instance->ShowAdOppen();
-    }
+    requestsOut.Invoke();
+    appOpenMayShow.Invoke();
     return;
   }
   started_ = true;
@@ -122,7 +120,7 @@ void AdManager::LoadAd() {
       queue->Post([self, state] { if (self) self->OnAppStateChanged(state); });
     });
   }
-  if (SplashManager::instance) SplashManager::instance->LoadAll();
+  requestsOut.Invoke();
 }
 
 void AdManager::OnInitializationComplete() {
@@ -207,7 +205,7 @@ void AdManager::PublishBannerRoom() {
   const float room = BannerRoom();
   if (engine::Settings::GetFloat(SettingsKeys::BannerHeight, -1) == room) return;
   engine::Settings::SetFloat(SettingsKeys::BannerHeight, room);
-  if (GameManager::instance) GameManager::instance->ResizeAreas();
+  bannerRoomChanged.Invoke();
 }
 
 // Interstitial ---------------------------------------------------------------------------

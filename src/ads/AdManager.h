@@ -16,6 +16,11 @@
 // screen, as an anchored adaptive banner does: its height at the current width while it
 // shows, zero while none does (not loaded yet, failed, never filled, hidden).
 //
+// The screens hear of the ads through signals they subscribe to; the ad manager names no
+// screen: bannerRoomChanged (after "BannerHeight" changed), requestsOut (set up, the
+// requests are on their way: the splash may load on), appOpenMayShow (an app-open ad has
+// loaded or may have meanwhile), appOpenShowing (one is on screen).
+//
 // Full-screen ads never stack: an app-open ad is not shown over an open interstitial or
 // rewarded ad, nor over another app-open ad.
 #include <chrono>
@@ -26,6 +31,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "platform/AdNetwork.h"
 
 namespace engine {
@@ -41,6 +47,7 @@ class AdManager : public engine::Component {
   static constexpr float RewardedWaitSeconds = 5;
 
   static inline engine::Ref<AdManager> instance;
+  static inline engine::Signal<> bannerRoomChanged, requestsOut, appOpenMayShow, appOpenShowing;
 
   std::string BannerId;
   std::unique_ptr<Ad> bannerView;

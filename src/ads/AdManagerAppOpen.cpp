@@ -2,7 +2,6 @@
 #include "ads/AdManager.h"
 
 #include "engine/core/Log.h"
-#include "shell/SplashManager.h"
 
 namespace Plumwick {
 
@@ -29,7 +28,7 @@ void AdManager::RequestAndLoadAppOpenAd() {
 
 void AdManager::OnAppOpenLoaded() {
   appOpenExpireTime = now() + APPOPEN_TIMEOUT;
-  if (SplashManager::instance) SplashManager::instance->ShowAdOppen();
+  appOpenMayShow.Invoke();
 }
 
 void AdManager::OnAppOpenFailed(const std::string&) {
@@ -59,7 +58,7 @@ void AdManager::ShowAppOpenAd() {
 void AdManager::OnAppOpenPresented() {
   HideBanner();
   isShowingAppOpenAd = true;
-  if (SplashManager::instance) SplashManager::instance->AppOpenAdisShowing = true;
+  appOpenShowing.Invoke();
   engine::Log::Info("App Open ad opened.");
 }
 

@@ -4,18 +4,19 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tweens.h"
-#include "shell/RunLongObjects.h"
-#include "shell/SoundManager.h"
+#include "ui/Activities.h"
+#include "ui/RunLongObjects.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -30,22 +31,11 @@ using engine::Color;
 constexpr int kBannerOrder = CurtainSortingOrder - 1000;
 constexpr int kCardOrder = CurtainSortingOrder + 1000;
 
-struct Promo {
-  const char* title;
-  const char* subtitle;
-  const char* icon;
-  const char* picture;  // a picture of the app, or "" for the activity's icon
-  Color colour;
-};
-
-const Promo kPromos[] = {
-    {"Have you tried Fireworks?", "Draw a line and watch it burst!", "fireworks", "", Theme::Sky},
-    {"So many pictures to color!", "Pick one on the home screen.", "coloring", "pictures/full/full_02.png", Theme::Coral},
-    {"Color by numbers!", "Tap a number, fill the picture.", "colorbynumber", "", Theme::Mint},
-    {"Paint with glowing lines!", "Bright neon colors in the dark.", "glow", "pictures/glow/glow_01.png", Theme::Violet},
-    {"Find the pairs!", "A memory game with cheerful cards.", "memory", "", Theme::Pink},
-};
-constexpr int kPromoCount = static_cast<int>(sizeof(kPromos) / sizeof(kPromos[0]));
+// The activity whose card comes on turn n.
+const Activity& PromoOf(int n) {
+  const auto& promoted = PromotedActivities();
+  return *promoted[static_cast<size_t>(n) % promoted.size()];
+}
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
@@ -78,7 +68,7 @@ void HouseAdScreen::Build() {
 
 HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::string& name, AdFormat format) {
   Card card;
-  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), nullptr, Color{0.12f, 0.08f, 0.22f, 0.82f});
+  auto* dim = UiFactory::Image(canvas, name, Place::Fill(), nullptr, Theme::Dim.WithAlpha(0.82f));
   dim->raycastTarget = true;  // nothing below is touched while a card is up
   card.root = dim->gameObject();
   const engine::Vec2 size{920, 1360};
@@ -88,7 +78,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   engine::Object* body = face->gameObject();
 
   auto* tag = UiFactory::Image(body, "AdTag", Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), Shapes::RoundedRect(),
-                               Color{0.17f, 0.13f, 0.22f, 0.12f}, 38);
+                               Theme::AdInk.WithAlpha(0.12f), 38);
   UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 44, Theme::Ink);
 
   card.iconBack = UiFactory::Image(body, "IconBack", Place::Centered({600, 600}, {0, 200}), Shapes::Disc(), Theme::Sky);
@@ -100,7 +90,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
 
   card.title = UiFactory::Label(body, "Title", Place::Centered({820, 170}, {0, -250}), "", 78, Theme::Ink);
   card.subtitle = UiFactory::Label(body, "Subtitle", Place::Centered({820, 110}, {0, -380}), "", 52,
-                                   Color{0.17f, 0.13f, 0.22f, 0.7f}, engine::ui::TextAnchor::MiddleCenter, false);
+                                   Theme::AdInk.WithAlpha(0.7f), engine::ui::TextAnchor::MiddleCenter, false);
   if (format == AdFormat::Rewarded) {
     auto* ring = UiFactory::Image(body, "Countdown", Place::Centered({220, 220}, {0, -545}), Shapes::Disc(), Theme::Gold);
     card.countdown = ring->gameObject();
@@ -115,7 +105,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   if (format == AdFormat::Interstitial) {
     // Where the close button comes, the seconds until it does.
     auto* wait = UiFactory::Image(body, "Wait", Place::At({1, 1}, {0.5f, 0.5f}, {-60, -60}, {130, 130}), Shapes::Disc(),
-                                  Color{0.17f, 0.13f, 0.22f, 0.14f});
+                                  Theme::AdInk.WithAlpha(0.14f));
     card.wait = wait->gameObject();
     card.waitCount = UiFactory::Label(wait->gameObject(), "Count", Place::Fill(), "3", 64, Theme::Ink);
   }
@@ -138,7 +128,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 46,
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
-                               Shapes::RoundedRect(), Color{0.17f, 0.13f, 0.22f, 0.12f}, 30);
+                               Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), 30);
   UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 36, Theme::Ink);
   banner_->SetActive(false);
 }
@@ -150,10 +140,10 @@ HouseAdScreen::Card& HouseAdScreen::CardOf(AdFormat format) {
 }
 
 void HouseAdScreen::Fill(Card& card, int promo) {
-  const Promo& p = kPromos[promo % kPromoCount];
-  card.title->SetText(p.title);
-  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.subtitle);
-  auto picture = *p.picture ? UiFactory::Picture(p.picture) : nullptr;
+  const Activity& p = PromoOf(promo);
+  card.title->SetText(p.promo.title);
+  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.promo.subtitle);
+  auto picture = *p.promo.picture ? UiFactory::Picture(p.promo.picture) : nullptr;
   card.picture->gameObject()->SetActive(picture != nullptr);
   card.iconBack->gameObject()->SetActive(picture == nullptr);
   if (picture) card.picture->SetSprite(picture);
@@ -163,9 +153,9 @@ void HouseAdScreen::Fill(Card& card, int promo) {
 
 void HouseAdScreen::Show(HouseAdNetwork::HouseAd* ad) {
   if (ad->format == AdFormat::Banner) {
-    const Promo& p = kPromos[nextPromo_++ % kPromoCount];
+    const Activity& p = PromoOf(nextPromo_++);
     bannerAd_ = ad;
-    bannerText_->SetText(p.title);
+    bannerText_->SetText(p.promo.title);
     bannerIconBack_->SetColor(p.colour);
     bannerIcon_->SetSprite(UiFactory::IconSprite(p.icon));
     FitBanner();

@@ -3,12 +3,10 @@
 #include <functional>
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
-#include "paint/DrawManager.h"
-#include "shell/CoinManager.h"
-#include "shell/GameManager.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {
@@ -19,10 +17,6 @@ void Watch(std::function<void()> reward) {
   SoundManager::Play(SoundManager::Sound::Click);
   ads->RewardAction = std::move(reward);
   ads->WatchAd();
-}
-
-void Hide(engine::Object* o) {
-  if (o) o->SetActive(false);
 }
 
 }  // namespace
@@ -44,8 +38,7 @@ void RewardAdButton::givecoins() {
   else
     CoinManager::SetCoinCount(CoinManager::CoinCount() + RewardedCoins);
   engine::Settings::Save();
-  if (GameManager::instance) Hide(GameManager::instance->NotEnoughCoinsPopup.get());
-  if (DrawManager::instance) Hide(DrawManager::instance->StorePopup.get());
+  coinsRewarded.Invoke();
 }
 
 }  // namespace Plumwick

@@ -8,26 +8,28 @@
 #include <random>
 #include <sstream>
 
-#include "app/FreshData.h"
 #include "ads/AdSetup.h"
+#include "app/FreshData.h"
 #include "app/SceneRegistry.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
+#include "common/ImageManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/backend/sdl/SdlFontRasterizer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/FontRasterizer.h"
 #include "platform/AppIdentity.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "shell/ImageManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {
@@ -69,6 +71,12 @@ bool CheckScreenshotPath(const std::string& file, std::string& error) {
   return false;
 }
 
+// The engine names no app and picks no font library: the app gives it both.
+void InstallEngineBackends() {
+  engine::AppPaths::SetAppFolderName(AppIdentity::folderName());
+  engine::ui::FontRasterizer::SetCurrent(engine::CreateSdlFontRasterizer());
+}
+
 // A run with its own --data-dir keeps its cache there too, so a test or a second profile
 // never reaches the user's own cache.
 bool PrepareDataFolder(const AppOptions& o, std::string& error) {
@@ -98,6 +106,7 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(engine::AppHost& host, const st
 }  // namespace
 
 std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, bool recordAudio) {
+  InstallEngineBackends();
   std::unique_ptr<App> app(new App());
   app->options_ = options;
   engine::LogLevel level = engine::LogLevel::Info;

@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "colorbynumber/library/ColorByNumberScene.h"
+#include "common/ImageManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "colorbynumber/library/ColorByNumberScene.h"
 #include "engine/io/Resources.h"
 #include "fireworks/FireworksScene.h"
 #include "glow/GlowScene.h"
@@ -15,11 +17,9 @@
 #include "platform/DesktopLinkOpener.h"
 #include "platform/LinkOpener.h"
 #include "shell/HomeScene.h"
-#include "shell/ImageManager.h"
-#include "shell/RunLongObjects.h"
-#include "shell/SetDisablePanel.h"
-#include "ui/Theme.h"
 #include "shell/SplashScene.h"
+#include "ui/RunLongObjects.h"
+#include "ui/Theme.h"
 
 namespace Plumwick {
 namespace {

@@ -4,6 +4,13 @@
 #include <cstdlib>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
+#include "common/CoinManager.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/Line.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,15 +24,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ScreenQuad.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/tween/Tweens.h"
-#include "fireworks/Line.h"
-#include "glow/HSBColor.h"
-#include "shell/CoinManager.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
+#include "fireworks/FireworkRocket.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
@@ -80,7 +82,7 @@ bool FireworksManager::IsPointerOverUIObject() const { return PointerOverUi(); }
 int FireworksManager::ShowsInFlight() const {
   int count = 0;
   for (int i = 0; i < gameObject()->childCount(); ++i)
-    if (auto* line = gameObject()->GetChild(i)->GetComponent<Line>(); line && line->isFlying()) ++count;
+    if (auto* rocket = gameObject()->GetChild(i)->GetComponent<FireworkRocket>(); rocket && rocket->isFlying()) ++count;
   return count;
 }
 
@@ -98,7 +100,7 @@ void FireworksManager::Update() {
   // A turned or resized window gets a new surface, or the new part could not be drawn on.
   if (engine::Screen::width() != quadWidth_ || engine::Screen::height() != quadHeight_) CreateQuad();
   // Escape closes the coins panel when it can stay closed, else leaves.
-  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) {
     if (GogetSomeCoins && GogetSomeCoins->activeSelf() && CanStartLine()) {
       CloseGetSome();
     } else {
@@ -125,7 +127,7 @@ void FireworksManager::MousePaint() {
   if (engine::Input::GetMouseButtonUp(0) && CurrentLine) {
     Line* line = CurrentLine.get();
     line->Check();
-    if (line->points) line->FireWorksSetting(Speed, DrawColor.ToColor());
+    if (line->points) line->GetComponent<FireworkRocket>()->FireWorksSetting(Speed, DrawColor.ToColor());
     CurrentLine = nullptr;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/CoinManager.h"
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -14,10 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "fireworks/FireworkRocket.h"
 #include "fireworks/FireworksEffects.h"
 #include "fireworks/FireworksManager.h"
-#include "fireworks/Line.h"
-#include "shell/CoinManager.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -59,6 +60,7 @@ engine::Prefab FireLine() {
             renderer->material = fuse;
             renderer->sortingOrder = 10;
             o->AddComponent<Line>()->lineRenderer = renderer;
+            o->AddComponent<FireworkRocket>();
             return o;
           }};
 }
@@ -73,7 +75,7 @@ void TopBar(engine::Object* canvas, FireworksManager& manager) {
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
   // Drawing goes on under the hint.
   UiFactory::Label(canvas, "Hint", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {1000, 110}), "Draw a line and let it fly!",
-                   60, engine::Color{1, 1, 1, 0.7f})->raycastTarget = false;
+                   60, Theme::White.WithAlpha(0.7f))->raycastTarget = false;
 }
 
 // Shown, scaled up, whenever the wallet cannot pay for a firework; hidden while closed.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ImageManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
@@ -9,8 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "shell/ImageManager.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
 namespace {

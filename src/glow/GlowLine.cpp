@@ -1,7 +1,7 @@
 #include "glow/GlowLine.h"
 
+#include "common/Line.h"
 #include "engine/render/LineRenderer.h"
-#include "fireworks/Line.h"
 
 namespace Plumwick {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/BezierPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "glow/BezierPath.h"
 
 namespace engine {
 class LineRenderer;

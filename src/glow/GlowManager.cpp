@@ -4,6 +4,12 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/Line.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -12,12 +18,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
-#include "glow/HSBColor.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
@@ -76,7 +77,7 @@ int GlowManager::StrokeCount() const { return GlowLayer::StrokeCount(gameObject(
 
 void GlowManager::Update() {
   if (layer && layer->NeedsFit()) ForgetLines();
-  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) Back();
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) Back();
   if (engine::Input::GetKeyDown(engine::Key::Z) && engine::Input::GetKey(engine::Key::Ctrl)) Undo();
   MousePaint();
 }

@@ -1,10 +1,10 @@
 #include "glow/GlowScene.h"
 
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowManager.h"
 #include "glow/GlowScenery.h"

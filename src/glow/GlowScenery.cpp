@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/HSBColor.h"
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,14 +16,13 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
-#include "glow/HSBColor.h"
 #include "glow/SetGlowColor.h"
+#include "ui/Burst.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -138,39 +138,22 @@ std::shared_ptr<engine::Sprite> RainbowSprite() {
 }
 
 engine::Prefab Sparkles() {
-  return {"Effect", [](engine::Object* parent) {
-            engine::Object* o = engine::Object::Create("Effect", parent);
-            auto* burst = o->AddComponent<engine::ParticleSystem>();
-            burst->burstCount = 16;
-            burst->startLifetime = {0.45f, 0.8f};
-            burst->startSpeed = {0.8f, 2.2f};
-            burst->startSize = {0.1f, 0.24f};
-            burst->startColor = {engine::Color{1.f, 0.95f, 0.6f, 1.f}, engine::Color{0.7f, 0.9f, 1.f, 1.f}};
-            burst->endSizeMultiplier = 0.2f;
-            burst->texture = Shapes::Sparkle()->texture;
-            burst->sortingOrder = 30000;
-            return o;
-          }};
+  return BurstPrefab("Effect", {.count = 16, .lifetime = {0.45f, 0.8f}, .speed = {0.8f, 2.2f}, .size = {0.1f, 0.24f},
+                                .colour = {Theme::Spark::Cream, Theme::Spark::Ice}, .endSize = 0.2f,
+                                .sortingOrder = 30000, .texture = Shapes::Sparkle()->texture});
 }
 
 PenRow MakeDock(engine::Object* parent, float leftInset) {
   auto* dock = UiFactory::Image(parent, "Dock", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, DockHeight}}, Shapes::RoundedRect(),
-                                engine::Color{0.16f, 0.12f, 0.36f, 0.92f}, 60);
+                                Theme::NightDock, 60);
   dock->raycastTarget = true;
   auto* border = UiFactory::Image(dock->gameObject(), "Border", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-80, 14}},
                                   Shapes::RoundedRect(), engine::Color::white(), 7);
   auto* viewport = UiFactory::Image(dock->gameObject(), "Viewport",
                                     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {leftInset / 2, 40}, {-leftInset - 40, 80}}, nullptr,
                                     engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* content = UiFactory::Rect(viewport->gameObject(), "Content", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
-  auto* scroll = dock->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
-  scroll->vertical = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-  return {dock->gameObject(), content->gameObject(), border};
+  auto* scroll = ScrollViews::Row(*dock->gameObject(), *viewport, "Content");
+  return {dock->gameObject(), scroll->content->gameObject(), border};
 }
 
 engine::Object* Pen(engine::Object* content, int index, engine::Color color, bool gradient) {
@@ -187,7 +170,7 @@ engine::Object* Pen(engine::Object* content, int index, engine::Color color, boo
   // its shaded side, so it still reads as a shiny pen.
   const bool pale = !gradient && std::min({color.r, color.g, color.b}) > 0.8f;
   const engine::Color gloss = pale ? Theme::Violet : engine::Color::white();
-  const auto tinted = [gloss](float alpha) { return engine::Color{gloss.r, gloss.g, gloss.b, alpha}; };
+  const auto tinted = [gloss](float alpha) { return gloss.WithAlpha(alpha); };
   UiFactory::Image(pen, "Shine", {{0, 0}, {0, 1}, {0, 0.5f}, {kPenInset + 22, 8}, {16, -70}}, Shapes::RoundedRect(),
                    tinted(pale ? 0.6f : 0.45f), 8)->raycastTarget = false;
   if (pale)

@@ -79,7 +79,7 @@ void BuildGlowSharePanel(engine::Object* canvas, LineCreator& creator) {
 
   // A square box; the snapshot keeps its shape inside it (fitted when it is taken).
   auto* box = UiFactory::Image(face, "Preview", Place::Centered({800, 800}), Shapes::RoundedRect(),
-                               engine::Color{0.05f, 0.04f, 0.14f, 1}, 30);
+                               Theme::DeepNight, 30);
   engine::Object* picture = UiFactory::Rect(box->gameObject(), "ShareRawimage", Place::Fill(16))->gameObject();
   auto* raw = picture->AddComponent<engine::ui::RawImage>();
   raw->raycastTarget = false;

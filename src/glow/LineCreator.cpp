@@ -3,6 +3,11 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
+#include "common/HSBColor.h"
+#include "common/HomeBack.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -14,11 +19,7 @@
 #include "engine/ui/UiTweens.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
-#include "glow/HSBColor.h"
 #include "share/ShareChooser.h"
-#include "shell/HomeBack.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
@@ -100,7 +101,7 @@ void LineCreator::Update() {
 }
 
 void LineCreator::Keys() {
-  if (engine::Input::GetButtonDown("Cancel") && !AdManager::TakesBackKey()) {
+  if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) {
     if (ShareChooser* chooser = ShareChooser::current()) {
       chooser->Cancel();
     } else if (SharePanel && SharePanel->activeSelf()) {

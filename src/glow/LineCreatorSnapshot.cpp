@@ -1,6 +1,7 @@
 // LineCreator: the snapshot of the drawing and its share panel.
 #include <cmath>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "glow/LineCreator.h"
 #include "share/ShareManager.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -5,13 +5,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/GlowScenery.h"
 #include "glow/GlowSharePanel.h"
 #include "glow/LineCreator.h"
 #include "share/ShareManager.h"
-#include "engine/ui/Text.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -81,7 +81,7 @@ void BuildNeonScene(engine::Scene&) {
   TopBar(panel, *creator);
   // Drawing goes on under the hint.
   UiFactory::Label(panel, "Hint", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, GlowScenery::DockHeight + 30}, {1000, 100}},
-                   "Draw with your finger!", 56, engine::Color{1, 1, 1, 0.55f})->raycastTarget = false;
+                   "Draw with your finger!", 56, Theme::White.WithAlpha(0.55f))->raycastTarget = false;
   PenRow(panel, *creator);
   BuildGlowSharePanel(canvas, *creator);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "glow/GlowManager.h"
 #include "glow/LineCreator.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

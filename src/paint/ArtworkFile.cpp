@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/CreationPath.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
-#include "shell/CreationPath.h"
 
 namespace Plumwick {
 

@@ -2,15 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -19,9 +19,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintTheme.h"
 #include "paint/PaintTools.h"
 #include "ui/PopupPanel.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -86,7 +86,7 @@ engine::ui::Text* ColoringPanels::TopBar() {
   UiFactory::IconButton(top, "Back", Place::Area({m, y, kRound, kRound}), "back", [draw] { if (draw) draw->Back(); },
                         this);
   const UiFactory::CoinCounterLook look{kRadius, 92, 13, Place::Area({112, 0, 150, kRound - 20}), 60,
-                                        TextAnchor::MiddleLeft, PaintTheme::Ink, Theme::CardDrop};
+                                        TextAnchor::MiddleLeft, Theme::SoftInk, Theme::CardDrop};
   return UiFactory::CoinCounter(top, "Coins", Place::Area({m + kRound + 20, y + 10, 270, kRound - 20}), look);
 }
 
@@ -103,7 +103,7 @@ void ColoringPanels::Actions() {
 
   auto* zoom = UiFactory::IconButton(row, "ActiverZoom", at(1), "zoom", [draw] { if (draw) draw->ActiverZoom(); }, this);
   draw_->ZoomIndicator = UiFactory::Image(zoom->gameObject(), "Selected", Place::Area({-6, -6, kRound + 12, kRound + 12}),
-                                          Shapes::ThinRing(), PaintTheme::Ink)->gameObject();
+                                          Shapes::ThinRing(), Theme::SoftInk)->gameObject();
   draw_->ZoomIndicator->SetActive(false);
 
   // Disabled until there is a stroke to take back.
@@ -114,7 +114,7 @@ void ColoringPanels::Actions() {
 }
 
 void ColoringPanels::Dock() {
-  dock_ = UiFactory::Card(gameObject(), "Dock", Place::Fill(), PaintTheme::Card, kRadius);
+  dock_ = UiFactory::Card(gameObject(), "Dock", Place::Fill(), Theme::White, kRadius);
   PaletteStrip(dock_->gameObject());
   ToolStrip(dock_->gameObject());
 }
@@ -122,7 +122,7 @@ void ColoringPanels::Dock() {
 void ColoringPanels::PaletteStrip(engine::Object* dock) {
   const float button = ColoringLayout::kPaletteHeight - 2 * kPaletteInset;
   auto* sizeButton = UiFactory::Image(dock, "ShowBrushSizePanel", Place::Area({20, 0, button, button}),
-                                      Shapes::RoundedRect(), PaintTheme::SizeTile, kRadius);
+                                      Shapes::RoundedRect(), Theme::SizeTile, kRadius);
   sizeButton_ = sizeButton->GetComponent<engine::ui::RectTransform>();
   // Three dots growing left to right: "how thick".
   const float dots[3] = {0.16f, 0.24f, 0.34f};
@@ -148,14 +148,8 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
   // A palette: a row that grows with its items, anchored to the viewport's left edge.
   auto palette = [&](const char* name) {
     auto* rect = UiFactory::Rect(viewport->gameObject(), name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    engine::Object* o = rect->gameObject();
-    auto* row = o->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = 8;
-    row->padding = {8, 8, 0, 0};
-    row->childAlignment = TextAnchor::MiddleLeft;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    o->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    o->AddComponent<engine::ui::ToggleGroup>();
+    ScrollViews::LaidOut(*rect, 8, {8, 8, 0, 0});
+    rect->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     return rect;
   };
   draw_->ColorsParent = palette("ColorsParent");
@@ -176,7 +170,7 @@ void ColoringPanels::ToolStrip(engine::Object* dock) {
     engine::Object* root = cell->gameObject();
     // The halo reaches 8 units past the tile, and past its raised face above.
     auto* glow = UiFactory::Image(root, "Selected", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, kRaise / 2}, {16, 16 + kRaise}},
-                                  Shapes::RoundedRect(), PaintTheme::Ink, kRadius);
+                                  Shapes::RoundedRect(), Theme::SoftInk, kRadius);
     engine::Object* face = UiFactory::Rect(root, "Face", Place::Fill())->gameObject();
     auto* tile = UiFactory::Card(face, "Tile", Place::Fill(), tool.colour, kRadius);
     UiFactory::Icon(face, "Icon", tool.icon, {{0.11f, 0.11f}, {0.89f, 0.89f}, {0.5f, 0.5f}, {}, {}});
@@ -193,7 +187,7 @@ void ColoringPanels::BrushSizePanel() {
   const float width = 3 * kSizeButton + 4 * kSizePad, height = kSizeButton + 2 * kSizePad;
   sizePanel_ = UiFactory::Rect(gameObject(), "BrushSizePanel", Place::Area({0, 0, width, height}));
   engine::Object* holder = sizePanel_->gameObject();
-  engine::Object* panel = UiFactory::Card(holder, "Card", Place::Fill(), PaintTheme::Card, kRadius)->gameObject();
+  engine::Object* panel = UiFactory::Card(holder, "Card", Place::Fill(), Theme::White, kRadius)->gameObject();
   auto* group = panel->AddComponent<engine::ui::ToggleGroup>();
   const engine::Ref<DrawManager> draw = draw_;
   const engine::Ref<engine::Object> panelObject = holder;
@@ -203,7 +197,7 @@ void ColoringPanels::BrushSizePanel() {
     auto* button = UiFactory::IconButton(panel, size.name, Place::Area(area), size.icon, nullptr, this);
     auto* ring = UiFactory::Image(button->gameObject(), "Selected",
                                   Place::Area({-6, -6, kSizeButton + 12, kSizeButton + 12}), Shapes::ThinRing(),
-                                  PaintTheme::Ink);
+                                  Theme::SoftInk);
     auto* toggle = UiFactory::Toggle(button->gameObject(), ring, group);
     if (size.radius == draw_->_OldBrushSize) toggle->SetIsOnWithoutNotify(true);
     const engine::Ref<engine::ui::Toggle> chosen = toggle;
@@ -224,13 +218,13 @@ void ColoringPanels::StorePopup() {
   const bool offerAd = static_cast<bool>(AdManager::instance);
   const float room = offerAd ? 220 : 0;
   engine::ui::Image* card =
-      UiFactory::Popup(gameObject(), "StorePopup", PaintTheme::Popup, Place::Centered({760, 620 + room}), PaintTheme::Card,
+      UiFactory::Popup(gameObject(), "StorePopup", Theme::PopupVeil, Place::Centered({760, 620 + room}), Theme::White,
                        kRadius, true);
   engine::Object* face = card->gameObject();
   auto* store = face->parent()->GetComponent<PopupPanel>();
   UiFactory::Icon(face, "Lock", "lock", Place::Centered({150, 150}, {0, 170 + room / 2}));
   UiFactory::Icon(face, "Coin", "coin", Place::Centered({200, 200}, {-120, room / 2}));
-  UiFactory::Label(face, "Price", Place::Area({380, 210 + room, 260, 200}), "100", 120, PaintTheme::Ink,
+  UiFactory::Label(face, "Price", Place::Area({380, 210 + room, 260, 200}), std::to_string(CoinManager::UnlockPrice), 120, Theme::SoftInk,
                    TextAnchor::MiddleLeft);
   UiFactory::IconButton(face, "Close", Place::Area({380 - 90, 40 + room, 180, 180}), "done", [store] { store->Close(); },
                         store);
@@ -248,14 +242,14 @@ void ColoringPanels::StorePopup() {
 
 void ColoringPanels::CanvasMats() {
   for (int i = 0; i < 4; ++i) {
-    auto* mat = UiFactory::Image(gameObject(), "CanvasMat", Place::Fill(), nullptr, PaintTheme::Background);
+    auto* mat = UiFactory::Image(gameObject(), "CanvasMat", Place::Fill(), nullptr, Theme::Paper);
     mat->raycastTarget = true;
     mats_.push_back(mat->GetComponent<engine::ui::RectTransform>());
   }
 }
 
 void ColoringPanels::CanvasFrame() {
-  auto* frame = UiFactory::Image(gameObject(), "CanvasFrame", Place::Fill(), Shapes::CornerMask(), PaintTheme::Background);
+  auto* frame = UiFactory::Image(gameObject(), "CanvasFrame", Place::Fill(), Shapes::CornerMask(), Theme::Paper);
   frame->SetPixelsPerUnitMultiplier(1.5f);
   frame_ = frame->GetComponent<engine::ui::RectTransform>();
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/CoinManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Files.h"
@@ -12,31 +13,29 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "paint/CameraDrag.h"
 #include "paint/CameraZoom.h"
-#include "paint/PaintKeys.h"
-#include "paint/ZoomButtons.h"
 #include "paint/ColoringLayout.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
 #include "paint/Glitter.h"
-#include "paint/PaintTheme.h"
+#include "paint/PaintKeys.h"
 #include "paint/PaletteTemplates.h"
 #include "paint/SPManager.h"
+#include "paint/ZoomButtons.h"
 #include "share/ShareManager.h"
-#include "shell/CoinManager.h"
+#include "ui/Burst.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -114,7 +113,7 @@ engine::Camera* MainCamera() {
   o->localPosition = {0, 0, -10};
   auto* camera = o->AddComponent<engine::Camera>();
   camera->orthographicSize = kCameraSize;
-  camera->backgroundColor = PaintTheme::Background;
+  camera->backgroundColor = Theme::Paper;
   return camera;
 }
 
@@ -152,21 +151,10 @@ void CanvasQuad(DrawManager& draw) {
 }
 
 // A burst of sparkles where a stroke ends.
-engine::Prefab StrokeSparkles(std::shared_ptr<engine::Sprite> spark) {
-  return {"Effect", [spark](engine::Object* parent) {
-            engine::Object* o = engine::Object::Create("Effect", parent);
-            auto* burst = o->AddComponent<engine::ParticleSystem>();
-            burst->burstCount = 14;
-            burst->startLifetime = {0.5f, 0.9f};
-            burst->startSpeed = {1.2f, 2.6f};
-            burst->startSize = {0.12f, 0.26f};
-            burst->startColor = {engine::Color{1.f, 0.85f, 0.3f, 1.f}, engine::Color{1.f, 0.5f, 0.8f, 1.f}};
-            burst->gravityModifier = 0.25f;
-            burst->endSizeMultiplier = 0.3f;
-            burst->texture = spark->texture;
-            burst->sortingOrder = 10;
-            return o;
-          }};
+engine::Prefab StrokeSparkles() {
+  return BurstPrefab("Effect", {.count = 14, .lifetime = {0.5f, 0.9f}, .speed = {1.2f, 2.6f}, .size = {0.12f, 0.26f},
+                                .colour = {Theme::Spark::Gold, Theme::Spark::Rose}, .gravity = 0.25f,
+                                .endSize = 0.3f, .sortingOrder = 10});
 }
 
 // The canvas scaler's reference follows the screen's orientation, matched on the shorter
@@ -189,7 +177,7 @@ void Catalogs(engine::Object* owner) {
 }  // namespace
 
 void BuildColoringScene(engine::Scene&) {
-  engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  UiFactory::EventSystem();
   engine::Camera* camera = MainCamera();
 
   engine::Object* controller = engine::Object::Create("DrawManager");
@@ -202,7 +190,7 @@ void BuildColoringScene(engine::Scene&) {
       Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
   draw->GlitterSwatch = glitterSwatch;
   draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
-  draw->Effect = StrokeSparkles(Shapes::Spark());
+  draw->Effect = StrokeSparkles();
   draw->ColorPrefab = PaletteTemplates::Swatch();
   draw->PatternPrefab = PaletteTemplates::Pattern();
   draw->StickerPrefab = PaletteTemplates::Sticker();
@@ -211,10 +199,10 @@ void BuildColoringScene(engine::Scene&) {
   CameraControls(*draw, camera);
   engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
 
-  engine::Object* root = engine::Object::Create("Canvas");
-  auto* canvasRect = root->AddComponent<engine::ui::RectTransform>();
-  root->AddComponent<engine::ui::Canvas>();
-  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+  engine::Object* root =
+      UiFactory::Canvas("Canvas", 0, false, engine::ui::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  auto* canvasRect = root->GetComponent<engine::ui::RectTransform>();
+  auto* scaler = root->GetComponent<engine::ui::CanvasScaler>();
   auto* panels = root->AddComponent<ColoringPanels>();
   engine::ui::Text* coins = panels->Build(*draw);
   ZoomButtons::AddTo(*draw);

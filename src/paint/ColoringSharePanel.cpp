@@ -11,9 +11,9 @@
 #include "engine/ui/Text.h"
 #include "paint/ColoringPanels.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintTheme.h"
 #include "ui/PopupPanel.h"
 #include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -55,7 +55,7 @@ engine::ui::Image* LabelledTile(engine::Object* parent, const char* name, engine
                                 const char* label) {
   auto* tile = UiFactory::Card(parent, name, Place::Fill(), colour, kRadius);
   UiFactory::Icon(tile->gameObject(), "Icon", icon, Place::Centered({1, 1}));
-  UiFactory::Label(tile->gameObject(), "Label", Place::Fill(), label, 54, PaintTheme::Ink);
+  UiFactory::Label(tile->gameObject(), "Label", Place::Fill(), label, 54, Theme::SoftInk);
   return tile;
 }
 
@@ -72,17 +72,17 @@ void PlaceLabelledTile(engine::ui::Image& tile, engine::Rect area) {
 
 void ColoringPanels::SharePanel() {
   engine::ui::Image* card =
-      UiFactory::Popup(gameObject(), "SharePanel", PaintTheme::Popup, Place::Centered({1, 1}), PaintTheme::Card, kRadius, true);
+      UiFactory::Popup(gameObject(), "SharePanel", Theme::PopupVeil, Place::Centered({1, 1}), Theme::White, kRadius, true);
   engine::Object* face = card->gameObject();
   sharePopup_ = face->parent()->GetComponent<PopupPanel>();
 
-  shareTitle_ = UiFactory::Label(face, "Title", Place::Fill(), "Well done!", 84, PaintTheme::Ink)
+  shareTitle_ = UiFactory::Label(face, "Title", Place::Fill(), "Well done!", 84, Theme::SoftInk)
                     ->GetComponent<engine::ui::RectTransform>();
 
   // `ShareBordure` is given the canvas size at set-up and scaled to fit this box.
   sharePreview_ = UiFactory::Rect(face, "Preview", Place::Fill());
   engine::ui::Image* frame = UiFactory::Image(sharePreview_->gameObject(), "ShareBordure", Place::Centered({1, 1}),
-                                              Shapes::RoundedRect(), PaintTheme::Frame, kRadius);
+                                              Shapes::RoundedRect(), Theme::PictureFrame, kRadius);
   auto* raw = UiFactory::Rect(frame->gameObject(), "ShareRawimage", Place::Fill(kFrameWidth))
                   ->gameObject()->AddComponent<engine::ui::RawImage>();
   raw->raycastTarget = false;
@@ -90,13 +90,13 @@ void ColoringPanels::SharePanel() {
   draw_->ShareRawimage = raw;
 
   const engine::Ref<DrawManager> draw = draw_;
-  shareGallery_ = LabelledTile(face, "SaveToGallery", PaintTheme::Sky, "gallery", "Save to gallery");
+  shareGallery_ = LabelledTile(face, "SaveToGallery", Theme::Pastel::Sky, "gallery", "Save to gallery");
   UiFactory::Button(shareGallery_->gameObject(), [draw] { if (draw) draw->SaveToGallery(); }, this);
-  shareShare_ = LabelledTile(face, "Share", PaintTheme::Coral, "share", "Share");
+  shareShare_ = LabelledTile(face, "Share", Theme::Pastel::Coral, "share", "Share");
   UiFactory::Button(shareShare_->gameObject(), [draw] { if (draw) draw->Share(); }, this);
 
   auto* close = UiFactory::Image(face, "CloseSharePanel", Place::At({1, 1}, {1, 1}, {-30, -30}, {kClose, kClose}),
-                                 UiFactory::IconSprite("close"), PaintTheme::Card);
+                                 UiFactory::IconSprite("close"), Theme::White);
   close->SetPreserveAspect(true);
   PopupPanel* popup = sharePopup_.get();
   UiFactory::Button(close->gameObject(), [popup] { popup->Close(); }, popup);

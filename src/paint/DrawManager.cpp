@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -14,19 +17,22 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenQuad.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/Texel.h"
-#include "shell/SetDisablePanel.h"
-#include "ads/AdManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
 
-void DrawManager::Awake() { instance = this; }
+void DrawManager::Awake() {
+  instance = this;
+  RewardAdButton::coinsRewarded.Add([this] {
+    if (instance.get() == this && StorePopup) StorePopup->SetActive(false);
+  }, this);
+}
 
 void DrawManager::Start() {
   engine::Engine::Current().lowMemory.Add([this] { Application_lowMemory(); }, this);

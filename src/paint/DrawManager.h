@@ -64,6 +64,7 @@ class ScrollRect;
 namespace Plumwick {
 
 struct PaintTool;
+enum class ToolPalette;
 
 class CameraZoom;
 
@@ -213,8 +214,9 @@ class DrawManager : public engine::Component {
   // laid over it again, or else as the outline picture; undo and the composite bind to it.
   void StartPaintLayer(const engine::Texture* artwork);
   void FitShareBordure();
-  // The row of the tool whose handler runs, after playing its sound.
-  const PaintTool& ChooseTool(void (DrawManager::*handler)());
+  // Sets the state of a tool's row (its sound too, once the child is drawing).
+  void Choose(const PaintTool& tool);
+  engine::ui::RectTransform* PaletteOf(ToolPalette palette) const;
   void PaintWith(StrokeKind kind);
   engine::Routine LoadSavedImage(std::string FilePath, std::function<void(std::shared_ptr<engine::Texture>)> action);
   // The composite material's picture into `ShareTexture`, shown in `ShareRawimage`.

@@ -1,5 +1,9 @@
 // DrawManager: the finished picture, the share panel, the saved painting (read at set-up,
 // written on Back and when the app is paused or quits) and the low-memory pause.
+#include "ads/AdManager.h"
+#include "common/CreationPath.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -10,12 +14,8 @@
 #include "paint/ArtworkFile.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
-#include "shell/CreationPath.h"
-#include "ads/AdManager.h"
-#include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 #include "ui/Toast.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick {
 namespace {

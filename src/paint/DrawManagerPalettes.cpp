@@ -2,6 +2,8 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/JsonHelper.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,8 +17,6 @@
 #include "paint/SelectColor.h"
 #include "paint/SelectPattern.h"
 #include "paint/SelectSticker.h"
-#include "shell/JsonHelper.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {

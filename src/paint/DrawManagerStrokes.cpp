@@ -1,10 +1,10 @@
 // DrawManager: the pointer loop and the stroke segments.
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "paint/DrawManager.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -1,6 +1,7 @@
 // DrawManager: the tool operations, the palette choices, the size and zoom buttons.
 #include <algorithm>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
 #include "paint/PaintTools.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {
@@ -26,67 +26,42 @@ const PaintTool& PaintTools::Of(void (DrawManager::*handler)()) {
   return Table[0];
 }
 
-// Set-up chooses the marker before the child has done anything: silently.
-const PaintTool& DrawManager::ChooseTool(void (DrawManager::*handler)()) {
-  const PaintTool& tool = PaintTools::Of(handler);
-  if (Drawing) SoundManager::Play(tool.sound);
-  return tool;
-}
-
 void DrawManager::PaintWith(StrokeKind kind) { _blitMaterial.SetFloat("_PlayMode", PlayModeOf(kind)); }
 
-void DrawManager::Fill() {
-  const PaintTool& tool = ChooseTool(&DrawManager::Fill);
-  mode = Mode::Draw, drawMode = DrawMode::Fill, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
-  _BrushSize = TextureDimensions.x * TextureDimensions.y;
-  ShowPalette(ColorsParent.get());
-  ApplyColor(SelectedNormalColor);
-  PaintWith(tool.stroke);
+engine::ui::RectTransform* DrawManager::PaletteOf(ToolPalette palette) const {
+  switch (palette) {
+    case ToolPalette::Colors: return ColorsParent.get();
+    case ToolPalette::Glitter: return GlitterParent.get();
+    case ToolPalette::Pattern: return PatternParent.get();
+    case ToolPalette::Sticker: return StickerParent.get();
+  }
+  return nullptr;
 }
 
-void DrawManager::Futre() {
-  const PaintTool& tool = ChooseTool(&DrawManager::Futre);
-  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
-  _BrushSize = _OldBrushSize;
-  ShowPalette(ColorsParent.get());
-  ApplyColor(SelectedNormalColor);
-  PaintWith(tool.stroke);
+// Set-up chooses the marker before the child has done anything: silently.
+void DrawManager::Choose(const PaintTool& tool) {
+  if (Drawing) SoundManager::Play(tool.sound);
+  mode = Mode::Draw;
+  playMode = tool.playMode;
+  if (tool.drawMode) drawMode = *tool.drawMode;
+  if (tool.colorsMode) colorsMode = *tool.colorsMode;
+  if (tool.size == ToolSize::WholePicture) _BrushSize = TextureDimensions.x * TextureDimensions.y;
+  if (tool.size == ToolSize::Chosen) _BrushSize = _OldBrushSize;
+  ShowPalette(PaletteOf(tool.palette));
+  if (tool.palette == ToolPalette::Colors) ApplyColor(SelectedNormalColor);
+  if (tool.palette == ToolPalette::Glitter) ApplyColor(SelectedGlitterColor);
+  if (tool.palette != ToolPalette::Sticker) PaintWith(tool.stroke);
+  if (tool.stroke == StrokeKind::Brush) _blitMaterial.SetTexture("_BrushTex", BrushTexture ? &BrushTexture->image() : nullptr);
+  if (tool.palette == ToolPalette::Pattern) BuildPatternPalette();
+  if (tool.palette == ToolPalette::Sticker) BuildStickerPalette();
 }
 
-void DrawManager::Brush() {
-  const PaintTool& tool = ChooseTool(&DrawManager::Brush);
-  mode = Mode::Draw, drawMode = DrawMode::Brush, playMode = PlayMode::Paint, colorsMode = ColorsMode::Colors;
-  _BrushSize = _OldBrushSize;
-  ShowPalette(ColorsParent.get());
-  ApplyColor(SelectedNormalColor);
-  PaintWith(tool.stroke);
-  _blitMaterial.SetTexture("_BrushTex", BrushTexture ? &BrushTexture->image() : nullptr);
-}
-
-void DrawManager::GlitterMode() {
-  const PaintTool& tool = ChooseTool(&DrawManager::GlitterMode);
-  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Paint, colorsMode = ColorsMode::Glitter;
-  _BrushSize = _OldBrushSize;
-  ShowPalette(GlitterParent.get());
-  ApplyColor(SelectedGlitterColor);
-  PaintWith(tool.stroke);
-}
-
-void DrawManager::PatternMode() {
-  const PaintTool& tool = ChooseTool(&DrawManager::PatternMode);
-  mode = Mode::Draw, drawMode = DrawMode::Futre, playMode = PlayMode::Pattern;
-  _BrushSize = _OldBrushSize;
-  ShowPalette(PatternParent.get());
-  PaintWith(tool.stroke);
-  BuildPatternPalette();
-}
-
-void DrawManager::StickerMode() {
-  ChooseTool(&DrawManager::StickerMode);
-  mode = Mode::Draw, playMode = PlayMode::Sticker;
-  ShowPalette(StickerParent.get());
-  BuildStickerPalette();
-}
+void DrawManager::Fill() { Choose(PaintTools::Of(&DrawManager::Fill)); }
+void DrawManager::Futre() { Choose(PaintTools::Of(&DrawManager::Futre)); }
+void DrawManager::Brush() { Choose(PaintTools::Of(&DrawManager::Brush)); }
+void DrawManager::GlitterMode() { Choose(PaintTools::Of(&DrawManager::GlitterMode)); }
+void DrawManager::PatternMode() { Choose(PaintTools::Of(&DrawManager::PatternMode)); }
+void DrawManager::StickerMode() { Choose(PaintTools::Of(&DrawManager::StickerMode)); }
 
 void DrawManager::ApplyColor(engine::Color cc) {
   _blitMaterial.SetColor("_Color", cc);

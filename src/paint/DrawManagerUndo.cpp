@@ -1,8 +1,8 @@
 // DrawManager: undo snapshots and the trash button.
+#include "common/SoundManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "paint/DrawManager.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

@@ -1,13 +1,13 @@
 #include "paint/PaintKeys.h"
 
+#include "common/BackKey.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
-#include "ui/PopupPanel.h"
 #include "share/ShareChooser.h"
-#include "shell/BackKey.h"
+#include "ui/PopupPanel.h"
 
 namespace Plumwick {
 namespace {

@@ -1,18 +1,27 @@
 #pragma once
 // The coloring tools, one row each, in the order of the tool strip: the button (named after
 // its handler, so scripts and tests reach it as "Fill", "Futre", ...), the handler it calls,
-// its icon (ui/icons/<icon>.png), its tile's colour, the sound it answers with and the
-// stroke it paints. The strip's rows and columns follow from the number of rows here, so a
-// new tool is one row and its handler.
+// its icon (ui/icons/<icon>.png), its tile's colour, the sound it answers with, the stroke it
+// paints, and the state choosing it sets (DrawManager::Choose applies the row). The strip's
+// rows and columns follow from the number of rows here, so a new tool is one row and its
+// one-line handler.
+#include <optional>
 #include <span>
 
+#include "common/SoundManager.h"
 #include "engine/core/Math.h"
 #include "paint/DrawManager.h"
-#include "paint/PaintTheme.h"
 #include "paint/StrokeMaterial.h"
-#include "shell/SoundManager.h"
+#include "ui/Theme.h"
 
 namespace Plumwick {
+
+// The palette a tool shows; colours and glitter put their chosen colour on the brush, the
+// pattern and sticker palettes are built afresh, stickers stamp and leave the stroke alone.
+enum class ToolPalette { Colors, Glitter, Pattern, Sticker };
+// The brush size a tool paints with: the whole picture (a fill), the child's chosen size, or
+// whatever it was (stickers ignore it).
+enum class ToolSize { WholePicture, Chosen, Unchanged };
 
 struct PaintTool {
   const char* name;
@@ -21,20 +30,32 @@ struct PaintTool {
   engine::Color colour;
   SoundManager::Sound sound;
   StrokeKind stroke;
+  DrawManager::PlayMode playMode;
+  std::optional<DrawManager::DrawMode> drawMode;  // none: kept
+  std::optional<DrawManager::ColorsMode> colorsMode;  // none: kept
+  ToolPalette palette;
+  ToolSize size;
 };
 
 class PaintTools {
  public:
+  using Play = DrawManager::PlayMode;
+  using Draw = DrawManager::DrawMode;
+  using Colors = DrawManager::ColorsMode;
+  using Sound = SoundManager::Sound;
   static constexpr PaintTool Table[] = {
-      {"Fill", &DrawManager::Fill, "bucket", PaintTheme::Coral, SoundManager::Sound::FillMode, StrokeKind::Plain},
-      {"Futre", &DrawManager::Futre, "marker", PaintTheme::Sunflower, SoundManager::Sound::MarkerMode, StrokeKind::Plain},
-      {"Brush", &DrawManager::Brush, "brush", PaintTheme::Sky, SoundManager::Sound::BrushMode, StrokeKind::Brush},
-      {"GlitterMode", &DrawManager::GlitterMode, "glitter", PaintTheme::Lilac, SoundManager::Sound::GlitterMode,
-       StrokeKind::Glitter},
-      {"PatternMode", &DrawManager::PatternMode, "pattern", PaintTheme::Mint, SoundManager::Sound::PatternMode,
-       StrokeKind::Pattern},
-      {"StickerMode", &DrawManager::StickerMode, "sticker", PaintTheme::Peach, SoundManager::Sound::StickerMode,
-       StrokeKind::Sticker},
+      {"Fill", &DrawManager::Fill, "bucket", Theme::Pastel::Coral, Sound::FillMode, StrokeKind::Plain, Play::Paint,
+       Draw::Fill, Colors::Colors, ToolPalette::Colors, ToolSize::WholePicture},
+      {"Futre", &DrawManager::Futre, "marker", Theme::Pastel::Sunflower, Sound::MarkerMode, StrokeKind::Plain,
+       Play::Paint, Draw::Futre, Colors::Colors, ToolPalette::Colors, ToolSize::Chosen},
+      {"Brush", &DrawManager::Brush, "brush", Theme::Pastel::Sky, Sound::BrushMode, StrokeKind::Brush, Play::Paint,
+       Draw::Brush, Colors::Colors, ToolPalette::Colors, ToolSize::Chosen},
+      {"GlitterMode", &DrawManager::GlitterMode, "glitter", Theme::Pastel::Lilac, Sound::GlitterMode,
+       StrokeKind::Glitter, Play::Paint, Draw::Futre, Colors::Glitter, ToolPalette::Glitter, ToolSize::Chosen},
+      {"PatternMode", &DrawManager::PatternMode, "pattern", Theme::Pastel::Mint, Sound::PatternMode,
+       StrokeKind::Pattern, Play::Pattern, Draw::Futre, std::nullopt, ToolPalette::Pattern, ToolSize::Chosen},
+      {"StickerMode", &DrawManager::StickerMode, "sticker", Theme::Pastel::Peach, Sound::StickerMode,
+       StrokeKind::Sticker, Play::Sticker, std::nullopt, std::nullopt, ToolPalette::Sticker, ToolSize::Unchanged},
   };
   static constexpr int Count = static_cast<int>(std::size(Table));
 

@@ -1,13 +1,13 @@
 #include "paint/PaletteItem.h"
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/JsonHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toggle.h"
 #include "paint/DrawManager.h"
-#include "shell/CoinManager.h"
-#include "shell/JsonHelper.h"
 
 namespace Plumwick {
 namespace {
@@ -29,10 +29,10 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
   }
   if (LockedByCoins) {
     CoinManager* wallet = CoinManager::instance.get();
-    if (!wallet || wallet->CoinCount() < kUnlockPrice) {
+    if (!wallet || wallet->CoinCount() < CoinManager::UnlockPrice) {
       if (DrawManager::instance && DrawManager::instance->StorePopup) DrawManager::instance->StorePopup->SetActive(true);
     } else {
-      wallet->AddCoin(-kUnlockPrice);
+      wallet->AddCoin(-CoinManager::UnlockPrice);
       Unlock();
     }
     engine::Log::Debug("Pattern Locked By Coins");

@@ -8,8 +8,9 @@
 //      SelectColor);
 //   2. locked by an advertisement: logs "Pattern Locked By Ads" and, with an ad manager,
 //      starts its rewarded flow with this item's Unlock as the reward;
-//   3. locked by coins: with 100 coins or more they are spent and the item unlocked for good,
-//      otherwise the store popup opens; logs "Pattern Locked By Coins";
+//   3. locked by coins: with the unlock price (CoinManager::UnlockPrice) or more they are
+//      spent and the item unlocked for good, otherwise the store popup opens; logs
+//      "Pattern Locked By Coins";
 //   4. otherwise Choose(): the kind passes itself to the stroke state.
 // Unlock() appends Index to the kind's stored list (flushed at once), clears both locks and
 // hides both badges; it does not choose the item.
@@ -25,7 +26,6 @@ namespace Plumwick {
 
 class PaletteItem : public engine::Component, public engine::ui::IPointerClickHandler {
  public:
-  static constexpr int kUnlockPrice = 100;
 
   engine::Ref<engine::Object> AdsLockedIcon;
   engine::Ref<engine::Object> CoinsLockedIcon;

@@ -6,7 +6,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "paint/PaintTheme.h"
 #include "paint/SelectColor.h"
 #include "paint/SelectPattern.h"
 #include "paint/SelectSticker.h"
@@ -34,7 +33,7 @@ engine::Object* ItemRoot(engine::Object* parent, const char* name) {
 // The halo behind a chosen item, shown by its toggle. The toggle comes before the item's own
 // component, so a tap that only unlocks the item has already passed the (then locked) toggle.
 engine::ui::Toggle* AddToggle(engine::Object* item, engine::Rect area) {
-  engine::ui::Image* ring = UiFactory::Image(item, "Selected", Place::Area(area), Shapes::RoundedRect(), PaintTheme::Ink, kRadius);
+  engine::ui::Image* ring = UiFactory::Image(item, "Selected", Place::Area(area), Shapes::RoundedRect(), Theme::SoftInk, kRadius);
   ring->gameObject()->SetAsFirstSibling();
   auto* toggle = UiFactory::Toggle(item, ring, nullptr);
   toggle->SetIsOnWithoutNotify(false);
@@ -45,11 +44,11 @@ engine::ui::Toggle* AddToggle(engine::Object* item, engine::Rect area) {
 void AddBadges(PaletteItem& item, engine::Object* over, float size, bool round) {
   const Place tag = Place::Area({size * 0.58f, -size * 0.06f, size * 0.46f, size * 0.46f});
   engine::ui::Image* veil = UiFactory::Image(over, "CoinsLockedIcon", Place::Area({0, 0, size, size}),
-                                             round ? Shapes::Disc() : Shapes::RoundedRect(), PaintTheme::Dim, kRadius);
+                                             round ? Shapes::Disc() : Shapes::RoundedRect(), Theme::LockVeil, kRadius);
   UiFactory::Icon(veil->gameObject(), "Lock", "lock", Square(size * 0.46f, {0, size * 0.04f}));
-  engine::ui::Image* price = UiFactory::Image(veil->gameObject(), "Price", tag, Shapes::Disc(), PaintTheme::Card);
+  engine::ui::Image* price = UiFactory::Image(veil->gameObject(), "Price", tag, Shapes::Disc(), Theme::White);
   UiFactory::Icon(price->gameObject(), "Coin", "coin", Square(size * 0.38f));
-  engine::ui::Image* ad = UiFactory::Image(over, "AdsLockedIcon", tag, Shapes::Disc(), PaintTheme::Card);
+  engine::ui::Image* ad = UiFactory::Image(over, "AdsLockedIcon", tag, Shapes::Disc(), Theme::White);
   UiFactory::Icon(ad->gameObject(), "Ad", "ad", Square(size * 0.36f));
   veil->gameObject()->SetActive(false);
   ad->gameObject()->SetActive(false);
@@ -66,7 +65,7 @@ engine::Object* BuildSwatch(engine::Object* parent) {
   engine::Object* swatch = image->gameObject();
   UiFactory::Image(swatch, "Rim", Place::Area({0, 0, d, d}), Shapes::ThinRing(), {0, 0, 0, 0.12f});
   UiFactory::Image(swatch, "Shine", Place::Area({d * 0.2f, d * 0.58f, d * 0.26f, d * 0.2f}), Shapes::Disc(), {1, 1, 1, 0.5f});
-  engine::ui::Image* halo = UiFactory::Image(swatch, "Selected", Place::Area({-18, -18, S, S}), Shapes::ThinRing(), PaintTheme::Ink);
+  engine::ui::Image* halo = UiFactory::Image(swatch, "Selected", Place::Area({-18, -18, S, S}), Shapes::ThinRing(), Theme::SoftInk);
   auto* toggle = UiFactory::Toggle(swatch, halo, nullptr);
   auto* select = swatch->AddComponent<SelectColor>();
   select->_image = image;
@@ -78,7 +77,7 @@ engine::Object* BuildSwatch(engine::Object* parent) {
 engine::Object* BuildTile(engine::Object* parent, const char* name) {
   engine::Object* root = ItemRoot(parent, name);
   UiFactory::Image(root, "Shadow", Place::Area({12, 6, S - 24, S - 24}), Shapes::RoundedRect(), Theme::CardShadow, kRadius);
-  auto* card = UiFactory::Image(root, "Card", Place::Area({12, 12, S - 24, S - 24}), Shapes::RoundedRect(), PaintTheme::Card,
+  auto* card = UiFactory::Image(root, "Card", Place::Area({12, 12, S - 24, S - 24}), Shapes::RoundedRect(), Theme::White,
                                 kRadius);
   card->raycastTarget = true;
   card->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetIgnoreLayout(true);

@@ -1,12 +1,12 @@
 #include "paint/SelectColor.h"
 
 #include "ads/AdManager.h"
+#include "common/SettingsKeys.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/DrawManager.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

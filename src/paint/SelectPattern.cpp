@@ -1,11 +1,11 @@
 #include "paint/SelectPattern.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/DrawManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 

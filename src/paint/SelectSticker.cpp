@@ -1,12 +1,12 @@
 #include "paint/SelectSticker.h"
 
+#include "common/SettingsKeys.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "paint/DrawManager.h"
 #include "paint/StrokeMaterial.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 

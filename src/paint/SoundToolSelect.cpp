@@ -1,6 +1,6 @@
 #include "paint/SoundToolSelect.h"
 
-#include "shell/SoundManager.h"
+#include "common/SoundManager.h"
 
 namespace Plumwick {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "pairs/TOKGameController.h"
 #include "pairs/TOKSelectButton.h"
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"

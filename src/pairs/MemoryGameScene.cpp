@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "pairs/CoinBurst.h"
 #include "pairs/MemoryGameOverlays.h"
+#include "pairs/MemoryRules.h"
 #include "pairs/PairsCard.h"
 #include "pairs/PairsContent.h"
 #include "pairs/PairsGridFit.h"
@@ -24,9 +27,7 @@
 #include "pairs/TOKLoadLevel.h"
 #include "pairs/TOKPairsImage.h"
 #include "pairs/TOKToggleSound.h"
-#include "shell/CoinManager.h"
-#include "shell/MenuScenery.h"
-#include "shell/SoundManager.h"
+#include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -77,7 +78,7 @@ RectTransform* Pill(engine::Object* parent, const std::string& name, const std::
   engine::Object* o = pill->gameObject();
   const Place fill{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}};
   UiFactory::Shadow(o, fill, kInfoHeight / 2, 0.18f, {0, -8});
-  UiFactory::Image(o, "Face", fill, Shapes::RoundedRect(), Color{1, 1, 1, 0.92f}, kInfoHeight / 2);
+  UiFactory::Image(o, "Face", fill, Shapes::RoundedRect(), Theme::White.WithAlpha(0.92f), kInfoHeight / 2);
   auto* disc = UiFactory::Image(o, "Badge", Place::At({0, 0.5f}, {0.5f, 0.5f}, {kInfoHeight / 2, 0},
                                                     {kInfoHeight + 20, kInfoHeight + 20}),
                                 Shapes::Disc(), tint);
@@ -170,8 +171,8 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   controller->cardsGridObject = grid;
   controller->gridLayoutObject = layoutGroup;
   controller->cardColors = kBoardColours;
-  controller->bonusPerLevel = ScorePerPair;
-  controller->time = SecondsPerBoard;
+  controller->bonusPerLevel = Rules.scorePerPair;
+  controller->time = Rules.secondsPerBoard;
   controller->endlessMode = false;
   controller->mainMenuLevelName = "New";
   controller->soundSelect = controller->soundCorrect = controller->soundWrong = controller->soundTimeUp =
@@ -217,7 +218,7 @@ void BuildMemoryGameScene(engine::Scene&) {
   drift->colorList = {Theme::White, Color::FromHex(0xFFE9F3), Color::FromHex(0xE8F6FF), Color::FromHex(0xFFF6DD)};
   drift->changeTime = 4;
   drift->changeSpeed = 0.5f;
-  MenuScenery::Sparkles(canvas, 6, Color{1, 1, 1, 0.5f});
+  MenuScenery::Sparkles(canvas, 6, Theme::White.WithAlpha(0.5f));
 
   Layout layout;
   TOKGameController* controller = Board(canvas, layout);

@@ -112,9 +112,9 @@ engine::Object* BuildCard(engine::Object* parent) {
   name->gameObject()->SetActive(false);
   auto* back = UiFactory::Image(front->gameObject(), "CardBack", Place::Fill(), Shapes::RoundedRect(), Theme::White, kRadius);
   UiFactory::Image(back->gameObject(), "Inlay", Place::Fill(16), Shapes::RoundedRect(),
-                   engine::Color{1, 1, 1, 0.22f}, kRadius - 10);
+                   Theme::White.WithAlpha(0.22f), kRadius - 10);
   UiFactory::Image(back->gameObject(), "Star", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {120, 120}), Shapes::Sparkle(),
-                   engine::Color{1, 1, 1, 0.85f});
+                   Theme::White.WithAlpha(0.85f));
   const Vec2 sparkleAt[kSparkles] = {{0.2f, 0.85f}, {0.85f, 0.6f}, {0.3f, 0.15f}};
   for (int i = 0; i < kSparkles; ++i) {
     auto* sparkle = UiFactory::Image(card, "Sparkle " + std::to_string(i),

@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/BackKey.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -20,8 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 
@@ -86,7 +87,7 @@ void TOKGameController::Start() {
 
 void TOKGameController::Update() {
   // While an advertisement is on screen the game waits: no clock runs, no key reaches it.
-  if (AdManager::TakesBackKey()) return;
+  if (BackKey::OverlayTakesIt()) return;
   UpdateScore();
   if (isGameOver) {
     // A selected button (the overlay's) takes the confirm key itself; restarting here as well
@@ -118,11 +119,13 @@ void TOKGameController::UpdateCursor() {
     frame->SetActive(false);
   engine::Object* selected = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
   if (!selected || !frame->activeSelf()) return;
-  frame->SetPosition(selected->position());
+  // Moved only when the selection moved: each move is a change to draw, and a frame resting on
+  // a card would keep the board drawing every frame.
+  if (frame->position() != selected->position()) frame->SetPosition(selected->position());
   // The frame hugs the selected control, whatever its size.
   if (auto* rect = selected->GetComponent<engine::ui::RectTransform>()) {
-    const engine::Vec2 size = rect->rect().size();
-    cursor->SetSizeDelta(size + engine::Vec2{40, 40});
+    const engine::Vec2 size = rect->rect().size() + engine::Vec2{40, 40};
+    if (cursor->sizeDelta() != size) cursor->SetSizeDelta(size);
   }
 }
 
@@ -143,6 +146,15 @@ void TOKGameController::UpdateScore() {
   if (scoreText) scoreText->SetText(FormatScore(scoreCount, scoreTextPadding));
 }
 
+// Whether the bar at `fill` ends on another screen pixel than now: a change no one can see
+// would still draw the whole board.
+bool TOKGameController::BarMoves(float fill) const {
+  if (fill == 0 || fill == 1) return timerBar->fillAmount() != fill;
+  const auto corners = timerBar->rectTransform()->GetWorldCorners();
+  const float pixels = std::abs(corners[2].x - corners[0].x);
+  return std::lround(fill * pixels) != std::lround(timerBar->fillAmount() * pixels);
+}
+
 void TOKGameController::UpdateTime() {
   if (!timerIcon) return;
   // A running clock shows its bar and seconds ten times a second, not in every frame: each
@@ -150,7 +162,7 @@ void TOKGameController::UpdateTime() {
   const bool running = timeLeft > 0 && engine::Time::timeScale > 0;
   if (!running || engine::Time::unscaledTime >= nextTimeShown_) {
     const float fill = time > 0 ? std::clamp(timeLeft / time, 0.f, 1.f) : 0;
-    if (timerBar && timerBar->fillAmount() != fill) timerBar->SetFillAmount(fill);
+    if (timerBar && BarMoves(fill)) timerBar->SetFillAmount(fill);
     if (timerText) timerText->SetText(std::to_string(static_cast<int>(std::nearbyint(std::max(timeLeft, 0.f)))));
     if (running) {
       nextTimeShown_ = engine::Time::unscaledTime + kTimeShownEvery;

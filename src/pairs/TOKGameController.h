@@ -17,15 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
+#include "pairs/MemoryRules.h"
 #include "pairs/PairsPicture.h"
-#include "shell/SoundManager.h"
 
 namespace engine {
 class Object;
@@ -46,9 +47,6 @@ class TOKGameController : public engine::Component {
  public:
   static inline engine::Ref<TOKGameController> instance;
 
-  // The picture list holds at most this many pictures per pass: the deal index wraps here.
-  static constexpr int DealIndexLimit = 41;
-  static constexpr int CoinsPerPair = 5;
 
   bool matchImageToName = false;
   engine::Ref<engine::ui::EventSystem> eventSystem;
@@ -66,9 +64,9 @@ class TOKGameController : public engine::Component {
   bool endlessMode = false;
   int currentPair = 0;
   int pairsLeft = 0;
-  int pairsCount = 4;
-  int pairsIncrease = 2;
-  int pairsMaximum = 8;
+  int pairsCount = Rules.firstPairs;
+  int pairsIncrease = Rules.pairsIncrease;
+  int pairsMaximum = Rules.pairsMaximum;
   bool firstOfPair = true;
   engine::Ref<engine::Object> firstObject;
   float score = 0;
@@ -117,6 +115,7 @@ class TOKGameController : public engine::Component {
   std::vector<std::string>& ShuffleTextPairs(std::vector<std::string>& pairs) { return Shuffle(pairs); }
   void UpdateScore();
   void UpdateTime();
+  bool BarMoves(float fill) const;
 
   // The score as the display shows it: ceiling, padded like `scoreTextPadding` ("0000").
   static std::string FormatScore(float value, const std::string& padding);
@@ -124,8 +123,6 @@ class TOKGameController : public engine::Component {
   static std::string ScoreString(float value);
   // The cards of the board being played (not the template, nor a board dealt away).
   std::vector<engine::Object*> Cards() const;
-  // Leaving levels 5, 10 and 15 is when an interstitial advert may show.
-  static bool InterstitialDue(int level) { return level == 5 || level == 10 || level == 15; }
   bool isComparing() const { return comparing_; }
 
  protected:

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CoinManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -17,8 +19,6 @@
 #include "pairs/PairsCard.h"
 #include "pairs/TOKGameController.h"
 #include "pairs/TOKPlaySound.h"
-#include "shell/CoinManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 namespace {
@@ -67,7 +67,7 @@ void TOKGameController::UpdateLevel() {
           if (auto* image = part->GetComponent<engine::ui::Image>()) image->SetColor(cardColors[cardColorIndex]);
       cardColorIndex = cardColorIndex + 1 < static_cast<int>(cardColors.size()) ? cardColorIndex + 1 : 0;
     }
-    currentPair = std::clamp(currentPair, 0, DealIndexLimit);
+    currentPair = std::clamp(currentPair, 0, Rules.dealIndexLimit);
     const int end = currentPair + pairsCount;
     engine::Log::Info(std::to_string(end) + "//" + std::to_string(currentPair));
     for (index = currentPair; index < static_cast<int>(pairsImage.size()) && index < end; ++index) {
@@ -83,7 +83,7 @@ void TOKGameController::UpdateLevel() {
       ++currentPair;
       ++pairsLeft;
     }
-    if (currentPair == DealIndexLimit) currentPair = 0;
+    if (currentPair == Rules.dealIndexLimit) currentPair = 0;
     cardTemplate->SetActive(false);
     firstOfPair = true;
   }
@@ -173,7 +173,7 @@ engine::Routine TOKGameController::Compare(engine::Ref<engine::Object> selectedO
       }
     }
     ChangeScore(bonusPerLevel);
-    if (CoinManager::instance) CoinManager::instance->AddCoin(CoinsPerPair);
+    if (CoinManager::instance) CoinManager::instance->AddCoin(Rules.coinsPerPair);
     if (CoinAnim) CoinAnim->PlayAt(selectedObject->position());
     PlayEffect(soundCorrect, SoundManager::Sound::soundCorrect);
     pairsLeft -= 1;

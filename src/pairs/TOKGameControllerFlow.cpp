@@ -1,5 +1,7 @@
 // The level flow: level up, game over, victory, restart, and leaving the scene.
 #include "ads/AdManager.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -9,8 +11,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "pairs/TOKGameController.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 namespace {
@@ -23,7 +23,7 @@ engine::ui::Text* TextAt(engine::Object* overlay, const std::string& path) {
 }  // namespace
 
 engine::Routine TOKGameController::LevelUp(float delay) {
-  if (InterstitialDue(currentLevel)) {
+  if (Rules.InterstitialDue(currentLevel)) {
     engine::Log::Info("Interstitial due after level " + std::to_string(currentLevel));
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
   }

@@ -1,12 +1,12 @@
 #include "pairs/TOKLoadLevel.h"
 
+#include "common/SetDisablePanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "platform/LinkOpener.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick::TwoOfAKindGame {
 

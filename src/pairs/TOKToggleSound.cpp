@@ -5,7 +5,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "shell/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 namespace {

@@ -1,9 +1,9 @@
 #include "share/ShareChooser.h"
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "shell/SoundManager.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -14,7 +14,6 @@ constexpr int kSortingOrder = 900;  // above every scene canvas, below the toast
 // Rows as tall as the smallest button the menus use, on a rounded card like every panel's.
 constexpr float kWidth = 900, kTitleHeight = 180, kRowHeight = Theme::TapMin + 30, kButtonHeight = Theme::TapMin,
                 kMargin = Theme::Margin, kButtonRadius = 36;
-constexpr engine::Color kCancelColor{0.62f, 0.6f, 0.7f, 1};
 
 void PlayClick() {
   SoundManager::Play(SoundManager::Sound::Click);
@@ -54,7 +53,7 @@ void ShareChooser::Build() {
                      engine::Color::white());
   };
   for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, Theme::Sky, [this, i] { Choose(i); });
-  addButton("Cancel", choices_.size(), kCancelColor, [this] { Cancel(); });
+  addButton("Cancel", choices_.size(), Theme::Muted, [this] { Cancel(); });
 }
 
 void ShareChooser::Choose(size_t index) {

@@ -1,5 +1,6 @@
 #include "share/ShareManager.h"
 
+#include "common/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
@@ -12,7 +13,6 @@
 #include "platform/Shinecraft.h"
 #include "share/ShareChooser.h"
 #include "ui/Toast.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

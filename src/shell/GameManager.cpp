@@ -3,6 +3,14 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "ads/RewardAdButton.h"
+#include "common/CreationPath.h"
+#include "common/ImageManager.h"
+#include "common/JsonHelper.h"
+#include "common/SetDisablePanel.h"
+#include "common/SettingsKeys.h"
+#include "common/SoundManager.h"
+#include "common/Thumbnail.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -20,17 +28,11 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
 #include "platform/LinkOpener.h"
-#include "shell/CreationPath.h"
-#include "shell/ImageManager.h"
-#include "shell/JsonHelper.h"
 #include "shell/PromotionSlideshow.h"
-#include "shell/SetDisablePanel.h"
 #include "shell/SetImage.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SoundManager.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "shell/widgets/CustomAnimation.h"
-#include "shell/Thumbnail.h"
+#include "ui/Activities.h"
 
 namespace Plumwick {
 namespace {
@@ -67,7 +69,13 @@ std::string GameManager::SavedPaintingPath(TypeOfImage type, int id) {
   return CreationPath(kind, id).value_or("");
 }
 
-void GameManager::Awake() { instance = this; }
+void GameManager::Awake() {
+  instance = this;
+  AdManager::bannerRoomChanged.Add([this] { if (instance.get() == this) ResizeAreas(); }, this);
+  RewardAdButton::coinsRewarded.Add([this] {
+    if (instance.get() == this && NotEnoughCoinsPopup) NotEnoughCoinsPopup->SetActive(false);
+  }, this);
+}
 
 void GameManager::Start() {
   if (!ImageManager::instance) {
@@ -216,9 +224,12 @@ void GameManager::ShowCatalogPicture(SetImage& entry, TypeOfImage type) {
   entry.LoadImage(picture.OriginImage.thumbnail(), picture.Ads, picture.LockedAds, picture.LockedCoin, picture.URL, false);
 }
 
-void GameManager::FullColoring() { OpenList(TypeOfImage::Full); }
-void GameManager::EmptyColoring() { OpenList(TypeOfImage::Empty); }
-void GameManager::GlowColoring() { OpenList(TypeOfImage::Glow); }
+void GameManager::Open(const Activity& activity) {
+  if (activity.scene)
+    LeaveFor(activity.scene, activity.interstitial);
+  else
+    OpenList(activity.list);
+}
 
 void GameManager::OpenList(TypeOfImage type) {
   Click();
@@ -333,9 +344,6 @@ void GameManager::Play(bool showAds) {
   panel->FadeOut([scene] { engine::SceneManager::LoadScene(scene); });
 }
 
-void GameManager::FireWorks() { LeaveFor("FireWorks", true); }
-void GameManager::ColorByNumber() { LeaveFor("ColorByNumber", false); }
-void GameManager::MemoryGame() { LeaveFor("MemoryGame", true); }
 
 void GameManager::LeaveFor(const std::string& scene, bool showAds) {
   Click();

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "common/TypeOfImage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "shell/TypeOfImage.h"
 
 namespace engine {
 class Object;
@@ -38,6 +38,7 @@ class Toggle;
 namespace Plumwick {
 
 class SetImage;
+struct Activity;
 
 class GameManager : public engine::Component {
  public:
@@ -71,15 +72,11 @@ class GameManager : public engine::Component {
 
   void InitialImage();
   void LoadImage(TypeOfImage type);
-  void FullColoring();
-  void EmptyColoring();
-  void GlowColoring();
+  // An activity's home button: its picture list opens, or the menu leaves for its scene.
+  void Open(const Activity& activity);
   void Return_From_Coloring();
   void BackToMain();
   void Play(bool showAds);
-  void FireWorks();
-  void ColorByNumber();
-  void MemoryGame();
   // An advert-locked entry: shake it and run the rewarded flow with rewardAction as reward.
   void ShowWatchAd(bool State, std::function<void()> rewardAction);
   // Full and empty entries: the list the selection came from (typeOfImage) records it.

@@ -2,23 +2,23 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "ui/ResponsiveLayout.h"
 #include "shell/SceneManagers.h"
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
+#include "ui/ResponsiveLayout.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -34,7 +34,7 @@ constexpr float kGap = 40;
 
 engine::Object* Spinner(engine::Object* parent) {
   auto* ring = UiFactory::Image(parent, "LoadingIcon", Place::Centered({130, 130}), Shapes::Ring(),
-                                engine::Color{0.55f, 0.5f, 0.75f, 0.6f});
+                                Theme::Spinner);
   engine::Tweens::Rotate(ring->gameObject(), -360, 1.2f)->SetLoops(-1).SetEase(engine::Ease::Linear);
   UiFactory::Image(ring->gameObject(), "Dot", Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -8}, {34, 34}), Shapes::Disc(),
                    Theme::Pink);
@@ -46,7 +46,8 @@ engine::ui::Button* CoinLock(engine::Object* entry) {
                                          Theme::Gold, 62, nullptr, nullptr);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Lock", "lock", Place::At({0, 0.5f}, {0, 0.5f}, {16, 0}, {92, 92}));
-  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}), "100", 62, Theme::Ink);
+  UiFactory::Label(face, "Price", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {120, 90}),
+                   std::to_string(CoinManager::UnlockPrice), 62, Theme::Ink);
   UiFactory::Icon(face, "Coin", "coin", Place::At({1, 0.5f}, {1, 0.5f}, {-14, 0}, {92, 92}));
   button->gameObject()->SetActive(false);
   return button;
@@ -120,22 +121,7 @@ engine::ui::ScrollRect* HomeSceneBuilder::List(const std::string& name, const st
 
   auto* viewport = UiFactory::Image(view, "Viewport", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kHeader / 2}, {0, -kHeader}},
                                     nullptr, engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* content = UiFactory::Rect(viewport->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
-  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->spacing = {kGap, kGap};
-  grid->padding = {kGap, kGap, 24, 260};
-  grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
-  scroll->horizontal = false;
-  scroll->scrollSensitivity = 120;
+  auto* scroll = ScrollViews::Grid(*view, *viewport, kGap, 24, 260);
   view->SetActive(false);
   return scroll;
 }

@@ -12,9 +12,10 @@
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "shell/MenuScenery.h"
 #include "shell/PlaySoundUi.h"
 #include "shell/widgets/CustomAnimation.h"
+#include "ui/Activities.h"
+#include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -54,18 +55,6 @@ CustomAnimation* SelectedAnimation(engine::Object& button) {
 
 }  // namespace
 
-const std::vector<HomeActivity>& HomeSceneBuilder::Activities() {
-  static const std::vector<HomeActivity> activities = {
-      {"FullColoring", "Color", "coloring", Theme::Coral, &GameManager::FullColoring},
-      {"EmptyColoring", "Outlines", "outline", Theme::Sunflower, &GameManager::EmptyColoring},
-      {"GlowColoring", "Glow", "glow", Theme::Violet, &GameManager::GlowColoring},
-      {"FireWorks", "Fireworks", "fireworks", Theme::Sky, &GameManager::FireWorks},
-      {"ColorByNumber", "Numbers", "colorbynumber", Theme::Mint, &GameManager::ColorByNumber},
-      {"MemoryGame", "Memory", "memory", Theme::Pink, &GameManager::MemoryGame},
-  };
-  return activities;
-}
-
 HomeSceneBuilder::HomeSceneBuilder(engine::Object& canvas, RectTransform& safeArea, GameManager& game)
     : canvas_(canvas), safeArea_(safeArea), game_(game) {}
 
@@ -93,7 +82,7 @@ void HomeSceneBuilder::MainPage() {
   game_.Logo = logo;
 
   game_.ModeGameParent = UiFactory::Rect(homePage_, "ModeGameParent", Place::Centered({1000, 1100}))->gameObject();
-  for (const HomeActivity& activity : Activities()) Activity(activity);
+  for (const Activity& activity : Activities()) ActivityButton(activity);
 
   GameManager* game = &game_;
   game_.SettingsButton = UiFactory::RoundButton(homePage_, "SettingsButton",
@@ -107,17 +96,17 @@ void HomeSceneBuilder::MainPage() {
                                                 "moregames", [game] { game->ShowMoreGame(true); }, game);
 }
 
-void HomeSceneBuilder::Activity(const HomeActivity& activity) {
+void HomeSceneBuilder::ActivityButton(const Activity& activity) {
   const std::string name = activity.name, label = activity.label, icon = activity.icon;
   const engine::Color colour = activity.colour;
-  void (GameManager::*handler)() = activity.handler;
   GameManager* game = &game_;
+  const Activity* row = &activity;
   auto* button = UiFactory::ChunkyButton(game_.ModeGameParent.get(), name, Place::Centered({460, 340}), colour,
                                          Theme::CardRadius, nullptr, nullptr);
-  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, handler] { (game->*handler)(); }, game);
+  SelectedAnimation(*button->gameObject())->myOwnEvent.AddListener([game, row] { game->Open(*row); }, game);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Image(face, "Glow", {{0.2f, 0.3f}, {0.8f, 0.97f}, {0.5f, 0.5f}, {}, {}}, Shapes::Disc(),
-                   engine::Color{1, 1, 1, 0.28f});
+                   Theme::White.WithAlpha(0.28f));
   UiFactory::Icon(face, "Icon", icon, {{0.14f, 0.3f}, {0.86f, 0.96f}, {0.5f, 0.5f}, {}, {}});
   auto* text = UiFactory::Label(face, "Label", {{0.04f, 0.03f}, {0.96f, 0.3f}, {0.5f, 0.5f}, {}, {}}, label, 66,
                                 Theme::White);
@@ -132,13 +121,15 @@ void HomeSceneBuilder::Layout(Vec2 size) {
     if (auto* list = game_.ListOf(type)) LayoutList(*list, size);
 }
 
-// Portrait: title across the top, a 2 x 3 grid between it and the bottom buttons.
-// Landscape: title in the left column, a 3 x 2 grid to its right. The slide pieces keep
+// Portrait: title across the top, a grid of two columns between it and the bottom buttons.
+// Landscape: title in the left column, a grid of three columns to its right. The rows follow
+// from the number of activities (six: 2 x 3 and 3 x 2). The slide pieces keep
 // their home x positions (Logo 125, RateUs 50, Settings 20, MoreGame -20), which the
 // list transitions rely on.
 void HomeSceneBuilder::LayoutMainPage(Vec2 size) {
   const bool landscape = ResponsiveLayout::IsLandscape(size);
-  const int columns = landscape ? 3 : 2, rows = landscape ? 2 : 3;
+  const int columns = landscape ? 3 : 2;
+  const int rows = (static_cast<int>(Activities().size()) + columns - 1) / columns;
   float logoWidth, logoHeight, gridLeft, gridTop, gridRight;
   if (landscape) {
     logoWidth = std::clamp(size.x * 0.4f - 125, 600.f, 1100.f);

@@ -1,7 +1,10 @@
 // The home scene's panels: settings (sound, privacy policy), rate, more games and the
 // not-enough-coins panel. Each is a dimmed full-screen layer with a card named "Card".
+#include <string>
+
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,12 +19,13 @@
 #include "shell/GameInfo.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "ui/Shapes.h"
-#include "ui/Theme.h"
 #include "shell/widgets/EmptyPanelAnim.h"
 #include "shell/widgets/PageDots.h"
 #include "shell/widgets/PagerArrowKeys.h"
 #include "shell/widgets/ScrollSnap2.h"
+#include "ui/Activities.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/ToggleLook.h"
 #include "ui/UiFactory.h"
 
@@ -87,7 +91,7 @@ void HomeSceneBuilder::Panels() {
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
   UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60 + lift}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need 100 coins", 54, Theme::Ink,
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
   if (offerAd) {
     auto* reward = coins->AddComponent<RewardAdButton>();
@@ -147,7 +151,7 @@ void HomeSceneBuilder::MoreGames(engine::Object& card) {
   // on either side to slide in.
   const OtherGame& last = kOtherGames[std::size(kOtherGames) - 1];
   OtherGameCard(*content->gameObject(), last.name, last.icon, last.link);
-  for (const HomeActivity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
+  for (const Activity& activity : Activities()) ActivityCard(*content->gameObject(), activity);
   for (size_t i = 0; i + 1 < std::size(kOtherGames); ++i)
     OtherGameCard(*content->gameObject(), kOtherGames[i].name, kOtherGames[i].icon, kOtherGames[i].link);
   // Each time the panel opens a hand glides across the first card: "these slide".
@@ -172,19 +176,19 @@ static engine::Object* CardFace(engine::Object& content, const std::string& name
   return UiFactory::Image(cell, "Face", Place::Fill(24), Shapes::RoundedRect(), colour, Theme::CardRadius)->gameObject();
 }
 
-void HomeSceneBuilder::ActivityCard(engine::Object& content, const HomeActivity& activity) {
+void HomeSceneBuilder::ActivityCard(engine::Object& content, const Activity& activity) {
   engine::Object* face = CardFace(content, std::string(activity.name) + "Card", activity.colour);
-  UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), engine::Color{1, 1, 1, 0.28f});
+  UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), Theme::White.WithAlpha(0.28f));
   UiFactory::Icon(face, "Icon", activity.icon, Place::Centered({330, 330}, {0, 70}));
   UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), activity.label, 72,
                    Theme::White);
   GameManager* game = &game_;
-  void (GameManager::*handler)() = activity.handler;
+  const Activity* row = &activity;
   UiFactory::RoundButton(face, "Play", Place::At({1, 0}, {1, 0}, {-30, 30}, {Theme::TapMin, Theme::TapMin}),
                          Theme::White, "play",
-                         [game, handler] {
+                         [game, row] {
                            game->HideObject(game->MoreGamePanel.get());
-                           (game->*handler)();
+                           game->Open(*row);
                          },
                          game);
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "common/BackKey.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
@@ -10,11 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/LinkPolicy.h"
-#include "shell/BackKey.h"
-#include "shell/CoinManager.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
-#include "shell/MenuScenery.h"
+#include "ui/Activities.h"
+#include "ui/MenuScenery.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -29,8 +30,8 @@ std::string PrivacyPageLink() {
   return ec ? std::string() : LinkPolicy::FileLink(page.lexically_normal().string());
 }
 
-constexpr const char* kHomeIcons[] = {"coloring", "outline", "glow", "fireworks", "colorbynumber", "memory",
-                                     "settings", "rate", "moregames", "coin", "back", "lock", "ad"};
+// Besides the activities' own.
+constexpr const char* kHomeIcons[] = {"settings", "rate", "moregames", "coin", "back", "lock", "ad"};
 
 }  // namespace
 
@@ -38,6 +39,7 @@ void WarmUpHomeScene() {
   engine::ui::Font::Default();
   engine::ui::Font::DefaultBold();
   UiFactory::Picture("ui/logo.png");
+  for (const Activity& activity : Activities()) UiFactory::IconSprite(activity.icon);
   for (const char* icon : kHomeIcons) UiFactory::IconSprite(icon);
 }
 
@@ -47,7 +49,7 @@ void BuildHomeScene(engine::Scene&) {
   auto* layout = canvas->AddComponent<ResponsiveLayout>();
   UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop),
                    Theme::White);
-  MenuScenery::Sparkles(canvas, 9, engine::Color{1, 1, 1, 0.85f});
+  MenuScenery::Sparkles(canvas, 9, Theme::White.WithAlpha(0.85f));
   auto* safeArea = UiFactory::Rect(canvas, "SafeArea", Place::Fill());
 
   engine::Object* controller = engine::Object::Create("GameManager");

@@ -20,22 +20,11 @@ class Text;
 
 namespace Plumwick {
 
+struct Activity;
 class GameManager;
-
-// One activity of the home menu: its button on the main page and its card in the more-games
-// pager come from this row.
-struct HomeActivity {
-  const char* name;  // the button, named after its handler
-  const char* label;
-  const char* icon;
-  engine::Color colour;
-  void (GameManager::*handler)();
-};
 
 class HomeSceneBuilder {
  public:
-  static const std::vector<HomeActivity>& Activities();
-
   HomeSceneBuilder(engine::Object& canvas, engine::ui::RectTransform& safeArea, GameManager& game);
 
   engine::ui::Text* CoinCounter();
@@ -51,8 +40,9 @@ class HomeSceneBuilder {
  private:
   engine::ui::ScrollRect* List(const std::string& name, const std::string& title, const std::string& icon,
                                engine::Color colour);
-  void Activity(const HomeActivity& activity);
-  void ActivityCard(engine::Object& content, const HomeActivity& activity);
+  // An activity's button on the main page and its card in the more-games pager.
+  void ActivityButton(const Activity& activity);
+  void ActivityCard(engine::Object& content, const Activity& activity);
   void OtherGameCard(engine::Object& content, const char* name, const char* icon, const char* link);
   void PageButtons(engine::Object& card, engine::Object& pager);
   void FreeDrawingButton(engine::Object& header);

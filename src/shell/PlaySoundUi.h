@@ -1,8 +1,8 @@
 #pragma once
 // Plays its effect when the pointer clicks its object.
+#include "common/SoundManager.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventInterfaces.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

@@ -1,11 +1,11 @@
 #include "shell/SceneManagers.h"
 
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 

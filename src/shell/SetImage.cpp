@@ -3,6 +3,9 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
+#include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
@@ -10,10 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "platform/LinkOpener.h"
-#include "shell/CoinManager.h"
 #include "shell/GameManager.h"
-#include "shell/SetDisablePanel.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -1,5 +1,8 @@
 #include "shell/SplashManager.h"
 
+#include "ads/AdManager.h"
+#include "common/ImageManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -7,14 +10,15 @@
 #include "engine/settings/Settings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "ads/AdManager.h"
-#include "shell/ImageManager.h"
-#include "shell/SettingsKeys.h"
 
 namespace Plumwick {
 
 void SplashManager::Awake() {
-  if (!instance) instance = this;
+  if (instance) return;
+  instance = this;
+  AdManager::requestsOut.Add([this] { LoadAll(); }, this);
+  AdManager::appOpenMayShow.Add([this] { ShowAdOppen(); }, this);
+  AdManager::appOpenShowing.Add([this] { AppOpenAdisShowing = true; }, this);
 }
 
 void SplashManager::Start() {

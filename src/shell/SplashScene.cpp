@@ -5,12 +5,12 @@
 #include "shell/AsyncPicture.h"
 #include "shell/CoverFit.h"
 #include "shell/HomeScene.h"
-#include "shell/MenuScenery.h"
-#include "ui/Shapes.h"
-#include "ui/Theme.h"
 #include "shell/SplashManager.h"
 #include "shell/widgets/FrameRateManager.h"
 #include "shell/widgets/Notification.h"
+#include "ui/MenuScenery.h"
+#include "ui/Shapes.h"
+#include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -53,7 +53,7 @@ void BuildSplashScene(engine::Scene&) {
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   auto* background = LatePicture(canvas, "Background", Place::Fill(), "ui/splash_bg.png", false);
   background->gameObject()->AddComponent<CoverFit>()->aspect = 1080.f / 1920.f;
-  MenuScenery::Sparkles(canvas, 7, engine::Color{1, 1, 1, 0.9f});
+  MenuScenery::Sparkles(canvas, 7, Theme::White.WithAlpha(0.9f));
   auto* logo = LatePicture(canvas, "Logo", Place::At({0.5f, 0.58f}, {0.5f, 0.5f}, {}, {940, 470}), "ui/logo.png", true);
   logo->SetPreserveAspect(true);
   MenuScenery::Breathe(logo->gameObject());

@@ -1,9 +1,9 @@
 #include "ui/PopupPanel.h"
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick {
 namespace {

@@ -1,3 +1,4 @@
+#include "ui/Theme.h"
 #include "ui/Toast.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kSortingOrder = 1000;  // above the share chooser and every scene canvas
 constexpr float kFadeInSeconds = 0.2f, kFadeOutSeconds = 0.3f;
-constexpr engine::Color kPanelColor{0.16f, 0.14f, 0.24f, 0.92f};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Toast* Toast::Show(const std::string& message, float seconds) {
   group->interactable = false;
   group->blocksRaycasts = false;
   engine::ui::Image* panel =
-      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 240}, {820, 130}), nullptr, kPanelColor);
+      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 240}, {820, 130}), nullptr, Theme::ToastPanel);
   UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
   auto* toast = root->AddComponent<Toast>();
   toast->message_ = message;

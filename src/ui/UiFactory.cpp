@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "shell/SoundManager.h"
 #include "ui/PopupPanel.h"
 #include "ui/PressFeedback.h"
 #include "ui/Shapes.h"
@@ -26,17 +26,18 @@ namespace Plumwick {
 using engine::Color;
 using engine::Vec2;
 
-engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, bool withEventSystem) {
+engine::Object* UiFactory::Canvas(const std::string& name, int sortingOrder, bool withEventSystem,
+                                  engine::ui::CanvasScaler::ScreenMatchMode fit) {
   engine::Object* root = engine::Object::Create(name);
   root->AddComponent<engine::ui::RectTransform>();
   auto* canvas = root->AddComponent<engine::ui::Canvas>();
   canvas->sortingOrder = sortingOrder;
-  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-  // Expand: the canvas always holds the whole 1080 x 1920 reference, in either orientation.
-  scaler->screenMatchMode = engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-  if (withEventSystem) engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  root->AddComponent<engine::ui::CanvasScaler>()->screenMatchMode = fit;
+  if (withEventSystem) EventSystem();
   return root;
 }
+
+void UiFactory::EventSystem() { engine::Object::Create("EventSystem")->AddComponent<engine::ui::EventSystem>(); }
 
 void Place::ApplyTo(engine::ui::RectTransform& rt) const {
   rt.SetAnchors(anchorMin, anchorMax);
@@ -119,7 +120,7 @@ engine::ui::Image* UiFactory::Shadow(engine::Object* parent, const Place& card, 
   Place shadow = card;
   shadow.size = card.size + Vec2{cornerRadius, cornerRadius};
   shadow.position = card.position + offset;
-  return Image(parent, "Shadow", shadow, Shapes::Shadow(), Color{0.1f, 0.08f, 0.25f, alpha}, cornerRadius);
+  return Image(parent, "Shadow", shadow, Shapes::Shadow(), Theme::ShadowTint.WithAlpha(alpha), cornerRadius);
 }
 
 engine::ui::Button* UiFactory::Button(engine::Object* object, std::function<void()> onClick,
@@ -159,7 +160,7 @@ engine::ui::Button* UiFactory::RoundButton(engine::Object* parent, const std::st
   const float lip = std::max(8.f, place.size.y * 0.06f);
   auto* root = Image(parent, name, place, nullptr, Color::clear());
   Image(root->gameObject(), "Shadow", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip * 1.5f}, {-lip, -lip}}, Shapes::Disc(),
-        Color{0.1f, 0.08f, 0.25f, 0.18f});
+        Theme::ShadowTint.WithAlpha(0.18f));
   Image(root->gameObject(), "Lip", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -lip / 2}, {-lip, -lip}}, Shapes::Disc(), Darker(face));
   auto* faceImage =
       Image(root->gameObject(), "Face", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, lip / 2}, {-lip, -lip}}, Shapes::Disc(), face);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/Theme.h"
 
@@ -53,7 +54,13 @@ struct Place {
 class UiFactory {
  public:
   // A root canvas (with scaler and an event system when withEventSystem) drawn at sortingOrder.
-  static engine::Object* Canvas(const std::string& name, int sortingOrder, bool withEventSystem);
+  // Expand holds the whole 1080 x 1920 reference in either orientation; a screen that sets
+  // its own reference and match (the coloring screen) asks for MatchWidthOrHeight.
+  static engine::Object* Canvas(const std::string& name, int sortingOrder, bool withEventSystem,
+                                engine::ui::CanvasScaler::ScreenMatchMode fit =
+                                    engine::ui::CanvasScaler::ScreenMatchMode::Expand);
+  // The scene's event system, which turns pointer input into UI events.
+  static void EventSystem();
   static engine::ui::RectTransform* Rect(engine::Object* parent, const std::string& name, const Place& place);
 
   // A tinted image; a sliced shape gets the given corner radius in canvas units.

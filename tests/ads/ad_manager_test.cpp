@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "AdsFixture.h"
+#include "common/SettingsKeys.h"
 #include "engine/render/Screen.h"
 #include "engine/settings/Settings.h"
-#include "shell/SettingsKeys.h"
 
 using namespace Plumwick;
 using Answer = RecordingAdNetwork::Answer;

@@ -6,8 +6,8 @@
 #include "ads/AdPanel.h"
 #include "ads/Adcaller.h"
 #include "ads/RewardAdButton.h"
+#include "common/CoinManager.h"
 #include "engine/ui/Button.h"
-#include "shell/CoinManager.h"
 
 using namespace Plumwick;
 using RewardFlowTest = adstest::AdsTest;

@@ -17,7 +17,7 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/PictureScrollArea.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"

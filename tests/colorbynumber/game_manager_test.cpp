@@ -8,10 +8,10 @@
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/levels/LoadManager.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
-#include "shell/CoinManager.h"
-#include "shell/SettingsKeys.h"
+#include "common/SettingsKeys.h"
 
 using namespace cbntest;
 using Plumwick::ObjectList;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CbnFixtures.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 
 using namespace cbntest;
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CbnFixtures.h"
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/PictureImage.h"
 #include "colorbynumber/game/PictureScrollArea.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"

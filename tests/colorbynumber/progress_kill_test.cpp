@@ -27,9 +27,9 @@
 #include "colorbynumber/game/ColorList.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameScreen.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
-#include "shell/CoinManager.h"
+#include "common/CoinManager.h"
 #include "support/AppHarness.h"
 #include "support/Spawn.h"
 

@@ -3,25 +3,32 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ContentFiles.h"
-#include "shell/EffectSoundList.h"
+#include "common/EffectSoundList.h"
+#include "paint/PaintTools.h"
+#include "ui/Activities.h"
 
 namespace {
 
+using contenttest::AssetPath;
 using contenttest::LoadPng;
 
+// Every icon built, and every icon the activity and tool tables name among them.
 TEST(UiContent, IconsLogoAndSplashHaveTheirSizes) {
-  const char* icons[] = {
-      "coloring", "outline", "glow", "fireworks", "colorbynumber", "memory", "moregames",
-      "settings", "sound_on", "sound_off", "rate", "privacy", "bucket", "marker", "brush",
-      "glitter", "pattern", "sticker", "undo", "clear", "done", "share", "gallery", "back",
-      "home", "zoom", "hand", "coin", "lock", "ad", "close", "play", "hint", "size_small",
-      "size_medium", "size_large"};
-  for (const char* name : icons) {
-    const engine::Image icon = LoadPng(std::string("ui/icons/") + name + ".png");
+  std::set<std::string> built;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetPath("ui/icons")))
+    if (entry.path().extension() == ".png") built.insert(entry.path().stem().string());
+  std::vector<std::string> named;
+  for (const Plumwick::Activity& activity : Plumwick::Activities()) named.emplace_back(activity.icon);
+  for (const Plumwick::PaintTool& tool : Plumwick::PaintTools::All()) named.emplace_back(tool.icon);
+  for (const std::string& name : named) EXPECT_TRUE(built.contains(name)) << name << ": named but not built";
+  for (const std::string& name : built) {
+    const engine::Image icon = LoadPng("ui/icons/" + name + ".png");
     EXPECT_EQ(icon.width(), 256) << name;
     EXPECT_EQ(icon.height(), 256) << name;
     EXPECT_TRUE(!icon.empty() && icon.GetPixel(0, 0).a == 0) << name << ": corner not clear";
@@ -56,12 +63,11 @@ void ExpectPcm16Mono44k(const contenttest::WavInfo& wav) {
 TEST(SoundContent, EveryEffectIsAShortLevelledPcmWav) {
   // Every effect of the list, and the variants the sound manager picks from at random.
   std::vector<std::string> names;
-#define PLUMWICK_SOUND_FILES(name, value, variants)                                     \
+#define PLUMWICK_SOUND_FILES(name, value, clip, channel, variants)                      \
   names.push_back(#name);                                                               \
   for (int i = 1; i <= variants; ++i) names.push_back(std::string(#name) + "_" + std::to_string(i));
   PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SOUND_FILES)
 #undef PLUMWICK_SOUND_FILES
-  ASSERT_EQ(names.size(), 31u + 6u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const auto wav = contenttest::LoadWav("sounds/" + name + ".wav");

@@ -32,9 +32,9 @@ class Sleeper : public Component {
 
 class FramesTest : public ::testing::Test {
  protected:
-  void Frames(int n = 1) {
+  void Frames(int n = 1, float step = kStep) {
     while (n-- > 0) {
-      engine.BeginFrame(kStep);
+      engine.BeginFrame(step);
       engine.EndFrame();
     }
   }
@@ -101,10 +101,8 @@ TEST_F(FramesTest, TimedWaitsWakeTheRestingWorldWhenTheyEnd) {
       continue;
     }
     EXPECT_NEAR(engine.NextFrameDue(), startedAt + c.wakesIn, 1e-6);
-    // Asleep until then: the clock runs on without frames, and the next frame ends the wait.
-    Time::Skip(WakesIn());
-    EXPECT_TRUE(Wanted());
-    Frames();
+    // Asleep until then: the step after the sleep is the time that passed, and ends the wait.
+    Frames(1, static_cast<float>(WakesIn()));
     if (std::string(c.what) == "a delayed destroy") EXPECT_FALSE(s) << "destroyed on time";
     else EXPECT_GE(s->woke, 1);
     ASSERT_TRUE(Settle());
@@ -118,9 +116,7 @@ TEST_F(FramesTest, AFrameAskedForLaterWakesOnceThenRests) {
   engine.RequestFrameIn(3);  // the sooner one counts
   EXPECT_FALSE(Wanted()) << "no frames in between";
   EXPECT_NEAR(engine.NextFrameDue(), askedAt + 1, 1e-6);
-  Time::Skip(WakesIn());
-  EXPECT_TRUE(Wanted());
-  Frames();
+  Frames(1, static_cast<float>(WakesIn()));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(engine.NextFrameDue(), kNever) << "woken once, then at rest";
 }

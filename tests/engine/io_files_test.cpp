@@ -142,14 +142,19 @@ TEST(Files, MoveAsideKeepsEachCopyUnderItsOwnNumberUpToTheBound) {
   EXPECT_FALSE(Files::MoveAside(path, ".corrupt")) << "nothing to move";
 }
 
+// The folder name is the app's, given to the engine; before that, the program's file name.
 TEST(AppPaths, TheDataFolderFollowsXdgThenHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const std::string savedXdg = oldXdg ? oldXdg : "";
   ::setenv("XDG_DATA_HOME", "/tmp/xdg/", 1);
-  EXPECT_EQ(AppPaths::DefaultDataFolder(), "/tmp/xdg/plumwick");
+  EXPECT_EQ(AppPaths::DefaultDataFolder(), "/tmp/xdg/engine_tests");
+  AppPaths::SetAppFolderName("sketchbook");
+  EXPECT_EQ(AppPaths::DefaultDataFolder(), "/tmp/xdg/sketchbook");
   ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : ".";
-  EXPECT_EQ(AppPaths::DefaultDataFolder(), home + "/.local/share/plumwick");
+  EXPECT_EQ(AppPaths::DefaultDataFolder(), home + "/.local/share/sketchbook");
+  EXPECT_EQ(AppPaths::DefaultCacheFolder(), home + "/.cache/sketchbook");
+  AppPaths::SetAppFolderName("engine_tests");
   if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
 }

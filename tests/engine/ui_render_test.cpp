@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/backend/sdl/SdlFontRasterizer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FontRasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
@@ -40,6 +42,7 @@ class UiRenderTest : public ::testing::Test {
     std::string error;
     window = SdlWindow::Create(options, &error);
     ASSERT_TRUE(window) << error;
+    ui::FontRasterizer::SetCurrent(CreateSdlFontRasterizer());  // what the app installs
     Object* o = Object::Create("Canvas");
     o->AddComponent<Canvas>();
     o->AddComponent<CanvasScaler>();

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CoinManager.h"
+#include "common/Line.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "fireworks/FireworkRocket.h"
 #include "fireworks/FireworksManager.h"
-#include "fireworks/Line.h"
-#include "shell/CoinManager.h"
 #include "support/AppHarness.h"
 
 namespace Plumwick {
@@ -36,7 +37,7 @@ class FireworksTest : public ::testing::Test {
     Line* line = object->GetComponent<Line>();
     line->points.emplace();
     for (int i = 0; i < count; ++i) line->points->push_back({0, -2 + 0.5f * i, 0});
-    line->FireWorksSetting(manager->Speed, engine::Color{1, 0, 0, 1});
+    object->GetComponent<FireworkRocket>()->FireWorksSetting(manager->Speed, engine::Color{1, 0, 0, 1});
   }
 
   int Bursts() const {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Line.h"
 #include "engine/core/Object.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "fireworks/Line.h"
 #include "glow/GlowLine.h"
 #include "glow/GlowManager.h"
 #include "glow/LineCreator.h"

@@ -18,17 +18,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/render/Image.h"
-#include "paint/DrawManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/app/ObjectScreenRect.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/render/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/SetDisablePanel.h"
+#include "paint/DrawManager.h"
 #include "support/AppHarness.h"
 #include <algorithm>
 #include <cmath>

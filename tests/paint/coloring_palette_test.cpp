@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "ColoringApp.h"
+#include "common/CoinManager.h"
+#include "common/JsonHelper.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "paint/SPManager.h"
 #include "paint/SelectColor.h"
 #include "paint/SelectPattern.h"
 #include "paint/SelectSticker.h"
-#include "paint/SPManager.h"
-#include "shell/CoinManager.h"
-#include "shell/JsonHelper.h"
 #include "support/TestPaths.h"
 
 namespace painttest {

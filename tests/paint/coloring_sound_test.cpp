@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ColoringApp.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Object.h"
 #include "paint/SoundToolSelect.h"
-#include "shell/SoundManager.h"
 
 namespace painttest {
 namespace {

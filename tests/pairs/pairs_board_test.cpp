@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CoinManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "pairs/CoinBurst.h"
 #include "pairs/PairsGame.h"
-#include "shell/CoinManager.h"
 
 using namespace pairstest;
 
@@ -293,19 +293,28 @@ TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
 }
 
 // A board waiting for a tap while its clock runs wakes for the clock a few times a second,
-// not in every frame: the bar and seconds move, nothing else needs drawing.
+// not in every frame: the bar and seconds move, nothing else needs drawing; so too with the
+// keyboard's frame resting on a card.
 TEST(PairsBoard, ARunningClockWakesTheBoardOnlyNowAndThen) {
-  PairsGame g;
-  g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
-  ASSERT_FALSE(g.game().isPaused);
-  const float left = g.game().timeLeft;
-  int wantedAtOnce = 0, frames = 0;
-  for (; frames < 50; ++frames) {
-    g.app.Frames(1);
-    wantedAtOnce += g.app.engine().NextFrameDue() <= engine::Time::unscaledTime;
+  for (const bool arrowKey : {false, true}) {
+    SCOPED_TRACE(arrowKey ? "after an arrow key" : "left alone");
+    PairsGame g;
+    g.app.Frames(2);
+    if (arrowKey) g.app.Key("Right");
+    g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
+    ASSERT_FALSE(g.game().isPaused);
+    if (arrowKey) {
+      ASSERT_TRUE(g.game().cursor->gameObject()->activeSelf()) << "the keyboard's frame shows";
+    }
+    const float left = g.game().timeLeft;
+    int wantedAtOnce = 0, frames = 0;
+    for (; frames < 50; ++frames) {
+      g.app.Frames(1);
+      wantedAtOnce += g.app.engine().NextFrameDue() <= engine::Time::unscaledTime;
+    }
+    EXPECT_LT(wantedAtOnce, frames / 3) << "the clock asks for nearly every frame";
+    EXPECT_LT(g.game().timeLeft, left) << "the clock still runs";
   }
-  EXPECT_LT(wantedAtOnce, frames / 3) << "the clock asks for nearly every frame";
-  EXPECT_LT(g.game().timeLeft, left) << "the clock still runs";
 }
 
 // Eight cards on a phone lie in three columns: the short last row sits in the

@@ -5,20 +5,20 @@
 
 #include <set>
 
+#include "common/SetDisablePanel.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "pairs/PairsGame.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "pairs/TOKAnimateColors.h"
 #include "pairs/TOKLoadLevel.h"
 #include "pairs/TOKPlaySound.h"
 #include "pairs/TOKToggleSound.h"
-#include "shell/SetDisablePanel.h"
 #include "support/TestPaths.h"
 #include "ui/UiFactory.h"
 

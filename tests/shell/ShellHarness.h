@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "common/SetDisablePanel.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
-#include "shell/SetDisablePanel.h"
 #include "shell/SetImage.h"
 #include "support/AppHarness.h"
 

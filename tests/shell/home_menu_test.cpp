@@ -6,10 +6,15 @@
 #include <fstream>
 #include <utility>
 
+#include "ShellHarness.h"
+#include "common/ImageManager.h"
+#include "common/JsonHelper.h"
+#include "common/SettingsKeys.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
-#include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -18,11 +23,6 @@
 #include "engine/ui/Toggle.h"
 #include "platform/RecordingLinkOpener.h"
 #include "shell/GameManager.h"
-#include "shell/ImageManager.h"
-#include "shell/JsonHelper.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SoundManager.h"
-#include "ShellHarness.h"
 
 using namespace Plumwick;
 using namespace shelltest;

@@ -77,24 +77,29 @@ TEST(MenuWidgets, ThePromotionCardChangesEveryThreeSecondsWithAShake) {
   EXPECT_FLOAT_EQ(show->localScale.x, 1.f) << "a shake ends long before the next card";
 }
 
-// A list left alone rests: the card still changes every 3 s, one frame each, but the shake
-// no longer asks for half a second of frames every time.
-TEST(MenuWidgets, ThePromotionCardChangesStillOnAListLeftAlone) {
+// A list left alone rests: once decoration is over the card holds still and nothing asks for
+// frames; the next touch sets the slideshow going again.
+TEST(MenuWidgets, ThePromotionCardRestsOnAListLeftAloneAndGoesOnWithATouch) {
   auto app = StartHome();
   app->Click("FullColoring");
-  app->Seconds(engine::Engine::kDecorationSeconds + 1);
+  app->Seconds(engine::Engine::kDecorationSeconds + SpriteSwipper::SecondsPerSprite);
   engine::Object* show = app->Find("ScrollRectImage/Image " + std::to_string(kPromotion) + "/Slideshow");
   ASSERT_NE(show, nullptr);
   auto* image = show->GetComponent<engine::ui::Image>();
-  const auto first = image->sprite();
+  const auto resting = image->sprite();
   int wanted = 0;
-  for (int frame = 0; frame < 160; ++frame) {
+  for (int frame = 0; frame < 500; ++frame) {  // 10 s
     app->Frames(1);
     wanted += app->engine().NextFrameDue() <= engine::Time::unscaledTime;
-    EXPECT_FLOAT_EQ(show->localScale.x, 1.f) << "frame " << frame;
   }
-  EXPECT_NE(image->sprite(), first) << "the slideshow goes on";
-  EXPECT_LE(wanted, 2) << "frames wanted in 3.2 s of a list left alone";
+  EXPECT_EQ(image->sprite(), resting) << "the card holds still";
+  EXPECT_EQ(wanted, 0) << "frames wanted in 10 s of a list left alone";
+  app->Move(4, 4);
+  app->Frames(1);
+  EXPECT_NE(image->sprite(), resting) << "a touch: the next card comes at once";
+  const auto next = image->sprite();
+  app->Seconds(SpriteSwipper::SecondsPerSprite + 0.1f);
+  EXPECT_NE(image->sprite(), next) << "and the slideshow goes on while the child is at it";
 }
 
 TEST(MenuWidgets, AnActivityPopsOnceWhenChosenAndAgainAfterComingBack) {

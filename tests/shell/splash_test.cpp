@@ -2,6 +2,10 @@
 // scene and the time it takes; and the ways start-up can go wrong without a crash.
 #include <gtest/gtest.h>
 
+#include "ShellHarness.h"
+#include "common/ImageManager.h"
+#include "common/SettingsKeys.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
@@ -9,11 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "shell/GameManager.h"
-#include "shell/ImageManager.h"
-#include "shell/SettingsKeys.h"
-#include "shell/SoundManager.h"
 #include "shell/SplashManager.h"
-#include "ShellHarness.h"
 
 using namespace Plumwick;
 using namespace shelltest;

@@ -12,8 +12,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
 #include "pairs/TOKGameController.h"
-#include "shell/CoinManager.h"
-#include "shell/SettingsKeys.h"
+#include "common/CoinManager.h"
+#include "common/SettingsKeys.h"
 #include "support/AppHarness.h"
 
 namespace {

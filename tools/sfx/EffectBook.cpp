@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "shell/EffectSoundList.h"
+#include "common/EffectSoundList.h"
 
 namespace sfx {
 namespace {
@@ -23,7 +23,7 @@ void Add(std::vector<Effect>& effects, std::vector<Effect>& variants, const std:
 
 std::vector<Effect> Build() {
   std::vector<Effect> effects, variants;
-#define PLUMWICK_SFX_RECIPE(name, value, count) Add<count>(effects, variants, #name, name);
+#define PLUMWICK_SFX_RECIPE(name, value, clip, channel, count) Add<count>(effects, variants, #name, name);
   PLUMWICK_EFFECT_SOUNDS(PLUMWICK_SFX_RECIPE)
 #undef PLUMWICK_SFX_RECIPE
   effects.insert(effects.end(), variants.begin(), variants.end());

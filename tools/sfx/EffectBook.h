@@ -15,7 +15,7 @@ struct Effect {
   std::function<Clip()> make;
 };
 
-// Every effect of the app's list (src/shell/EffectSoundList.h) in order, then the list
+// Every effect of the app's list (src/common/EffectSoundList.h) in order, then the list
 // variants "FinishDrawing_1", ..., "Explosion_1", ..., "Mecha_1" (the sound manager loads
 // name.wav, name_1.wav, ...).
 const std::vector<Effect>& EffectBook();

@@ -3,10 +3,11 @@
 #include "ads/AdManager.h"
 #include "colorbynumber/framework/PopupManager.h"
 #include "colorbynumber/framework/Screen.h"
+#include "common/BackKey.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
-#include "shell/SetDisablePanel.h"
 
 namespace Plumwick::PictureColoring {
 
@@ -24,7 +25,7 @@ void ScreenManager::Start() {
 
 void ScreenManager::Update() {
   // An advertisement or its loading panel takes the back key itself.
-  if (AdManager::TakesBackKey()) return;
+  if (BackKey::OverlayTakesIt()) return;
   if (engine::Input::GetButtonDown("Cancel")) OnBackKey();
 }
 

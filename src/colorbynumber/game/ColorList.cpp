@@ -2,8 +2,8 @@
 
 #include "colorbynumber/game/ColorListItem.h"
 #include "colorbynumber/game/GameManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick::PictureColoring {
 namespace {

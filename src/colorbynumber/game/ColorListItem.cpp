@@ -33,7 +33,7 @@ engine::Object* ColorListItem::Build(engine::Object* parent) {
   engine::Object* face = UiFactory::Rect(item, "Face", Place::At({0.5f, 0}, {0.5f, 0}, {0, 10}, {kSize, kSize}))->gameObject();
   face->AddComponent<PressFeedback>();
   swatch->face = face;
-  UiFactory::Image(face, "Shadow", Place::Centered({kSize, kSize}, {0, -8}), Shapes::Disc(), engine::Color{0, 0, 0, 0.18f})
+  UiFactory::Image(face, "Shadow", Place::Centered({kSize, kSize}, {0, -8}), Shapes::Disc(), Theme::Black.WithAlpha(0.18f))
       ->raycastTarget = false;
   auto* selected = UiFactory::Image(face, "selectedObj", Place::Centered({kSize, kSize}), Shapes::Ring(), Theme::Ink);
   selected->raycastTarget = false;

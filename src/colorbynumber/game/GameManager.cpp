@@ -7,9 +7,9 @@
 #include "colorbynumber/framework/TextList.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/levels/LoadManager.h"
+#include "common/CoinManager.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "shell/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -58,6 +58,10 @@ void GameManager::Awake() {
   engine::Input::SetMultiTouchEnabled(true);
   SaveableManager::Awake();
   InitSave();
+  LevelData::saveDataSource = [](const std::string& levelId) -> std::shared_ptr<LevelSaveData> {
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetLevelSaveData(levelId) : nullptr;
+  };
 }
 
 void GameManager::Send(const char* eventId, ObjectList data) {

@@ -22,9 +22,9 @@
 #include "colorbynumber/framework/SaveableManager.h"
 #include "colorbynumber/game/CategoryData.h"
 #include "colorbynumber/game/GameNavigation.h"
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/levels/LevelData.h"
-#include "shell/CoinManager.h"
+#include "colorbynumber/levels/LevelSaveData.h"
+#include "common/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 

@@ -8,6 +8,8 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
+#include "common/CoinManager.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenCapture.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/CoinManager.h"
-#include "shell/SoundManager.h"
 #include "share/ShareManager.h"
 
 namespace Plumwick::PictureColoring {

@@ -1,30 +1,29 @@
 // GameScreen::Build: the game screen's objects. The picture fills the space between a top bar
 // (back, hint) and the colour row; the completion panel lies over everything once the
 // picture is finished: the snapshot in a sunny frame, the rewards, and save, share and done.
-#include "colorbynumber/game/ColorList.h"
-#include "colorbynumber/game/ColorListItem.h"
-#include "colorbynumber/game/GameScreen.h"
 #include "ads/RewardAdButton.h"
 #include "colorbynumber/framework/ScreenBackButton.h"
 #include "colorbynumber/framework/ScreenManager.h"
 #include "colorbynumber/game/ButtonSound.h"
-#include "colorbynumber/game/HintButton.h"
+#include "colorbynumber/game/ColorList.h"
+#include "colorbynumber/game/ColorListItem.h"
+#include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/HighlightTexture.h"
+#include "colorbynumber/game/HintButton.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/game/RegionNumbers.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -59,24 +58,11 @@ void BuildPicture(GameScreen* screen, engine::Object* parent) {
 
 void BuildColorRow(GameScreen* screen, engine::Object* gameplay) {
   auto* bar = UiFactory::Image(gameplay, "ColorBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kColorRow}}, Shapes::RoundedRect(),
-                               engine::Color{1, 1, 1, 0.85f}, 60);
-  bar->raycastTarget = true;
-  bar->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* row = UiFactory::Rect(bar->gameObject(), "colorListContainer", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
-  auto* layout = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  layout->spacing = 18;
-  layout->padding = {40, 40, 20, 40};
-  layout->childAlignment = engine::ui::TextAnchor::MiddleLeft;
-  layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-  row->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = bar->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = row;
-  scroll->viewport = bar->GetComponent<engine::ui::RectTransform>();
-  scroll->vertical = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+                               Theme::White.WithAlpha(0.85f), 60);
+  auto* scroll = ScrollViews::Row(*bar->gameObject(), *bar, "colorListContainer");
+  ScrollViews::LaidOut(*scroll->content, 18, {40, 40, 20, 40});
   auto* list = gameplay->AddComponent<ColorList>();
-  list->colorListContainer = row->gameObject();
+  list->colorListContainer = scroll->content->gameObject();
   list->colorListItemPrefab = {"ColorListItem", [](engine::Object* parent) { return ColorListItem::Build(parent); }};
   screen->colorList = list;
 }
@@ -132,7 +118,7 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
   auto* panel = UiFactory::Image(object, "levelCompleteUI", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop), Theme::White);
   engine::Object* root = panel->gameObject();
   screen->levelCompleteUI = Group(root);
-  MenuScenery::Sparkles(root, 10, engine::Color{1, 1, 1, 0.8f});
+  MenuScenery::Sparkles(root, 10, Theme::White.WithAlpha(0.8f));
   UiFactory::Label(root, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 170}), "Well done!", 110, Theme::Coral);
   engine::Object* card = UiFactory::Rect(root, "SnapshotCard", Place::Centered({820, 820}, {0, 230}))->gameObject();
   UiFactory::Shadow(card, Place::Fill(), Theme::CardRadius);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "shell/CoinManager.h"
 
 namespace Plumwick::PictureColoring {
 

@@ -7,11 +7,11 @@
 #include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/levels/Region.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/SoundManager.h"
 
 namespace Plumwick::PictureColoring {
 

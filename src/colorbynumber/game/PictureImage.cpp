@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"

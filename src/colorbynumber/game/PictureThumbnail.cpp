@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 
 namespace Plumwick::PictureColoring {
 namespace {

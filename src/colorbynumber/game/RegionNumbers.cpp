@@ -5,8 +5,8 @@
 #include <string>
 
 #include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureArea.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Canvas.h"

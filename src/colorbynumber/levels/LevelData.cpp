@@ -1,8 +1,7 @@
 #include "colorbynumber/levels/LevelData.h"
 
 #include "colorbynumber/framework/TextList.h"
-#include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Log.h"
 
 namespace Plumwick::PictureColoring {
@@ -30,8 +29,8 @@ void LevelData::ParseLevelFile() {
 
 std::shared_ptr<PictureColoring::LevelSaveData> LevelData::LevelSaveData() {
   if (levelSaveData) return levelSaveData;
-  GameManager* game = GameManager::Instance();
-  levelSaveData = game ? game->GetLevelSaveData(Id()) : std::make_shared<PictureColoring::LevelSaveData>();
+  if (saveDataSource) levelSaveData = saveDataSource(Id());
+  if (!levelSaveData) levelSaveData = std::make_shared<PictureColoring::LevelSaveData>();
   return levelSaveData;
 }
 

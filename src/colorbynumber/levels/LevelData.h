@@ -7,6 +7,7 @@
 // progress record is cached on first use.
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,11 @@ class LevelData {
   const std::shared_ptr<PictureColoring::LevelFileData>& LevelFileData() const { return levelFileData; }
   void SetLevelFileData(std::shared_ptr<PictureColoring::LevelFileData> data) { levelFileData = std::move(data); }
 
-  // The progress record (never null), fetched from the GameManager on first use and cached;
-  // without a GameManager it starts empty.
+  // The progress record (never null), fetched from saveDataSource (the GameManager installs
+  // it) on first use and cached; without a source, or when it gives none, it starts empty.
   std::shared_ptr<PictureColoring::LevelSaveData> LevelSaveData();
+  static inline std::function<std::shared_ptr<PictureColoring::LevelSaveData>(const std::string& levelId)>
+      saveDataSource;
   // False (or -1) with an error line while the geometry is not loaded.
   bool IsColorComplete(int32_t colorIndex);
   bool AllRegionsColored();

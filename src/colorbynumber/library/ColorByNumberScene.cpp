@@ -1,20 +1,23 @@
 #include "colorbynumber/library/ColorByNumberScene.h"
 
 #include "ads/AdManager.h"
-#include "colorbynumber/framework/PermissionsPopup.h"
 #include "colorbynumber/framework/PopupManager.h"
 #include "colorbynumber/framework/SaveManager.h"
 #include "colorbynumber/framework/ScreenManager.h"
-#include "colorbynumber/framework/SettingsPopup.h"
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/game/GameNavigation.h"
 #include "colorbynumber/game/GameScreen.h"
 #include "colorbynumber/game/LevelCatalog.h"
+#include "colorbynumber/game/PermissionsPopup.h"
+#include "colorbynumber/game/SettingsPopup.h"
 #include "colorbynumber/game/SoundManagerBynumber.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "colorbynumber/library/MainScreen.h"
 #include "colorbynumber/library/SelectLevelPopup.h"
+#include "common/CoinManager.h"
+#include "common/HomeBack.h"
+#include "common/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -24,10 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "share/ShareManager.h"
-#include "shell/CoinManager.h"
-#include "shell/HomeBack.h"
-#include "shell/MenuScenery.h"
-#include "shell/SoundManager.h"
+#include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/Toast.h"
@@ -117,7 +117,7 @@ void BuildColorByNumberScene(engine::Scene&) {
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
   UiFactory::Image(canvas, "Background", Place::Fill(), Shapes::Gradient(Theme::SkyBottom, Theme::SkyTop), Theme::White)
       ->raycastTarget = false;
-  MenuScenery::Sparkles(canvas, 6, engine::Color{1, 1, 1, 0.6f});
+  MenuScenery::Sparkles(canvas, 6, Theme::White.WithAlpha(0.6f));
   auto* screens = canvas->AddComponent<ScreenManager>();
   auto* popups = canvas->AddComponent<PopupManager>();
   engine::Ref<HomeBack> home(canvas->AddComponent<HomeBack>());

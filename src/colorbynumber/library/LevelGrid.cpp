@@ -5,12 +5,11 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/library/LevelListItem.h"
 #include "engine/core/Object.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/ScrollViews.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick::PictureColoring {
@@ -21,22 +20,7 @@ constexpr float kGap = 36;
 engine::ui::ScrollRect* LevelGrid::BuildScrollView(engine::Object* parent, const std::string& name, float topInset) {
   auto* view = UiFactory::Image(parent, name, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -topInset / 2}, {0, -topInset}}, nullptr,
                                 engine::Color::clear());
-  view->raycastTarget = true;
-  view->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* content = UiFactory::Rect(view->gameObject(), "Content", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0}});
-  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->spacing = {kGap, kGap};
-  grid->padding = {kGap, kGap, 20, 60};
-  grid->childAlignment = engine::ui::TextAnchor::UpperCenter;
-  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  content->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->content = content;
-  scroll->viewport = view->GetComponent<engine::ui::RectTransform>();
-  scroll->horizontal = false;
-  scroll->scrollSensitivity = 120;
-  return scroll;
+  return ScrollViews::Grid(*view->gameObject(), *view, kGap, 20, 60);
 }
 
 void LevelGrid::SquareCells(engine::ui::GridLayoutGroup& grid, float width) {

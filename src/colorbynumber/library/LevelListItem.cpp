@@ -1,7 +1,7 @@
 #include "colorbynumber/library/LevelListItem.h"
 
 #include "colorbynumber/game/GameManager.h"
-#include "colorbynumber/game/LevelSaveData.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "colorbynumber/library/ThumbnailCache.h"
 #include "engine/core/Object.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/MenuScenery.h"
+#include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -51,7 +51,7 @@ engine::Object* LevelListItem::Build(engine::Object* parent) {
   item->brokenIndicator = broken->gameObject();
   item->completedIndicator = Badge(face, "completedIndicator", Theme::Mint, "done");
   item->playedIndicator = Badge(face, "playedIndicator", Theme::Sunflower, "brush");
-  auto* veil = UiFactory::Image(face, "lockedIndicator", Place::Fill(), Shapes::RoundedRect(), engine::Color{0.16f, 0.1f, 0.3f, 0.45f},
+  auto* veil = UiFactory::Image(face, "lockedIndicator", Place::Fill(), Shapes::RoundedRect(), Theme::LevelVeil,
                                 Theme::CardRadius);
   veil->raycastTarget = false;
   UiFactory::Icon(veil->gameObject(), "Lock", "lock", Place::Centered({150, 150}, {0, 30}));

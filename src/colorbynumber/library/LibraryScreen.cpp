@@ -3,15 +3,12 @@
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/library/CategoryListItem.h"
+#include "common/SoundManager.h"
 #include "engine/core/Object.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/SoundManager.h"
+#include "ui/ScrollViews.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick::PictureColoring {
@@ -27,22 +24,9 @@ LibraryScreen* LibraryScreen::Build(engine::Object* parent) {
   // The tab row scrolls sideways when the names do not fit.
   auto* tabsView = UiFactory::Image(object, "CategoryTabs", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTabsHeight}}, nullptr,
                                     engine::Color::clear());
-  tabsView->raycastTarget = true;
-  tabsView->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  auto* tabs = UiFactory::Rect(tabsView->gameObject(), "categoryListContainer", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
-  auto* row = tabs->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
-  row->spacing = 20;
-  row->padding = {36, 36, 25, 25};
-  row->childAlignment = engine::ui::TextAnchor::MiddleLeft;
-  row->childForceExpandWidth = row->childForceExpandHeight = false;
-  tabs->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-  auto* tabScroll = tabsView->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  tabScroll->content = tabs;
-  tabScroll->viewport = tabsView->GetComponent<engine::ui::RectTransform>();
-  tabScroll->vertical = false;
-  tabScroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-  screen->categoryListContainer = tabs->gameObject();
+  auto* tabScroll = ScrollViews::Row(*tabsView->gameObject(), *tabsView, "categoryListContainer");
+  ScrollViews::LaidOut(*tabScroll->content, 20, {36, 36, 25, 25});
+  screen->categoryListContainer = tabScroll->content->gameObject();
   screen->levelListScrollRect = LevelGrid::BuildScrollView(object, "levelListScrollRect", kTabsHeight);
   return screen;
 }

@@ -1,7 +1,7 @@
 #include "colorbynumber/library/ThumbnailCache.h"
 
-#include "colorbynumber/game/LevelSaveData.h"
 #include "colorbynumber/game/PictureThumbnail.h"
+#include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/render/Texture.h"
 
 namespace Plumwick::PictureColoring {

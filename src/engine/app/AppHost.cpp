@@ -24,6 +24,13 @@
 namespace engine {
 namespace {
 constexpr double kLongestSleep = 0.5;  // an idle loop still looks at the world now and then
+// A step is the wall time since the step before, with two bounds against time the child did
+// not spend in the app: awake, a gap counts at most kLongestStall (a process stopped in a
+// debugger, a main thread held by a paused activity); asleep, at most kLateWake past the sleep
+// asked for (a process starved or a machine suspended in mid-sleep). Anything longer is lost:
+// a countdown resumes where it stood rather than jumping to its end.
+constexpr double kLongestStall = 0.5;
+constexpr double kLateWake = 0.5;
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -100,22 +107,32 @@ Image AppHost::Capture() {
   return device.ReadPixels({0, 0, size.x, size.y});
 }
 
+double AppHost::Now() const {
+  if (options_.fixedDt) return Time::unscaledTime;
+  return Time::unscaledTime + std::min(WallSeconds() - lastTicks_, kLongestStall);
+}
+
 bool AppHost::Idle() {
   Engine& engine = systems_->engine;
-  // Where the clock would stand now; NextFrameDue is "now" of the last frame while frames
-  // are wanted, or the time of the next wake-up.
-  const double clock = Time::unscaledTime + (WallSeconds() - lastTicks_);
+  const double clock = Now();
   double due = engine.NextFrameDue();
   if (quitAfter_) due = std::min(due, static_cast<double>(*quitAfter_));
+  if (script_) due = std::min(due, script_->WakeAt());
   if (due <= clock) return false;
-  const double sleep = std::min(due - clock, kLongestSleep);
+  const double asked = std::min(due - clock, kLongestSleep);
   // Headless, no event can come but the end of the run, and SDL's wait would poll every 1 ms.
-  if (options_.headless) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
-  else SdlEvents::WaitForEvent(sleep);
-  // The clock runs on while nothing is drawn, so timed waits end on time.
+  if (options_.headless) std::this_thread::sleep_for(std::chrono::duration<double>(asked));
+  else SdlEvents::WaitForEvent(asked);
+  // The time asleep passes at once, in a step of its own that draws nothing: whatever waits
+  // (a countdown, a clock, a routine) gets every second it slept, and the event that woke the
+  // app (a press) comes in a frame of its own with a step of a moment, so what it starts (a
+  // press tween, a burst) begins at nought instead of a sleep's length along.
   const double woke = WallSeconds();
-  Time::Skip(woke - lastTicks_);
+  const double step = std::min(woke - lastTicks_, clock - Time::unscaledTime + asked + kLateWake);
   lastTicks_ = woke;
+  engine.BeginFrame(static_cast<float>(step));
+  FrameRenderer::SkipFrame();
+  engine.EndFrame();
   return true;
 }
 
@@ -142,11 +159,13 @@ bool AppHost::Frame() {
   // F11 is the desktop's full-screen key in every scene.
   if (Input::GetKeyDown(Key::F11)) systems_->window->ToggleFullscreen();
   if (in.TakeActivity()) engine.Stir();
-  if (script_) engine.RequestFrames(0);  // a script's steps and waits go frame by frame
+  // At a fixed step a script's steps and waits go frame by frame; in real time the app sleeps
+  // between them as a window does.
+  if (script_ && options_.fixedDt) engine.RequestFrames(0);
   if (!options_.fixedDt && Idle()) return true;
 
+  const float step = options_.fixedDt ? *options_.fixedDt : static_cast<float>(Now() - Time::unscaledTime);
   const double start = WallSeconds();
-  float step = options_.fixedDt ? *options_.fixedDt : static_cast<float>(start - lastTicks_);
   lastTicks_ = start;
   engine.BeginFrame(step);
   // Real time: this frame runs because something changes. Fixed step: every step runs; a

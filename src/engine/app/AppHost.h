@@ -7,7 +7,8 @@
 // Frames cost only when something changes. In real time a frame runs (and is drawn) only when
 // the engine wants one (Engine::NextFrameDue: input, a running tween or particle, a routine
 // that ran, a change to what is drawn, a timed wake-up); otherwise the loop sleeps until the
-// next event or wake-up, and the clock runs on. Frames are paced to 60 a second whether or not
+// next event or wake-up, and the time it slept passes in a step of its own that draws nothing
+// (see Idle). Frames are paced to 60 a second whether or not
 // the display waits for vsync. At --fixed-dt every step is simulated, with no sleeping; a
 // window draws the steps that change something, a headless run draws only when the picture
 // is read (Capture).
@@ -31,7 +32,7 @@ struct AppHostOptions {
   int width = 0, height = 0;  // 0 x 0: see WindowOptions (headless 540 x 960, a window fits the screen)
   bool fitToDisplay = false;  // a remembered window size shrinks to fit the screen
   bool fullscreen = false;
-  std::string title = "Plumwick Art";
+  std::string title;  // the app gives its own name
   std::optional<float> fixedDt;  // every frame advances the clock by exactly this, no sleeping;
                                  // headless, nothing is drawn until Capture
   bool recordAudio = false;      // the audio recorder instead of the sound device
@@ -58,6 +59,9 @@ class AppHost {
   // One frame (in real time, when nothing changes, a sleep until something may); false once
   // the run should end (window closed, Quit, script finished).
   bool Frame();
+  // Where the clock stands at this moment: the last step's time plus the wall time since,
+  // within the bound a step has (at --fixed-dt, the last step's time).
+  double Now() const;
   // Frames drawn so far (Capture not counted).
   long framesDrawn() const { return framesDrawn_; }
   // Frames until the run ends or quitAfter seconds of app time have passed.
@@ -83,7 +87,7 @@ class AppHost {
   bool quit_ = false;
   bool vSyncAsked_ = true;  // FrameRate::vSync as last applied to the window
   std::optional<float> quitAfter_;
-  double lastTicks_ = 0;  // wall clock of the last frame (or of the last idle sleep)
+  double lastTicks_ = 0;  // wall clock of the last step (a frame, or the one after a sleep)
   long framesDrawn_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/AppHost.h"
@@ -99,6 +100,15 @@ Vec2 ScriptRunner::ToEngine(Vec2 p) const {
   return {p.x, static_cast<float>(host_.screenSize().y) - p.y};
 }
 
+double ScriptRunner::WakeAt() const {
+  if (finished_) return -std::numeric_limits<double>::infinity();
+  switch (pending_) {
+    case Pending::Wait: return until_;
+    case Pending::None: return std::numeric_limits<double>::infinity();
+    default: return -std::numeric_limits<double>::infinity();  // goes on in the next frame
+  }
+}
+
 void ScriptRunner::BeforeFrame() {
   if (finished_) return;
   if (pending_ != Pending::None && Continue() == Step::Yield) return;
@@ -115,19 +125,22 @@ ScriptRunner::Step ScriptRunner::Continue() {
     case Pending::Release:
       in.MouseButton(0, false, Input::mousePosition());
       pending_ = Pending::Frames;
-      framesLeft_ = 1;
+      framesUntil_ = Time::frameCount + 1;
       return Step::Yield;
     case Pending::KeyUp:
       in.KeyEvent(static_cast<Key>(pendingKey_), false);
       if (pendingModifier_) in.KeyEvent(Key::Ctrl, false);
       pending_ = Pending::Frames;
-      framesLeft_ = 1;
+      framesUntil_ = Time::frameCount + 1;
       return Step::Yield;
     case Pending::Frames:
-      if (--framesLeft_ > 0) return Step::Yield;
+      if (Time::frameCount < framesUntil_) {
+        host_.engine().RequestFrames(0);
+        return Step::Yield;
+      }
       break;
     case Pending::Wait:
-      if (Time::unscaledTime + 1e-6 < until_) return Step::Yield;
+      if (host_.Now() + 1e-6 < until_) return Step::Yield;
       break;
     case Pending::Drag: {
       double t = dragSeconds_ <= 0 ? 1 : (Time::unscaledTime - dragStart_) / dragSeconds_;
@@ -179,9 +192,9 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
     pending_ = Pending::Drag;
     return Step::Yield;
   };
-  if (v == "wait") { until_ = Time::unscaledTime + c.Number(0); pending_ = Pending::Wait; return Continue(); }
+  if (v == "wait") { until_ = host_.Now() + c.Number(0); pending_ = Pending::Wait; return Continue(); }
   if (v == "frames") {
-    framesLeft_ = static_cast<int>(c.Number(0)) + 1;
+    framesUntil_ = Time::frameCount + static_cast<long>(c.Number(0));
     pending_ = Pending::Frames;
     return Continue();
   }

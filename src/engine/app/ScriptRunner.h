@@ -1,6 +1,7 @@
 #pragma once
-// Plays an app script against the running app, one step per frame: input commands become
-// input events, expect-* commands check the app's state. A failed check prints
+// Plays an app script against the running app: input commands become input events, expect-*
+// commands check the app's state. At --fixed-dt it goes frame by frame; in real time the app
+// sleeps between commands as a window does, woken when a wait ends. A failed check prints
 // "script:LINE: ..." and ends the run with status 1.
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class ScriptRunner {
   // Called by the host at the start of every frame, after the OS events.
   void BeforeFrame();
   bool finished() const { return finished_; }
+  // When the script next needs the app awake (unscaled time; infinity for never, minus
+  // infinity for the next frame).
+  double WakeAt() const;
   int exitStatus() const { return exitStatus_; }
 
   // "ScrollRectImage/Image 3/playButton": each name a descendant of the one before; the first
@@ -49,7 +53,7 @@ class ScriptRunner {
 
   // A command in progress.
   enum class Pending { None, Release, KeyUp, Frames, Wait, Drag } pending_ = Pending::None;
-  int framesLeft_ = 0;
+  long framesUntil_ = 0;  // Time::frameCount that ends a "frames" command
   double until_ = 0;
   Vec2 dragFrom_, dragTo_;
   double dragStart_ = 0, dragSeconds_ = 0;

@@ -266,6 +266,7 @@ void Engine::MarkChanged() {
 void Engine::Stir() {
   stirredAt_ = Time::unscaledTime;
   RequestFrames(0);
+  stirred.Invoke();
 }
 
 bool Engine::Decorating() const { return Time::unscaledTime < stirredAt_ + kDecorationSeconds; }

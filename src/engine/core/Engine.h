@@ -74,6 +74,7 @@ class Engine {
   static void MarkChanged();
   // Input (or a new scene): decoration that moves by itself may play again for a while.
   void Stir();
+  Signal<> stirred;  // after every Stir: decoration that stopped itself at rest starts again
   // Decoration that loops by itself (a breathing icon, twinkling sparkles) asks for frames
   // here: it gets them for kDecorationSeconds after the last stir, then rests.
   void RequestDecorationFrames();

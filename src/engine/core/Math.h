@@ -67,6 +67,8 @@ struct Color {
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr bool operator==(const Color&) const = default;
   static constexpr Color Lerp(Color x, Color y, float t) { return x + (y - x) * t; }
+  // The same colour at another opacity.
+  constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   static constexpr Color white() { return {1, 1, 1, 1}; }
   static constexpr Color black() { return {0, 0, 0, 1}; }
   static constexpr Color clear() { return {0, 0, 0, 0}; }

@@ -7,7 +7,7 @@
 namespace engine {
 
 void EmptyRefDereferenced(std::string_view signature) {
-  // The compiler's signature of the member reads "... [with T = Plumwick::DrawManager]".
+  // The compiler's signature of the member reads "... [with T = engine::Camera]".
   std::string type = "T";
   if (size_t at = signature.find("T = "); at != std::string_view::npos) {
     const size_t end = signature.find_first_of(";]", at);

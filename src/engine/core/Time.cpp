@@ -5,7 +5,7 @@
 namespace engine {
 
 void Time::Advance(float unscaledStep) {
-  unscaledStep = std::clamp(unscaledStep, 0.f, 1.f / 3.f);  // a stall must not teleport tweens
+  unscaledStep = std::max(unscaledStep, 0.f);
   unscaledDeltaTime = unscaledStep;
   deltaTime = unscaledStep * timeScale;
   smoothDeltaTime = frameCount == 0 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2f;
@@ -13,13 +13,6 @@ void Time::Advance(float unscaledStep) {
   unscaledTime += unscaledStep;
   realtimeSinceStartup += unscaledStep;
   ++frameCount;
-}
-
-void Time::Skip(double unscaledSeconds) {
-  if (unscaledSeconds <= 0) return;
-  time += unscaledSeconds * timeScale;
-  unscaledTime += unscaledSeconds;
-  realtimeSinceStartup += unscaledSeconds;
 }
 
 void Time::Reset() {

@@ -1,6 +1,7 @@
 #pragma once
-// The one clock. The app loop advances it once per frame (by real time, or by exactly
-// --fixed-dt), so every routine, tween and controller sees the same frame time.
+// The one clock. The app loop advances it once per step: in real time by the wall time since
+// the step before, sleep included (engine/app/AppHost bounds the jumps); at --fixed-dt by
+// exactly that step. Every routine, tween, countdown and controller reads this one clock.
 namespace engine {
 
 struct Time {
@@ -13,10 +14,8 @@ struct Time {
   static inline double realtimeSinceStartup = 0;
   static inline long frameCount = 0;
 
-  // Called by the engine at the start of each frame with the unscaled step.
+  // Called by the engine at the start of each step with the unscaled time that passed.
   static void Advance(float unscaledStep);
-  // Time that passed with no frame (an idle app asleep): the clocks move on, nothing steps.
-  static void Skip(double unscaledSeconds);
   static void Reset();
 };
 

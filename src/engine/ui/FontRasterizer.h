@@ -1,7 +1,7 @@
 #pragma once
 // The seam to the font library (SDL_ttf in backend/sdl): metrics, measuring and rendering of
-// one line of UTF-8 text at a pixel size. Current() is the SDL_ttf rasteriser unless a test
-// sets another.
+// one line of UTF-8 text at a pixel size. The app installs one (SDL_ttf's) before its
+// first text; until then Current() finds no fonts, so text draws nothing rather than fail.
 #include <memory>
 #include <string>
 #include <string_view>

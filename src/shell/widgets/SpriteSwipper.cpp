@@ -7,26 +7,38 @@
 
 namespace Plumwick {
 
-void SpriteSwipper::Start() { StartSwap(); }
+void SpriteSwipper::Start() {
+  engine::Engine::Current().stirred.Add([this] { Wake(); }, this);
+  StartSwap();
+}
 
 // One slideshow at a time: a second one would change the picture twice as often.
 void SpriteSwipper::StartSwap() {
   StopAllRoutines();
+  index_ = 0;
+  resting_ = false;
+  StartRoutine(Swap());
+}
+
+void SpriteSwipper::Wake() {
+  if (!resting_ || !isActiveAndEnabled()) return;
+  resting_ = false;
   StartRoutine(Swap());
 }
 
 engine::Routine SpriteSwipper::Swap() {
   auto* image = GetComponent<engine::ui::Image>();
   if (!image || spritesToSwap.empty()) co_return;
-  size_t index = 0;
   for (;;) {
-    // The shake is decoration: half a second of frames every change would keep a list left
-    // alone busy, so once the app has rested the card changes still.
-    if (engine::Engine::Current().Decorating())
-      engine::Tweens::ShakeScale(gameObject(), 0.5f, 1, 10, 90, true)->SetEase(engine::Ease::InOutBounce);
-    image->SetSprite(spritesToSwap[index]);
-    index = (index + 1) % spritesToSwap.size();
+    engine::Tweens::ShakeScale(gameObject(), 0.5f, 1, 10, 90, true)->SetEase(engine::Ease::InOutBounce);
+    image->SetSprite(spritesToSwap[index_]);
+    index_ = (index_ + 1) % spritesToSwap.size();
     co_await engine::Seconds{SecondsPerSprite};
+    // A list left alone goes still: a change every 3 s would draw the whole screen for ever.
+    if (!engine::Engine::Current().Decorating()) {
+      resting_ = true;
+      co_return;
+    }
   }
 }
 

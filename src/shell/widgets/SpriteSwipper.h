@@ -1,10 +1,11 @@
 #pragma once
 // A slideshow on a UI image: from the first sprite, each change shakes the image's scale
 // (0.5 s, strength 1, vibrato 10, randomness 90, fading out, in-out-bounce), shows the next
-// sprite of `spritesToSwap` and waits 3 s; after the last it starts over. The shake is
-// decoration: it plays only while the app is stirred (Engine::Decorating). It runs from Start
-// until the object is destroyed; StartSwap() starts it over from the first sprite. Needs at
-// least one sprite (with none it shows nothing and stops).
+// sprite of `spritesToSwap` and waits 3 s; after the last it starts over. The slideshow is
+// decoration: it changes only while the app is stirred (Engine::Decorating) and rests on its
+// sprite once the app rests, to go on with the next input. It runs from Start until the object
+// is destroyed; StartSwap() starts it over from the first sprite. Needs at least one sprite
+// (with none it shows nothing and stops).
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,10 @@ class SpriteSwipper : public engine::Component {
 
  private:
   engine::Routine Swap();
+  void Wake();
+
+  size_t index_ = 0;
+  bool resting_ = false;
 };
 
 }  // namespace Plumwick

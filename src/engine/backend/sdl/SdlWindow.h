@@ -30,7 +30,7 @@ struct WindowOptions {
 
   bool headless = false;
   bool fullscreen = false;
-  std::string title = "Plumwick Art";
+  std::string title;  // the app gives its own name
   bool vsync = true;
 };
 
