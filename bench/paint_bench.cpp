@@ -3,6 +3,7 @@
 // pointer move, undo of a marker stroke and the undo memory of strokes, and leaving the paint
 // screen: the finished picture, its PNG encode (against libpng's default settings) and the
 // atomic write. Compare each figure with BM_CanvasCopy.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -347,6 +348,26 @@ void BM_UndoSnapshot_FillStroke(benchmark::State& state) {
   state.counters["snapshot_share_of_full"] = static_cast<double>(bytes) / fullSnapshot;
 }
 BENCHMARK(BM_UndoSnapshot_FillStroke)->Unit(benchmark::kMillisecond);
+
+// A long session of fills over the largest region: the undo memory it holds at its peak,
+// which the budget (or the few steps always kept) bounds however long the session runs.
+void BM_UndoMemory_LongFillSession(benchmark::State& state) {
+  Scene& scene = TheScene();
+  Canvas canvas(scene);
+  Plumwick::UndoTiles undo(canvas.layer);
+  canvas.cover.SetUndo(&undo);
+  size_t peak = 0;
+  for (auto _ : state) {
+    for (int fill = 0; fill < 40; ++fill) {
+      undo.SaveUndo();
+      canvas.cover.Line(scene.large, scene.large, float(kWidth) * kHeight);
+      peak = std::max(peak, undo.SnapshotBytes());
+    }
+  }
+  state.counters["peak_undo_bytes"] = static_cast<double>(peak);
+  state.counters["undo_steps_kept"] = undo.UndoCount();
+}
+BENCHMARK(BM_UndoMemory_LongFillSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
