@@ -2,6 +2,7 @@
 // TOKGameControllerBoard.cpp, the level flow and the end states in TOKGameControllerFlow.cpp.
 #include "pairs/TOKGameController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -58,7 +59,7 @@ void TOKGameController::Start() {
     if (scoreText) scoreTextPadding = scoreText->text();
   }
   UpdateScore();
-  highScore = engine::Settings::GetFloat(HighScoreKey(), 0);
+  highScore = SettingsKeys::ReadStored(HighScoreKey(), SettingsKeys::HighScoreLimits);
 
   if (engine::Object* icon = engine::Object::FindGlobal("TimerIcon")) {
     timerIcon = icon;
