@@ -310,7 +310,8 @@ TEST_F(GameManagerTest, ARecordKeepsTheOrderInWhichRegionsWereColoured) {
             (std::vector<int32_t>{4, 0, 17}));
 }
 
-TEST_F(GameManagerTest, WorksListCompletedLevelsFirstThenLevelsInProgress) {
+// strip and pond are in both categories: each is one of the child's pictures, listed once.
+TEST_F(GameManagerTest, WorksListCompletedLevelsFirstThenLevelsInProgressEachOnce) {
   WriteSaveFile(R"({"levels":[)"
                 R"({"key":"pond","data":{"colored_regions":"0","is_completed":false}},)"
                 R"({"key":"strip","data":{"colored_regions":"1;2","is_completed":true}},)"
@@ -319,7 +320,10 @@ TEST_F(GameManagerTest, WorksListCompletedLevelsFirstThenLevelsInProgress) {
   BuildScene();
   std::vector<LevelDataPtr> works{catalog.grey};
   game->GetMyWorksLevelDatas(works);
-  EXPECT_EQ(works, (std::vector<LevelDataPtr>{catalog.strip, catalog.strip, catalog.pond, catalog.hill, catalog.pond}));
+  EXPECT_EQ(works, (std::vector<LevelDataPtr>{catalog.strip, catalog.pond, catalog.hill}));
+  game->DeleteLevelSaveData(catalog.strip);
+  game->GetMyWorksLevelDatas(works);
+  EXPECT_EQ(works, (std::vector<LevelDataPtr>{catalog.pond, catalog.hill})) << "delete leaves no second card";
   EXPECT_TRUE(catalog.hill->LevelSaveData()->isUnlocked);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "colorbynumber/framework/JsonReader.h"
 #include "colorbynumber/framework/TextList.h"
@@ -216,14 +217,14 @@ bool GameManager::IsLevelPlaying(const std::string& levelId) const { return play
 void GameManager::GetMyWorksLevelDatas(std::vector<LevelDataPtr>& out) {
   out.clear();
   size_t completed = 0;
-  for (const CategoryData& category : categories) {
-    for (const LevelDataPtr& level : category.levels) {
-      if (!IsLevelPlaying(level->Id())) continue;
-      if (level->LevelSaveData()->isCompleted)
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(completed++), level);
-      else
-        out.push_back(level);
-    }
+  // A level in two categories is one picture of the child's: one card, which delete removes.
+  std::set<std::string> listed;
+  for (const LevelDataPtr& level : AllLevels()) {
+    if (!IsLevelPlaying(level->Id()) || !listed.insert(level->Id()).second) continue;
+    if (level->LevelSaveData()->isCompleted)
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(completed++), level);
+    else
+      out.push_back(level);
   }
 }
 

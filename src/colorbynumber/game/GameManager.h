@@ -70,7 +70,7 @@ class GameManager : public SaveableManager<GameManager> {
   // The level's record, or a new empty one (not kept) when it has no progress.
   std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
   bool IsLevelPlaying(const std::string& levelId) const;
-  // Completed levels, then levels in progress, each in catalog order.
+  // Completed levels, then levels in progress, each in catalog order and each once.
   void GetMyWorksLevelDatas(std::vector<LevelDataPtr>& out);
   // Forgets the progress; the level's reward and unlock marks stay.
   void DeleteLevelSaveData(const LevelDataPtr& levelData);
