@@ -26,6 +26,7 @@ namespace Plumwick {
 namespace {
 
 constexpr float kBringIntoViewSeconds = 0.2f;
+constexpr float kBringIntoViewRoom = 12;  // canvas units beside an item brought into view
 
 engine::ui::ToggleGroup* GroupOf(engine::ui::RectTransform* parent) {
   engine::Object* o = parent->gameObject();
@@ -161,15 +162,23 @@ void ToolStrip::Show(engine::ui::RectTransform* palette) {
   ToolsScrollRect->content = palette;
 }
 
-// The content is anchored and pivoted at the viewport's left edge.
+// The content is anchored and pivoted at the viewport's left edge. The strip moves only as far
+// as the chosen item needs to show whole: it stays where the child left it, so a second tap
+// on the same spot chooses the same item.
 void ToolStrip::BringIntoView(engine::ui::RectTransform* child) {
   if (!child || !ToolsScrollRect || !ToolsScrollRect->content || !ToolsScrollRect->viewport) return;
   engine::ui::Canvas::ForceUpdateCanvases();
   engine::ui::RectTransform* content = ToolsScrollRect->content.get();
   const float viewWidth = ToolsScrollRect->viewport->rect().width;
   const float childCentre = child->gameObject()->localPosition.x - content->rect().x;
+  const float half = child->rect().width / 2 + kBringIntoViewRoom;
   const float lowest = std::min(0.f, viewWidth - content->rect().width);
-  const float target = std::clamp(viewWidth / 2 - childCentre, lowest, 0.f);
+  const float now = content->anchoredPosition().x;
+  float target = now;
+  if (childCentre - half < -now) target = half - childCentre;
+  if (childCentre + half > viewWidth - now) target = viewWidth - childCentre - half;
+  target = std::clamp(target, lowest, 0.f);
+  if (target == now) return;
   engine::Tweens::Kill(content);
   engine::Tweens::To<float>(
       content, [content] { return content->anchoredPosition().x; },

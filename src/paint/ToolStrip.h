@@ -50,7 +50,7 @@ class ToolStrip {
   // Hides every palette, then shows this one in the strip.
   void Show(engine::ui::RectTransform* palette);
   void HideAll();
-  // Scrolls the strip so that the chosen item sits in the middle, as far as the row allows.
+  // Scrolls the strip just far enough that the chosen item shows whole; no further.
   void BringIntoView(engine::ui::RectTransform* child);
 };
 

@@ -2,6 +2,9 @@
 // 100 coins for one, which must stick across a restart and concern that one item only.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "ColoringApp.h"
 #include "common/CoinManager.h"
 #include "common/JsonHelper.h"
@@ -109,6 +112,24 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
   EXPECT_TRUE(Swatch(*again, "GlitterParent", 5)->LockedByCoins);
   EXPECT_TRUE(Swatch(*again, "ColorsParent", 10)->LockedByCoins);
   EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 0);
+}
+
+// The strip stays where the child left it: tapping the same spot again chooses the same colour.
+TEST(ColoringPalettes, TappingTheSameSpotAgainChoosesTheSameColour) {
+  auto c = ColoringApp::Boxes();
+  c->Click("Futre");
+  for (int item : {4, 1}) {
+    const std::optional<engine::Rect> swatch = c->app().RectOf("ColorsParent/Color " + std::to_string(item));
+    ASSERT_TRUE(swatch) << item;
+    const engine::Vec2 spot = swatch->center();
+    c->app().Tap(spot.x, spot.y);
+    c->app().Seconds(0.5f);
+    const engine::Color chosen = c->draw().SelectedNormalColor;
+    EXPECT_EQ(chosen, c->draw().toolStrip.m_Colors[static_cast<size_t>(item)].ToColor()) << item;
+    c->app().Tap(spot.x, spot.y);
+    c->app().Seconds(0.5f);
+    EXPECT_EQ(c->draw().SelectedNormalColor, chosen) << "the second tap on colour " << item;
+  }
 }
 
 TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
