@@ -48,16 +48,11 @@ void LineCreator::Start() {
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
 }
 
-// The pen of the starting colour stands raised, as if the child had chosen it.
+// The row opens at its start with its first pen, the rainbow, chosen and raised (as in glow
+// tracing), so the first pens are in view and the raised pen is the one drawn.
 void LineCreator::RaiseStartingPen() {
-  if (!PenParent) return;
-  for (int i = 0; i < PenParent->childCount(); ++i) {
-    auto* pen = PenParent->GetChild(i)->GetComponent<SetGlowColor>();
-    if (pen && !pen->isGradiant && pen->m_color == m_Color) {
-      pen->Set_Color();
-      return;
-    }
-  }
+  if (!PenParent || PenParent->childCount() == 0) return;
+  if (auto* pen = PenParent->GetChild(0)->GetComponent<SetGlowColor>()) pen->Set_Color();
 }
 
 int LineCreator::StrokeCount() const { return GlowLayer::StrokeCount(gameObject()); }
@@ -80,6 +75,7 @@ void LineCreator::Update() {
     return;
   }
   if (engine::Input::GetMouseButtonDown(0)) {
+    if (Hint) Hint->SetActive(false);
     ++CountOrder;
     if (tools == Tools::Brush) StartStroke();
   }

@@ -66,6 +66,7 @@ class LineCreator : public engine::Component, public GlowPens {
   engine::Ref<engine::SpriteRenderer> DrawImage;
   engine::Ref<GlowLayer> layer;
   engine::Ref<GlowSnapshot> snapshot;
+  engine::Ref<engine::Object> Hint;  // "Draw with your finger!", until the first stroke
 
   void Clear();
   void Undo();

@@ -13,6 +13,7 @@
 #include "glow/GlowSnapshot.h"
 #include "glow/LineCreator.h"
 #include "share/ShareManager.h"
+#include "ui/ResponsiveLayout.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -71,9 +72,21 @@ void BuildNeonScene(engine::Scene&) {
 
   engine::Object* panel = UiFactory::Rect(canvas, "MainPanel", Place::Fill())->gameObject();
   TopBar(panel, *creator);
-  // Drawing goes on under the hint.
-  UiFactory::Label(panel, "Hint", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, GlowScenery::DockHeight + 30}, {1000, 100}},
-                   "Draw with your finger!", 56, Theme::White.WithAlpha(0.55f))->raycastTarget = false;
+  // Drawing goes on under the hint; it goes with the first stroke. Upright it sits over the
+  // pens; on a wide screen the picture reaches the pens, so it sits in the top bar.
+  auto* hint = UiFactory::Label(panel, "Hint", Place::Centered({1000, 100}), "Draw with your finger!", 56,
+                                Theme::White.WithAlpha(0.55f));
+  hint->raycastTarget = false;
+  creator->Hint = hint->gameObject();
+  auto* fit = hint->gameObject()->AddComponent<ResponsiveLayout>();
+  fit->canvas = canvas->GetComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform* hintRect = hint->GetComponent<engine::ui::RectTransform>();
+  fit->layout = [hintRect](engine::Vec2 size) {
+    if (ResponsiveLayout::IsLandscape(size))
+      Place::At({0.5f, 1}, {0.5f, 0.5f}, {0, -kMargin - 80}, {1000, 100}).ApplyTo(*hintRect);
+    else
+      Place::At({0.5f, 0}, {0.5f, 0}, {0, GlowScenery::DockHeight + 30}, {1000, 100}).ApplyTo(*hintRect);
+  };
   PenRow(panel, *creator);
   creator->snapshot = BuildGlowSnapshot(canvas, creator->gameObject(), panel);
 }

@@ -2,6 +2,7 @@
 // dot, the pen modes and the snapshot's size.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,25 @@ TEST(Neon, ThePenAChildChoosesIsTheColourDrawn) {
   app->Click("ChangeColor");
   app->Seconds(0.5f);
   EXPECT_FALSE(raised("Pen 3")) << "the dice's colour is no pen's";
+}
+
+// "Draw with your finger!" never covers the picture (on a wide screen the picture reaches the
+// pens, so the hint sits in the top bar) and goes once the child has drawn.
+TEST(Neon, TheHintStaysOffThePictureAndGoesWithTheFirstStroke) {
+  for (const engine::Vec2Int size : {engine::Vec2Int{720, 1280}, engine::Vec2Int{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    testsupport::AppHarness app({.width = size.x, .height = size.y, .scene = "Neon"});
+    app.Seconds(0.6f);
+    const std::optional<engine::Rect> hint = app.RectOf("Hint");
+    const std::optional<engine::Rect> picture = app.RectOf("ShareBordure");
+    ASSERT_TRUE(hint && picture);
+    if (size.x > size.y) {
+      EXPECT_LE(hint->yMax(), picture->y + 1) << "above the drawing, in the top bar";
+    }
+    app.Drag(static_cast<float>(size.x) * 0.3f, static_cast<float>(size.y) * 0.45f, static_cast<float>(size.x) * 0.7f,
+             static_cast<float>(size.y) * 0.45f, 0.2f);
+    EXPECT_FALSE(app.RectOf("Hint")) << "gone once the child has drawn";
+  }
 }
 
 // The snapshot's size comes from the frame's corners truncated to whole pixels.

@@ -34,13 +34,15 @@ TEST(GlowPenRow, TheStartingPenShowsWhole) {
   struct Case {
     const char* scene;
     int width, height;
-    const char* pen;  // Neon starts with the white pen at the row's end, Glow with the first
+    const char* pen;  // both start with the first pen, the rainbow, and the row at its start
   };
-  for (const Case& c : {Case{"Neon", 540, 960, "Pen 11"}, Case{"Neon", 720, 1280, "Pen 11"},
-                        Case{"Neon", 1280, 800, "Pen 11"}, Case{"Glow", 540, 960, "Pen 0"}}) {
+  for (const Case& c : {Case{"Neon", 540, 960, "Pen 0"}, Case{"Neon", 720, 1280, "Pen 0"},
+                        Case{"Neon", 1280, 800, "Pen 0"}, Case{"Glow", 540, 960, "Pen 0"}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
     auto app = Start(c.scene, c.width, c.height);
     ExpectWhole(*app, c.pen);
+    ExpectWhole(*app, "Pen 1");  // the red pen beside it, not a sliver at the end
+    ExpectWhole(*app, "Pen 2");
   }
 }
 
