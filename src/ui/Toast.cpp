@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kSortingOrder = 1000;  // above the share chooser and every scene canvas
 constexpr float kFadeInSeconds = 0.2f, kFadeOutSeconds = 0.3f;
+// Low at the bottom edge, under the panels' buttons: a message about a tap never hides the
+// buttons and labels beside the one tapped.
+constexpr float kBottom = 40;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ Toast* Toast::Show(const std::string& message, float seconds) {
   group->interactable = false;
   group->blocksRaycasts = false;
   engine::ui::Image* panel =
-      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 240}, {820, 130}), nullptr, Theme::ToastPanel);
+      UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, kBottom}, {820, 130}), nullptr, Theme::ToastPanel);
   UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
   auto* toast = root->AddComponent<Toast>();
   toast->message_ = message;

@@ -2,6 +2,8 @@
 // gallery album "My Art" with a toast, and shared through the chooser, from the paint screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <ctime>
 #include <filesystem>
 
@@ -59,6 +61,26 @@ class ColoringShare : public ::testing::Test {
   testsupport::TempDir data;
   std::unique_ptr<ColoringApp> c;
 };
+
+// The "Image Saved" toast leaves the share panel's buttons and labels readable, upright and wide.
+TEST(ColoringShareToast, TheSavedToastCoversNoButtonOfTheSharePanel) {
+  for (const engine::Vec2Int size : {engine::Vec2Int{720, 1280}, engine::Vec2Int{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    auto c = ColoringApp::Boxes("", size.x, size.y);
+    c->Click("Valide");
+    c->app().Seconds(0.5f);
+    c->Click("SaveToGallery");
+    c->app().Seconds(0.5f);
+    const auto toast = c->app().RectOf("Toast/Panel");
+    ASSERT_TRUE(toast);
+    for (const char* button : {"SaveToGallery", "Share/Label", "CloseSharePanel"}) {
+      const auto rect = c->app().RectOf(button);
+      ASSERT_TRUE(rect) << button;
+      const bool overlap = toast->x < rect->xMax() && rect->x < toast->xMax() && toast->y < rect->yMax() && rect->y < toast->yMax();
+      EXPECT_FALSE(overlap) << button;
+    }
+  }
+}
 
 // A quick tap on the close button over the picture (press and release before a frame ran)
 // closes the panel and paints nothing under it.
