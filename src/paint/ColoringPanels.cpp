@@ -291,7 +291,11 @@ void ColoringPanels::PlaceDock() {
   const float left = 20 + button + 12;
   Apply(scroll_, Place::Area({left, stripY, dock.width - left - 12, p.height}));
   const float holderWidth = 3 * kSizeButton + 4 * kSizePad, holderHeight = kSizeButton + 2 * kSizePad;
-  Apply(sizePanel_, Place::Area({dock.x + at.x - kSizePad, dock.y + at.yMax() + m, holderWidth, holderHeight}));
+  // Upright, above the size button, over the canvas; wide, the action row is there, so it
+  // opens beside the button over the colour strip.
+  const engine::Vec2 popupAt = layout_.landscape ? engine::Vec2{dock.x + at.xMax() + m, dock.y + at.center().y - holderHeight / 2}
+                                    : engine::Vec2{dock.x + at.x - kSizePad, dock.y + at.yMax() + m};
+  Apply(sizePanel_, Place::Area({popupAt.x, popupAt.y, holderWidth, holderHeight}));
 
   PlaceToolStrip({0, 0, dock.width, t.height});
 }

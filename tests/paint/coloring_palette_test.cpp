@@ -132,6 +132,24 @@ TEST(ColoringPalettes, TappingTheSameSpotAgainChoosesTheSameColour) {
   }
 }
 
+// The brush sizes open where they cover none of the buttons around them, upright and wide.
+TEST(ColoringPalettes, TheBrushSizesCoverNoOtherButton) {
+  for (const engine::Vec2Int size : {engine::Vec2Int{720, 1280}, engine::Vec2Int{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    auto c = ColoringApp::Boxes("", size.x, size.y);
+    c->Click("ShowBrushSizePanel");
+    const std::optional<engine::Rect> sizes = c->app().RectOf("BrushSizePanel");
+    ASSERT_TRUE(sizes);
+    EXPECT_TRUE(sizes->x >= 0 && sizes->y >= 0 && sizes->xMax() <= size.x && sizes->yMax() <= size.y) << "on screen";
+    for (const char* button : {"Clear", "ActiverZoom", "UndoButton", "Valide", "Back", "ShowBrushSizePanel"}) {
+      const std::optional<engine::Rect> rect = c->app().RectOf(button);
+      ASSERT_TRUE(rect) << button;
+      const bool overlap = sizes->x < rect->xMax() && rect->x < sizes->xMax() && sizes->y < rect->yMax() && rect->y < sizes->yMax();
+      EXPECT_FALSE(overlap) << button;
+    }
+  }
+}
+
 TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
   auto c = ColoringApp::Boxes();
   SetCoins(99);
