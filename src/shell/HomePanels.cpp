@@ -19,6 +19,7 @@
 #include "shell/GameInfo.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
+#include "shell/SceneManagers.h"
 #include "shell/widgets/EmptyPanelAnim.h"
 #include "shell/widgets/PageDots.h"
 #include "shell/widgets/PagerArrowKeys.h"
@@ -84,18 +85,21 @@ void HomeSceneBuilder::Panels() {
   game_.MoreGamePanel = more->parent();
   MoreGames(*more);
 
-  // With an ad manager the panel also offers 60 coins for watching a video.
+  // With an ad manager the panel also offers 60 coins for watching a video; always the way to
+  // the memory game, where coins are won.
   const bool offerAd = static_cast<bool>(AdManager::instance);
-  const float lift = offerAd ? 100 : 0;
-  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 760 + 2 * lift}, nullptr);
+  const float lift = offerAd ? 95 : 0;  // half of one more button
+  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 960 + 2 * lift}, nullptr);
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
-  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 60 + lift}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -120 + lift}), "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
+  UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 160 + lift}));
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -15 + lift}), "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
+  auto* switcher = coins->AddComponent<SceneManagers>();
+  WideButton(coins, "EarnCoins", 250, "memory", "Earn coins", Theme::Pink, [switcher] { switcher->MemoryGame(); }, switcher);
   if (offerAd) {
     auto* reward = coins->AddComponent<RewardAdButton>();
-    WideButton(coins, "RewardCoins", 250, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
+    WideButton(coins, "RewardCoins", 440, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
   }
   WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
              UiFactory::WithClick([game, popup] { game->HideObject(popup); }), game);

@@ -354,6 +354,12 @@ TEST_F(HomeStoredStateTest, TooFewCoinsOpenThePanelAndTakeNothing) {
   EXPECT_FALSE(engine::Settings::HasKey(SettingsKeys::LockedImage));
   app->Click("NotEnoughCoinsPopup/OK");
   EXPECT_FALSE(GameManager::instance->NotEnoughCoinsPopup->activeSelf());
+  // The panel shows where coins are won: the memory game.
+  app->Click("ScrollRectImage/Image 3/unlockCoinsButton");
+  app->Seconds(0.4f);
+  app->Click("NotEnoughCoinsPopup/EarnCoins");
+  app->Seconds(1.5f);
+  EXPECT_EQ(app->SceneName(), "MemoryGame");
 }
 
 TEST_F(HomeStoredStateTest, ExactlyOneHundredCoinsIsEnough) {
