@@ -68,22 +68,23 @@ std::vector<uint8_t> CutShort() { return {1, 0, 0, 0, 1, 0}; }
 class BrokenLevelTest : public ::testing::TestWithParam<BrokenLevel> {};
 
 TEST_P(BrokenLevelTest, ShowsAFriendlyCardWithTheWayBack) {
-  AssetsWithBrokenLevel assets("ladybug", GetParam().bytes());
+  // The first two pictures of "All", both in view when the library opens.
+  AssetsWithBrokenLevel assets("first_sun", GetParam().bytes());
   AppHarness app({.scene = "ColorByNumber", .assetsDir = assets.str()});
   app.Seconds(1);
-  EXPECT_TRUE(Shown(app, "LevelListItem ladybug/brokenIndicator")) << "a picture mark, not a blank card";
-  EXPECT_FALSE(Shown(app, "LevelListItem fish/brokenIndicator"));
-  app.Click("LevelListItem ladybug");
+  EXPECT_TRUE(Shown(app, "LevelListItem first_sun/brokenIndicator")) << "a picture mark, not a blank card";
+  EXPECT_FALSE(Shown(app, "LevelListItem first_apple/brokenIndicator"));
+  app.Click("LevelListItem first_sun");
   app.Seconds(1.5f);
   ASSERT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
   EXPECT_TRUE(Shown(app, "LevelErrorPanel"));
-  EXPECT_TRUE(app.LogContains("Error loading level file with Id ladybug"));
+  EXPECT_TRUE(app.LogContains("Error loading level file with Id first_sun"));
   EXPECT_TRUE(app.LogContains(GetParam().why));
   app.Click("LevelErrorBack");
   app.Seconds(1);
   EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "main");
   // The other pictures still open, without the card.
-  app.Click("LevelListItem fish");
+  app.Click("LevelListItem first_apple");
   app.Seconds(1.5f);
   EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), "game");
   EXPECT_TRUE(GameManager::Instance()->ActiveLevelData()->LevelFileData());

@@ -200,7 +200,7 @@ TEST_F(ColorByNumberSceneTest, ACorruptSaveLeavesAUsableLibrary) {
   engine::Files::WriteAllText(data.str() + "/SaveFiles/sound_manager.json", "\x01\x02");
   Open({.dataDir = data.str()});
   EXPECT_EQ(Current(), "main");
-  EXPECT_TRUE(app->Find("LevelListItem ladybug"));
+  EXPECT_TRUE(app->Find("LevelListItem first_sun")) << "the library lists the first level of all";
   Play("ladybug");
   Colour(0, 1);
   EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 1u);
