@@ -78,10 +78,11 @@ bool SdlWindow::OpenHeadless(SdlWindow& w, const WindowOptions& options, std::st
 
 // An "accelerated" renderer over OpenGL that a CPU rasterises (Mesa's llvmpipe and softpipe on
 // a machine without a usable GPU) draws our frames several times slower than the software
-// renderer, which then takes its place.
+// renderer, which then takes its place; a driver named in SDL_RENDER_DRIVER is kept as asked.
 bool SdlWindow::RasterisesInSoftware(const SDL_RendererInfo& info) {
   const std::string driver = info.name ? info.name : "";
-  if (driver.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if ((asked && *asked) || driver.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
   using GetString = const unsigned char* (*)(unsigned int);
   auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   constexpr unsigned int kGlRenderer = 0x1F01;
