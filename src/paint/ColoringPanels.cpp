@@ -215,8 +215,10 @@ void ColoringPanels::BrushSizePanel() {
 
 void ColoringPanels::StorePopup() {
   // With an ad manager the store also offers 60 coins for watching a video, at the bottom.
+  // The way to the memory game, where coins are won, always; above it the video when ads exist.
   const bool offerAd = static_cast<bool>(AdManager::instance);
-  const float room = offerAd ? 220 : 0;
+  const float video = offerAd ? 220 : 0;
+  const float room = video + 220;
   engine::ui::Image* card =
       UiFactory::Popup(gameObject(), "StorePopup", Theme::PopupVeil, Place::Centered({760, 620 + room}), Theme::White,
                        kRadius, true);
@@ -228,6 +230,12 @@ void ColoringPanels::StorePopup() {
                    TextAnchor::MiddleLeft);
   UiFactory::IconButton(face, "Close", Place::Area({380 - 90, 40 + room, 180, 180}), "done", [store] { store->Close(); },
                         store);
+  const engine::Ref<DrawManager> draw = draw_;
+  auto* earn = UiFactory::ChunkyButton(face, "EarnCoins", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40 + video}, {560, 170}),
+                                       Theme::Pink, 80, [draw] { if (draw) draw->EarnCoins(); }, this);
+  engine::Object* earnFace = earn->gameObject()->Find("Face");
+  UiFactory::Icon(earnFace, "Icon", "memory", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
+  UiFactory::Label(earnFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Earn coins", 60, Theme::White);
   if (offerAd) {
     auto* reward = face->AddComponent<RewardAdButton>();
     auto* watch = UiFactory::ChunkyButton(face, "RewardCoins", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {560, 170}),

@@ -180,6 +180,8 @@ class DrawManager : public engine::Component {
   // failure tries once more and leaves even if that fails too, so a full disk never keeps the
   // child on the screen.
   void Back();
+  // Leaves for the memory game, where coins are won, keeping the painting as Back does.
+  void EarnCoins();
   // The artwork file of the chosen picture; none when it is not from a coloring catalog.
   std::optional<std::string> ArtworkPath() const;
 
@@ -237,6 +239,7 @@ class DrawManager : public engine::Component {
   std::optional<engine::Rect> canvasWorld_;
   bool setupDone_ = false;
   bool leaving_ = false;
+  std::string leaveFor_ = "New";  // the scene Back (or EarnCoins) leaves for
   bool backFailed_ = false;  // the last Back could not write the painting
   float restingSize_ = 5;
   engine::Vec3 restingPosition_{0, 0, -10};

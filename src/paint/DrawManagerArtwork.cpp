@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kLowMemoryPause = 0.3f;
 
-void LoadHome() { engine::SceneManager::LoadScene("New"); }
 
 }  // namespace
 
@@ -91,6 +90,14 @@ void DrawManager::Back() {
   StartRoutine(RenderYourArt());
 }
 
+// The store's way to coins: the painting is kept exactly as Back keeps it.
+void DrawManager::EarnCoins() {
+  if (leaving_) return;
+  leaveFor_ = "MemoryGame";
+  if (StorePopup) StorePopup->SetActive(false);
+  StartRoutine(RenderYourArt());
+}
+
 engine::Routine DrawManager::RenderYourArt() {
   const bool saved = !setupDone_ || SaveArtwork(NotSavedOnBackMessage);
   if (!saved && !backFailed_) {
@@ -108,8 +115,9 @@ engine::Routine DrawManager::RenderYourArt() {
   ResetCamera();
   if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
   co_await engine::EndOfFrame{};
-  if (SetDisablePanel::instance) SetDisablePanel::instance->FadeOut(LoadHome);
-  else LoadHome();
+  const auto load = [scene = leaveFor_] { engine::SceneManager::LoadScene(scene); };
+  if (SetDisablePanel::instance) SetDisablePanel::instance->FadeOut(load);
+  else load();
 }
 
 // Zoom and pan are undone for the next scene, which shares nothing else with this camera.

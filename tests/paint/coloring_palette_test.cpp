@@ -2,6 +2,7 @@
 // 100 coins for one, which must stick across a restart and concern that one item only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -165,6 +166,22 @@ TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
   c->TapCanvas({0.05f, 0.5f});  // beside the popup's card: its veil takes the tap
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
   EXPECT_FALSE(c->draw().StorePopup->activeSelf());
+}
+
+// The store shows where coins are won: the memory game, with the painting kept on the way.
+TEST(ColoringPalettes, TheStoreLeadsToTheMemoryGameAndKeepsThePainting) {
+  auto c = ColoringApp::Catalog("full", 2);
+  SetCoins(0);
+  c->Click("Fill");
+  c->TapCanvas({0.05f, 0.05f});
+  c->Click("GlitterMode");
+  c->ClickItem("GlitterParent", 10);
+  ASSERT_TRUE(c->draw().StorePopup->activeSelf());
+  c->Click("StorePopup/EarnCoins");
+  c->app().Seconds(2);
+  EXPECT_EQ(c->app().SceneName(), "MemoryGame");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(c->app().dataDir()) / "MyCreation" / "image_full_2.png"))
+      << "the painting is saved before leaving";
 }
 
 // Patterns and stickers keep their own lists; the catalog's first coin-locked entry of each.
