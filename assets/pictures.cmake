@@ -6,11 +6,16 @@ set(_pictures ${CMAKE_CURRENT_LIST_DIR}/pictures)
 
 # Order = catalog order (picture id). The blank list shows the same drawings in another order.
 set(PLUMWICK_FULL_PICTURES
-  cat rocket unicorn dino fish car castle robot house flowers turtle train)
+  cat rocket unicorn dino fish car castle robot house flowers turtle train dog elephant
+  penguin fire_truck helicopter birthday_cake fruit_bowl snowman pumpkin dragon princess
+  astronaut octopus whale stegosaurus family beach sheep)
 set(PLUMWICK_EMPTY_PICTURES
-  house fish robot cat castle train flowers dino car unicorn rocket turtle)
+  house fish robot cat castle train flowers dino car unicorn rocket turtle penguin dragon
+  dog beach snowman fire_truck octopus princess elephant birthday_cake stegosaurus helicopter
+  family pumpkin whale astronaut sheep fruit_bowl)
 set(PLUMWICK_GLOW_PICTURES
-  star heart butterfly fish rocket flower cat rainbow)
+  star heart butterfly fish rocket flower cat rainbow sun moon house car balloon tree icecream
+  crown)
 
 plumwick_render_numbered(${_pictures}/line pictures/full/full_ 1024 1024
   ${PLUMWICK_FULL_PICTURES} BACKGROUND white)

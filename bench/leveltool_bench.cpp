@@ -45,7 +45,7 @@ void BM_BuildLevel(benchmark::State& state) {
       lines.pixels.push_back(line ? Rgba{20, 20, 20, 255} : Rgba{255, 255, 255, 255});
       painted.pixels.push_back(line ? Rgba{20, 20, 20, 255} : colours[static_cast<size_t>(y / cell * side + x / cell)]);
     }
-  for (auto _ : state) benchmark::DoNotOptimize(leveltool::BuildLevel(lines, painted, 24, 16));
+  for (auto _ : state) benchmark::DoNotOptimize(leveltool::BuildLevel(lines, painted, 113, 16));
 }
 BENCHMARK(BM_BuildLevel)->Arg(720)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,9 @@ if(PLUMWICK_SANITIZE)
 endif()
 
 # Fuzz builds instrument every library for coverage; the fuzz targets add the fuzzer main.
+# Clang 14's function-type check cannot assemble some coroutine frames ("Cannot represent a
+# difference across sections"); the other undefined-behaviour checks stay.
 if(PLUMWICK_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -29,13 +29,10 @@
 #include "platform/AppIdentity.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
+#include "common/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {
-
-// The window's last size, kept in the settings store for the next windowed run.
-constexpr const char* kWindowWidthKey = "WindowWidth";
-constexpr const char* kWindowHeightKey = "WindowHeight";
 
 // The catalog is the first thing every run reads: without it the splash would wait for ever.
 // A --select must name one of its pictures. Checked before the data folder is touched.
@@ -129,8 +126,8 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   } else if (!options.headless && !options.fullscreen) {
     // The size the window had last time, if it still fits the screen; else one that does.
     app->rememberWindow_ = true;
-    host.width = engine::Settings::GetInt(kWindowWidthKey, 0);
-    host.height = engine::Settings::GetInt(kWindowHeightKey, 0);
+    host.width = SettingsKeys::ReadStored(SettingsKeys::WindowWidth, SettingsKeys::WindowSideLimits);
+    host.height = SettingsKeys::ReadStored(SettingsKeys::WindowHeight, SettingsKeys::WindowSideLimits);
     host.fitToDisplay = true;
   }
   host.fullscreen = options.fullscreen;
@@ -177,8 +174,8 @@ App::~App() {
   if (host_ && rememberWindow_) {
     const engine::Vec2Int size = host_->windowSize();
     if (size.x > 0 && size.y > 0) {
-      engine::Settings::SetInt(kWindowWidthKey, size.x);
-      engine::Settings::SetInt(kWindowHeightKey, size.y);
+      engine::Settings::SetInt(SettingsKeys::WindowWidth, size.x);
+      engine::Settings::SetInt(SettingsKeys::WindowHeight, size.y);
     }
   }
   host_.reset();
@@ -215,7 +212,9 @@ int App::Main(const std::vector<std::string>& args) {
   if (auto* script = host.script()) {
     status = script->exitStatus();
     if (!script->finished() && status == 0) {
-      std::cerr << "plumwick: the script did not finish within --quit-after\n";
+      std::cerr << (host.quitRequested() ? "plumwick: the script was stopped before its end: the app was asked to quit "
+                                           "(a signal such as SIGTERM, Ctrl+C or the window closed)\n"
+                                         : "plumwick: the script did not finish within --quit-after\n");
       status = 1;
     }
   }

@@ -10,9 +10,9 @@
 
 namespace Plumwick {
 
-int CoinManager::CoinCount() { return engine::Settings::GetInt(SettingsKeys::CoinCount, SettingsKeys::DefaultCoinCount); }
+int CoinManager::CoinCount() { return SettingsKeys::ReadStored(SettingsKeys::CoinCount, SettingsKeys::CoinLimits); }
 void CoinManager::SetCoinCount(int value) { engine::Settings::SetInt(SettingsKeys::CoinCount, value); }
-int CoinManager::HintCount() { return engine::Settings::GetInt(SettingsKeys::HintCount, SettingsKeys::DefaultHintCount); }
+int CoinManager::HintCount() { return SettingsKeys::ReadStored(SettingsKeys::HintCount, SettingsKeys::HintLimits); }
 void CoinManager::SetHintCount(int value) { engine::Settings::SetInt(SettingsKeys::HintCount, value); }
 
 void CoinManager::Awake() { instance = this; }

@@ -144,7 +144,7 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
   viewport->raycastTarget = true;
   viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
   scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
-  draw_->ToolsScrollRect = scroll;
+  draw_->toolStrip.ToolsScrollRect = scroll;
   // A palette: a row that grows with its items, anchored to the viewport's left edge.
   auto palette = [&](const char* name) {
     auto* rect = UiFactory::Rect(viewport->gameObject(), name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
@@ -152,10 +152,10 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
     rect->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     return rect;
   };
-  draw_->ColorsParent = palette("ColorsParent");
-  draw_->GlitterParent = palette("GlitterParent");
-  draw_->PatternParent = palette("PatternParent");
-  draw_->StickerParent = palette("StickerParent");
+  draw_->toolStrip.ColorsParent = palette("ColorsParent");
+  draw_->toolStrip.GlitterParent = palette("GlitterParent");
+  draw_->toolStrip.PatternParent = palette("PatternParent");
+  draw_->toolStrip.StickerParent = palette("StickerParent");
 }
 
 // One tile per row of the tool table: a coloured card with the tool's icon, raised while it

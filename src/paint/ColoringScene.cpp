@@ -184,16 +184,16 @@ void BuildColoringScene(engine::Scene&) {
   auto* draw = controller->AddComponent<DrawManager>();
   Catalogs(controller);
   draw->_Tollerance = kOutlineTolerance;
-  draw->m_Colors = LoadColors();
+  draw->toolStrip.m_Colors = LoadColors();
   // Grey glitter flakes, so the swatch image's colour gives them their colour.
   static const auto glitterSwatch =
       Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
-  draw->GlitterSwatch = glitterSwatch;
+  draw->toolStrip.GlitterSwatch = glitterSwatch;
   draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
   draw->Effect = StrokeSparkles();
-  draw->ColorPrefab = PaletteTemplates::Swatch();
-  draw->PatternPrefab = PaletteTemplates::Pattern();
-  draw->StickerPrefab = PaletteTemplates::Sticker();
+  draw->toolStrip.ColorPrefab = PaletteTemplates::Swatch();
+  draw->toolStrip.PatternPrefab = PaletteTemplates::Pattern();
+  draw->toolStrip.StickerPrefab = PaletteTemplates::Sticker();
   ImageCapture(*draw);
   CanvasQuad(*draw);
   CameraControls(*draw, camera);

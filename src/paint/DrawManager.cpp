@@ -66,7 +66,8 @@ engine::Routine DrawManager::Setup() {
     restingPosition_ = camera->gameObject()->position();
   }
   CreateQuad(*RenderMesh);
-  CreateColors();
+  if (toolStrip.CreateColors() && !toolStrip.m_Colors.empty())
+    SelectedGlitterColor = SelectedNormalColor = toolStrip.m_Colors[0].ToColor();
   Futre();
   Drawing = setupDone_ = true;
   if (handover) handover->FadeIN();

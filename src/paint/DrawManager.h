@@ -1,8 +1,9 @@
 #pragma once
 // The controller of the paint scene ("Coloring"): the canvas on the chosen picture, the region
-// mask of every press, the tools and their strokes, the palettes of the tool strip, undo, the
-// finished picture with its share panel, and the saved painting (ArtworkFile). One per scene;
-// the builder (ColoringScene) sets every scene-data field before Awake.
+// mask of every press, the tools and their strokes, undo, the finished picture with its share
+// panel, and the saved painting (ArtworkFile); the palettes of the tool strip are its
+// ToolStrip's. One per scene; the builder (ColoringScene) sets every scene-data field before
+// Awake.
 //
 // Lifecycle:
 //   Awake    `instance` = this.
@@ -45,6 +46,7 @@
 #include "paint/RegionMask.h"
 #include "paint/StrokeCover.h"
 #include "paint/StrokeMaterial.h"
+#include "paint/ToolStrip.h"
 #include "paint/UndoTiles.h"
 
 namespace engine {
@@ -64,7 +66,6 @@ class ScrollRect;
 namespace Plumwick {
 
 struct PaintTool;
-enum class ToolPalette;
 
 class CameraZoom;
 
@@ -113,11 +114,7 @@ class DrawManager : public engine::Component {
   bool isOverUIObject = false;
 
   // Palettes.
-  engine::Ref<engine::ui::ScrollRect> ToolsScrollRect;
-  engine::Ref<engine::ui::RectTransform> ColorsParent, GlitterParent, PatternParent, StickerParent;
-  engine::Prefab ColorPrefab, PatternPrefab, StickerPrefab;
-  std::vector<engine::Color32> m_Colors;
-  std::shared_ptr<engine::Sprite> GlitterSwatch;  // the look of glitter swatches
+  ToolStrip toolStrip;
   engine::Ref<engine::Object> StorePopup;      // shown when coins are lacking
 
   // Undo, the finished picture, sharing and leaving.
@@ -165,10 +162,6 @@ class DrawManager : public engine::Component {
   void SizeValue(int value);
   void ShowBrushSizePanel();
   void ActiverZoom();
-  void DisableAllColorParent();
-
-  // Builds the plain and glitter colour palettes once (set-up calls it).
-  void CreateColors();
 
   // Undo (bound to the undo and trash buttons; SaveUndo to every press on the canvas).
   void SaveUndo();
@@ -216,7 +209,6 @@ class DrawManager : public engine::Component {
   void FitShareBordure();
   // Sets the state of a tool's row (its sound too, once the child is drawing).
   void Choose(const PaintTool& tool);
-  engine::ui::RectTransform* PaletteOf(ToolPalette palette) const;
   void PaintWith(StrokeKind kind);
   engine::Routine LoadSavedImage(std::string FilePath, std::function<void(std::shared_ptr<engine::Texture>)> action);
   // The composite material's picture into `ShareTexture`, shown in `ShareRawimage`.
@@ -235,10 +227,7 @@ class DrawManager : public engine::Component {
   void PlayPressSound() const;
   void SpawnEffect();
 
-  // What every tool operation shares: the size, the state, the shown palette.
-  void ShowPalette(engine::ui::RectTransform* palette);
-  void BringIntoView(engine::ui::RectTransform* child);
-  void BuildPatternPalette();
+  // The sticker palette, with the stamp's stroke and size.
   void BuildStickerPalette();
   void ApplyColor(engine::Color cc);
 

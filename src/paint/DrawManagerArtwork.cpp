@@ -20,7 +20,6 @@
 namespace Plumwick {
 namespace {
 
-constexpr float kToastSeconds = 3.5f;  // as long as a phone's long toast
 constexpr float kLowMemoryPause = 0.3f;
 
 void LoadHome() { engine::SceneManager::LoadScene("New"); }
@@ -63,7 +62,7 @@ bool DrawManager::SaveArtwork(const char* failureMessage) {
   std::string error;
   if (!ArtworkFile::Write(*path, ShareTexture->image(), error)) {
     engine::Log::Warn("Coloring: the painting could not be saved to " + *path + ": " + error);
-    Toast::Show(failureMessage, kToastSeconds);
+    Toast::Show(failureMessage, Toast::LongSeconds);
     return false;
   }
   engine::Log::Info("File Saved : " + *path);

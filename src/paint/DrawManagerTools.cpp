@@ -1,20 +1,15 @@
 // DrawManager: the tool operations, the palette choices, the size and zoom buttons.
-#include <algorithm>
-
 #include "common/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "paint/DrawManager.h"
 #include "paint/PaintTools.h"
 
 namespace Plumwick {
 namespace {
 
-constexpr float kBringIntoViewSeconds = 0.2f;
+constexpr int kStickerSize = 50;  // radius: a stamp 100 texels across
 
 float PlayModeOf(StrokeKind kind) { return static_cast<float>(kind); }
 
@@ -28,16 +23,6 @@ const PaintTool& PaintTools::Of(void (DrawManager::*handler)()) {
 
 void DrawManager::PaintWith(StrokeKind kind) { _blitMaterial.SetFloat("_PlayMode", PlayModeOf(kind)); }
 
-engine::ui::RectTransform* DrawManager::PaletteOf(ToolPalette palette) const {
-  switch (palette) {
-    case ToolPalette::Colors: return ColorsParent.get();
-    case ToolPalette::Glitter: return GlitterParent.get();
-    case ToolPalette::Pattern: return PatternParent.get();
-    case ToolPalette::Sticker: return StickerParent.get();
-  }
-  return nullptr;
-}
-
 // Set-up chooses the marker before the child has done anything: silently.
 void DrawManager::Choose(const PaintTool& tool) {
   if (Drawing) SoundManager::Play(tool.sound);
@@ -47,12 +32,12 @@ void DrawManager::Choose(const PaintTool& tool) {
   if (tool.colorsMode) colorsMode = *tool.colorsMode;
   if (tool.size == ToolSize::WholePicture) _BrushSize = TextureDimensions.x * TextureDimensions.y;
   if (tool.size == ToolSize::Chosen) _BrushSize = _OldBrushSize;
-  ShowPalette(PaletteOf(tool.palette));
+  toolStrip.Show(toolStrip.PaletteOf(tool.palette));
   if (tool.palette == ToolPalette::Colors) ApplyColor(SelectedNormalColor);
   if (tool.palette == ToolPalette::Glitter) ApplyColor(SelectedGlitterColor);
   if (tool.palette != ToolPalette::Sticker) PaintWith(tool.stroke);
   if (tool.stroke == StrokeKind::Brush) _blitMaterial.SetTexture("_BrushTex", BrushTexture ? &BrushTexture->image() : nullptr);
-  if (tool.palette == ToolPalette::Pattern) BuildPatternPalette();
+  if (tool.palette == ToolPalette::Pattern) toolStrip.BuildPatternPalette(_blitMaterial);
   if (tool.palette == ToolPalette::Sticker) BuildStickerPalette();
 }
 
@@ -73,22 +58,22 @@ void DrawManager::SetColor(engine::Color cc, engine::ui::RectTransform* _To) {
   else if (drawMode == DrawMode::Futre) _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Plain));
   SelectedNormalColor = cc;
   ApplyColor(cc);
-  BringIntoView(_To);
+  toolStrip.BringIntoView(_To);
 }
 
 void DrawManager::SetGlitter(engine::Color cc, engine::ui::RectTransform* _To) {
   _blitMaterial.SetFloat("_PlayMode", PlayModeOf(StrokeKind::Glitter));
   SelectedGlitterColor = cc;
   ApplyColor(cc);
-  BringIntoView(_To);
+  toolStrip.BringIntoView(_To);
 }
 
 void DrawManager::SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To) {
   _blitMaterial.SetTexture("_PatterneTex", texture ? &texture->image() : nullptr);
-  BringIntoView(_To);
+  toolStrip.BringIntoView(_To);
 }
 
-void DrawManager::SetSticker(engine::ui::RectTransform* _To) { BringIntoView(_To); }
+void DrawManager::SetSticker(engine::ui::RectTransform* _To) { toolStrip.BringIntoView(_To); }
 
 void DrawManager::SizeValue(int value) {
   if (playMode == PlayMode::Sticker || drawMode == DrawMode::Fill) return;
@@ -109,34 +94,10 @@ void DrawManager::ActiverZoom() {
   if (BrushSizePanel) BrushSizePanel->SetActive(false);
 }
 
-void DrawManager::DisableAllColorParent() {
-  engine::ui::RectTransform* viewport = ToolsScrollRect ? ToolsScrollRect->viewport.get() : nullptr;
-  if (!viewport) return;
-  engine::Object* view = viewport->gameObject();
-  for (int i = 0; i < view->childCount(); ++i) view->GetChild(i)->SetActive(false);
-}
-
-void DrawManager::ShowPalette(engine::ui::RectTransform* palette) {
-  DisableAllColorParent();
-  if (!palette || !ToolsScrollRect) return;
-  palette->gameObject()->SetActive(true);
-  ToolsScrollRect->content = palette;
-}
-
-// Scrolls the strip so that the chosen item sits in the middle of the viewport, as far as the
-// content allows (the content is anchored and pivoted at the viewport's left edge).
-void DrawManager::BringIntoView(engine::ui::RectTransform* child) {
-  if (!child || !ToolsScrollRect || !ToolsScrollRect->content || !ToolsScrollRect->viewport) return;
-  engine::ui::Canvas::ForceUpdateCanvases();
-  engine::ui::RectTransform* content = ToolsScrollRect->content.get();
-  const float viewWidth = ToolsScrollRect->viewport->rect().width;
-  const float childCentre = child->gameObject()->localPosition.x - content->rect().x;
-  const float lowest = std::min(0.f, viewWidth - content->rect().width);
-  const float target = std::clamp(viewWidth / 2 - childCentre, lowest, 0.f);
-  engine::Tweens::Kill(content);
-  engine::Tweens::To<float>(
-      content, [content] { return content->anchoredPosition().x; },
-      [content](float x) { content->SetAnchoredPositionX(x); }, target, kBringIntoViewSeconds);
+void DrawManager::BuildStickerPalette() {
+  toolStrip.BuildStickerPalette(_blitMaterial);
+  _blitMaterial.SetFloat("_PlayMode", static_cast<float>(StrokeKind::Sticker));
+  _BrushSize = kStickerSize;
 }
 
 }  // namespace Plumwick

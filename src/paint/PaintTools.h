@@ -16,9 +16,6 @@
 
 namespace Plumwick {
 
-// The palette a tool shows; colours and glitter put their chosen colour on the brush, the
-// pattern and sticker palettes are built afresh, stickers stamp and leave the stroke alone.
-enum class ToolPalette { Colors, Glitter, Pattern, Sticker };
 // The brush size a tool paints with: the whole picture (a fill), the child's chosen size, or
 // whatever it was (stickers ignore it).
 enum class ToolSize { WholePicture, Chosen, Unchanged };

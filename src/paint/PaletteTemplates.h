@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the tool strip's items (DrawManager's ColorPrefab, PatternPrefab and
+// The templates of the tool strip's items (ToolStrip's ColorPrefab, PatternPrefab and
 // StickerPrefab): a round swatch (its first child holds the image, toggle and SelectColor), a
 // pattern tile and a sticker tile, each 150 units across, with a selection halo (the toggle's
 // graphic, shown while chosen) and the two lock badges, hidden until a lock is set: a veil

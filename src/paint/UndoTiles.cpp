@@ -21,6 +21,7 @@ void UndoTiles::SaveUndo() {
   }
   if (UndoCount() >= kCapacity) snapshots_.pop_front();
   Snapshot& snapshot = snapshots_.emplace_back();
+  KeepWithinBudget(0);
   snapshot.saved.assign((static_cast<size_t>(tilesX_) * tilesY_ + 63) / 64, 0);
 }
 
@@ -53,7 +54,9 @@ void UndoTiles::SaveTile(Snapshot& snapshot, int tile) {
     // Grows as a vector does, but never past every tile of the layer: a stroke over the
     // whole canvas holds one canvas, not up to two.
     const size_t all = static_cast<size_t>(tilesX_) * tilesY_ * kTileTexels;
-    snapshot.texels.reserve(std::min(all, std::max(2 * snapshot.texels.capacity(), at + kTileTexels)));
+    const size_t grown = std::min(all, std::max(2 * snapshot.texels.capacity(), at + kTileTexels));
+    KeepWithinBudget((grown - snapshot.texels.capacity()) * sizeof(engine::Color32));
+    snapshot.texels.reserve(grown);
   }
   snapshot.texels.resize(at + kTileTexels);
   for (int y = 0; y < r.height; ++y)
@@ -78,12 +81,19 @@ engine::RectInt UndoTiles::Undo() {
 
 void UndoTiles::Clear() { snapshots_.clear(); }
 
+size_t UndoTiles::BytesOf(const Snapshot& s) {
+  return s.texels.capacity() * sizeof(engine::Color32) + s.tiles.capacity() * sizeof(int32_t) +
+         s.saved.capacity() * sizeof(uint64_t);
+}
+
 size_t UndoTiles::SnapshotBytes() const {
   size_t bytes = 0;
-  for (const Snapshot& s : snapshots_)
-    bytes += s.texels.capacity() * sizeof(engine::Color32) + s.tiles.capacity() * sizeof(int32_t) +
-             s.saved.capacity() * sizeof(uint64_t);
+  for (const Snapshot& s : snapshots_) bytes += BytesOf(s);
   return bytes;
+}
+
+void UndoTiles::KeepWithinBudget(size_t room) {
+  while (snapshots_.size() > 1 && SnapshotBytes() + room > kBudgetBytes) snapshots_.pop_front();
 }
 
 }  // namespace Plumwick

@@ -4,7 +4,9 @@
 // them. Restoring it gives exactly the layer as it was when it was taken.
 // Lifecycle: SaveUndo() at every press, before it draws; Touch(rect) before texels of rect
 // change (StrokeCover does this row by row); Undo() restores and drops the latest snapshot;
-// Clear() drops them all. At most kCapacity snapshots are kept: the oldest goes first.
+// Clear() drops them all. At most kCapacity snapshots are kept, holding at most kBudgetBytes
+// between them (a big fill holds up to a canvas, and a long session of them would otherwise
+// keep ten): the oldest goes first; the latest always stays, however big.
 // Texels changed while no snapshot exists are not recorded.
 #include <cstdint>
 #include <deque>
@@ -19,6 +21,7 @@ class UndoTiles {
  public:
   static constexpr int kTileSize = 16;
   static constexpr int kCapacity = 10;
+  static constexpr size_t kBudgetBytes = size_t{16} << 20;  // about four phone canvases
 
   // The layer must outlive the store and keep its size.
   explicit UndoTiles(engine::Image& layer);
@@ -45,6 +48,10 @@ class UndoTiles {
   };
 
   engine::RectInt TileRect(int tile) const;
+  // Drops the oldest snapshots, never the latest, until all hold no more than the budget
+  // less `room`.
+  void KeepWithinBudget(size_t room);
+  static size_t BytesOf(const Snapshot& snapshot);
   void SaveTile(Snapshot& snapshot, int tile);
 
   engine::Image& layer_;

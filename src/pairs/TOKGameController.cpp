@@ -2,6 +2,7 @@
 // TOKGameControllerBoard.cpp, the level flow and the end states in TOKGameControllerFlow.cpp.
 #include "pairs/TOKGameController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -42,7 +43,8 @@ std::string TOKGameController::HighScoreKey() const {
 }
 
 void TOKGameController::Start() {
-  if (engine::Settings::HasKey(SettingsKeys::PairsCount)) pairsCount = engine::Settings::GetInt(SettingsKeys::PairsCount);
+  if (engine::Settings::HasKey(SettingsKeys::PairsCount))
+    pairsCount = std::min(SettingsKeys::ReadStored(SettingsKeys::PairsCount, SettingsKeys::PairsCountLimits), pairsMaximum);
   engine::Input::SetMultiTouchEnabled(false);
   eventSystem = engine::ui::EventSystem::current();
   // The board reaches the bottom of the screen: the banner stays away while the game lives.
@@ -56,7 +58,7 @@ void TOKGameController::Start() {
     if (scoreText) scoreTextPadding = scoreText->text();
   }
   UpdateScore();
-  highScore = engine::Settings::GetFloat(HighScoreKey(), 0);
+  highScore = SettingsKeys::ReadStored(HighScoreKey(), SettingsKeys::HighScoreLimits);
 
   if (engine::Object* icon = engine::Object::FindGlobal("TimerIcon")) {
     timerIcon = icon;

@@ -5,6 +5,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "common/SettingsKeys.h"
 
 namespace Plumwick::TwoOfAKindGame {
 namespace {
@@ -23,7 +24,7 @@ void TOKToggleSound::Awake() {
   FindSoundObject();
   const engine::AudioSource* player = PlayerOf(soundObject);
   const float fallback = player ? player->volume : currentState;
-  currentState = engine::Settings::GetFloat(playerPref, fallback);
+  currentState = engine::Settings::GetFloat(playerPref, fallback, SettingsKeys::LeastVolume, SettingsKeys::MostVolume);
   SetSound();
 }
 

@@ -15,7 +15,9 @@ DesktopLocalNotifications::~DesktopLocalNotifications() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    jobs_.clear();
   }
+  quitting_ = true;
   wake_.notify_all();
   worker_.join();
 }
@@ -58,7 +60,7 @@ int DesktopLocalNotifications::Schedule(const LocalNotification& notification, c
   std::vector<std::string> command = TimerCommand(notification, seconds, ProgramLauncher::Resolve(programs_.notifySend));
   Queue([this, command = std::move(command)] {
     StopTimer();
-    if (ProgramLauncher::Run(command) != 0 && !refusalLogged_) {
+    if (ProgramLauncher::Run(command, ProgramLauncher::RunLimit, &quitting_) != 0 && !refusalLogged_ && !quitting_) {
       refusalLogged_ = true;
       engine::Log::Info("Reminders are off: the user's service manager did not take the reminder timer");
     }
@@ -73,7 +75,8 @@ void DesktopLocalNotifications::CancelAllScheduled() {
 
 void DesktopLocalNotifications::StopTimer() const {
   const std::string unit = UnitName;
-  ProgramLauncher::Run({programs_.systemctl, "--user", "stop", unit + ".timer", unit + ".service"});
+  ProgramLauncher::Run({programs_.systemctl, "--user", "stop", unit + ".timer", unit + ".service"}, ProgramLauncher::RunLimit,
+                       &quitting_);
 }
 
 void DesktopLocalNotifications::Queue(std::function<void()> job) {

@@ -6,10 +6,13 @@
 //
 // One reminder is pending at a time: the timer has a fixed unit name, and scheduling first
 // stops the one before. The commands run in order on a worker thread, so the frame never
-// waits for them; the destructor waits for those queued. Where systemd-run, systemctl or
+// waits for them; each may take a few seconds at most (ProgramLauncher::RunLimit). Quitting
+// never waits for them: the destructor stops the one running and drops those queued (the
+// next start schedules its reminder again). Where systemd-run, systemctl or
 // notify-send is missing, or the user's service manager refuses the timer, one log line says
 // so and nothing else happens. The desktop cannot tell what it shows or whether a timer is
 // still pending: StatusOf is Unknown, Displayed is empty, CancelAllDisplayed does nothing.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -64,6 +67,7 @@ class DesktopLocalNotifications : public LocalNotifications {
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> jobs_;
   bool busy_ = false, stopping_ = false;
+  std::atomic<bool> quitting_{false};  // read by the running command's wait
   bool refusalLogged_ = false;  // worker thread only
   std::thread worker_;
 };

@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+#include "engine/core/Log.h"
 
 namespace Plumwick {
 namespace {
@@ -29,6 +33,31 @@ int Await(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The exit status once the child ends by itself within the limit; else its process group is
+// killed and reaped, and -1.
+int AwaitWithin(pid_t child, const std::string& program, std::chrono::milliseconds limit,
+                const std::atomic<bool>* abandon) {
+  constexpr auto kPoll = std::chrono::milliseconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done < 0 && errno != EINTR) return -1;
+    const bool abandoned = abandon && abandon->load();
+    if (abandoned || std::chrono::steady_clock::now() >= deadline) {
+      ::kill(-child, SIGKILL);
+      ::kill(child, SIGKILL);
+      Await(child);
+      engine::Log::Warn(program + (abandoned ? " was stopped: the app is quitting"
+                                             : " did not finish within " + std::to_string(limit.count()) +
+                                                   " ms and was stopped"));
+      return -1;
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
 }  // namespace
 
 std::string ProgramLauncher::Resolve(const std::string& program) {
@@ -42,8 +71,9 @@ std::string ProgramLauncher::Resolve(const std::string& program) {
   return "";
 }
 
-int ProgramLauncher::Run(const std::vector<std::string>& command) {
-  if (command.empty()) return -1;
+int ProgramLauncher::Run(const std::vector<std::string>& command, std::chrono::milliseconds limit,
+                         const std::atomic<bool>* abandon) {
+  if (command.empty() || (abandon && abandon->load())) return -1;
   const std::string program = Resolve(command.front());
   if (program.empty()) return -1;
   std::vector<char*> argv = Arguments(command);
@@ -54,6 +84,7 @@ int ProgramLauncher::Run(const std::vector<std::string>& command) {
     return -1;
   }
   if (child == 0) {
+    ::setpgid(0, 0);  // its own group, so that a stop reaches what it started too
     if (quiet >= 0) {
       ::dup2(quiet, STDIN_FILENO);
       ::dup2(quiet, STDOUT_FILENO);
@@ -63,7 +94,8 @@ int ProgramLauncher::Run(const std::vector<std::string>& command) {
     ::_exit(127);
   }
   if (quiet >= 0) ::close(quiet);
-  return Await(child);
+  ::setpgid(child, child);  // also here: the child may not have run yet when a stop comes
+  return AwaitWithin(child, program, limit, abandon);
 }
 
 bool ProgramLauncher::Launch(const std::vector<std::string>& command) {

@@ -385,7 +385,7 @@ void GameManager::RecordUnlock(std::vector<int>& ids, const char* key, TypeOfIma
 }
 
 void GameManager::ResizeAreas() {
-  const float bannerHeight = engine::Settings::GetFloat(SettingsKeys::BannerHeight, 0);
+  const float bannerHeight = SettingsKeys::ReadStored(SettingsKeys::BannerHeight, SettingsKeys::BannerHeightLimits);
   const engine::Vec2Int screen = engine::Screen::size();
   const float canvasHeight = canvas ? canvas->rect().height : 0;
   if (screen.x <= 0 || screen.y <= 0 || canvasHeight <= 0) return;

@@ -18,6 +18,8 @@ namespace Plumwick {
 
 class Toast : public engine::Component {
  public:
+  static constexpr float LongSeconds = 3.5f;  // as long as a phone's long toast
+
   static Toast* Show(const std::string& message, float seconds);
   // The toast showing now, or null.
   static Toast* current() { return current_.get(); }

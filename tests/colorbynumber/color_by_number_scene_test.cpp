@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "support/AppHarness.h"
+#include "ui/Toast.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -199,10 +200,28 @@ TEST_F(ColorByNumberSceneTest, ACorruptSaveLeavesAUsableLibrary) {
   engine::Files::WriteAllText(data.str() + "/SaveFiles/sound_manager.json", "\x01\x02");
   Open({.dataDir = data.str()});
   EXPECT_EQ(Current(), "main");
-  EXPECT_TRUE(app->Find("LevelListItem ladybug"));
+  EXPECT_TRUE(app->Find("LevelListItem first_sun")) << "the library lists the first level of all";
   Play("ladybug");
   Colour(0, 1);
   EXPECT_EQ(Level("ladybug")->LevelSaveData()->coloredRegions.size(), 1u);
+}
+
+// A disk that cannot take the save (here a file where the save folder belongs) is told to the
+// parent, once for a run of failed saves, as the coloring book tells it.
+TEST_F(ColorByNumberSceneTest, ASaveThatFailsIsToldToTheParent) {
+  testsupport::TempDir data;
+  engine::Files::WriteAllText(data.str() + "/SaveFiles", "not a folder");
+  Open({.dataDir = data.str()});
+  Play("ladybug");
+  EXPECT_FALSE(Toast::current());
+  Colour(0, 1);
+  app->Seconds(1.5f);
+  ASSERT_TRUE(Toast::current());
+  EXPECT_EQ(Toast::current()->message(), "Sorry, your picture could not be saved. Is the device full?");
+  const Toast* first = Toast::current();
+  Colour(4, 1);
+  app->Seconds(1.5f);
+  EXPECT_EQ(Toast::current(), first) << "the toast showing stays; no second one over it";
 }
 
 // Turning the window, even zoomed in, shows the whole picture fitted to the new area: none of
@@ -227,6 +246,45 @@ TEST_F(ColorByNumberSceneTest, ATurnedWindowFitsTheWholePictureAgain) {
     EXPECT_LE(picture->y + picture->height, view->y + view->height + 1) << width << "x" << height;
     EXPECT_GT(std::max(picture->width / view->width, picture->height / view->height), 0.9f) << width << "x" << height;
   }
+}
+
+// Zoomed in as far as it goes, the highlight hatch runs on unbroken: along each diagonal
+// stripe the colour stays the same across every triangle and tile edge of the picture.
+TEST_F(ColorByNumberSceneTest, TheHatchZoomedFarInShowsNoSeam) {
+  HarnessOptions options;
+  options.width = 720;
+  options.height = 1280;
+  Open(options);
+  Play("ladybug");
+  auto* scroll = app->Find("PictureScrollArea")->GetComponent<PictureScrollArea>();
+  scroll->ZoomBy(100, {380, 650});
+  app->Seconds(0.5f);
+  ASSERT_EQ(scroll->CurrentZoom(), scroll->MaxZoom());
+  const engine::Image screen = app->Screen();
+  const auto view = app->RectOf("PictureScrollArea");
+  ASSERT_TRUE(view);
+  // The view in image rows (bottom first), a little inside its edges.
+  const int x0 = static_cast<int>(view->x) + 2, x1 = static_cast<int>(view->x + view->width) - 2;
+  const int y0 = screen.height() - static_cast<int>(view->y + view->height) + 2;
+  const int y1 = screen.height() - static_cast<int>(view->y) - 2;
+  auto hatch = [](engine::Color32 c) { return c.b >= 245 && c.r >= 190 && c.g >= 180 && c.r <= 252; };
+  // Largest step between neighbours on a diagonal, for both diagonals: one runs along the
+  // stripes, the other across them.
+  int worst[2] = {0, 0};
+  long pairs = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const engine::Color32 here = screen.GetPixel(x, y);
+      if (!hatch(here)) continue;
+      for (int d = 0; d < 2; ++d) {
+        const engine::Color32 next = screen.GetPixel(x + 1, d == 0 ? y + 1 : y - 1);
+        if (!hatch(next)) continue;
+        worst[d] = std::max({worst[d], std::abs(here.r - next.r), std::abs(here.g - next.g)});
+        ++pairs;
+      }
+    }
+  ASSERT_GT(pairs, 100000) << "too little hatch on screen";
+  EXPECT_LE(std::min(worst[0], worst[1]), 16) << "a stripe jumps by " << std::min(worst[0], worst[1]);
 }
 
 // The completion panel, its coins counted up and its sparkles settled, costs nothing left alone.

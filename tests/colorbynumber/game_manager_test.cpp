@@ -11,6 +11,7 @@
 #include "common/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
+#include "common/SettingsKeys.h"
 
 using namespace cbntest;
 using Plumwick::ObjectList;
@@ -347,6 +348,135 @@ TEST_F(GameManagerTest, ACorruptSaveGivesEmptyStateAndIsKeptAside) {
   EXPECT_EQ(SavedText(), R"({"levels":[],"awarded":"","unlocked":""})");
   EXPECT_TRUE(log.Contains("could not be read; it was kept aside as " + SaveFile() + ".corrupt.1"));
   EXPECT_EQ(engine::Files::ReadAllText(SaveFile() + ".corrupt.1"), "{\"levels\":[{\"key\":\"po");
+}
+
+// Documents this app never writes: what is sound in them is read, and the file is kept aside
+// with a log line before the next save writes over it.
+struct Misshapen {
+  const char* name;
+  const char* document;
+  bool pondPlaying;  // the sound part that is still read
+};
+void PrintTo(const Misshapen& m, std::ostream* os) { *os << m.name; }
+
+class MisshapenSave : public GameManagerTest, public ::testing::WithParamInterface<Misshapen> {};
+
+TEST_P(MisshapenSave, IsKeptAsideAndLogged) {
+  WriteSaveFile(GetParam().document);
+  LogCapture log;
+  BuildScene();
+  EXPECT_EQ(game->IsLevelPlaying("pond"), GetParam().pondPlaying);
+  EXPECT_TRUE(log.Contains("[SaveManager] The save file " + SaveFile() + " is not of the shape this app writes; it was "
+                           "kept aside as " + SaveFile() + ".corrupt.1"));
+  const auto kept = engine::Files::ReadAllText(SaveFile() + ".corrupt.1");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(Utilities::EncryptDecrypt(*kept, SaveManager::DefaultKey), GetParam().document);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, MisshapenSave,
+    ::testing::Values(
+        Misshapen{"LevelsAString", R"({"levels":"pond","awarded":"","unlocked":""})", false},
+        Misshapen{"LevelsAnObject", R"({"levels":{"key":"pond"},"awarded":"","unlocked":""})", false},
+        Misshapen{"KeyANumber", R"({"levels":[{"key":7,"data":{"colored_regions":"0","is_completed":false}},)"
+                                R"({"key":"pond","data":{"colored_regions":"0","is_completed":false}}]})", true},
+        Misshapen{"DataAnArray", R"({"levels":[{"key":"pond","data":[0]}]})", true},
+        Misshapen{"RegionsAnArray", R"({"levels":[{"key":"pond","data":{"colored_regions":[0,1],"is_completed":false}}]})",
+                  true},
+        Misshapen{"RegionsNotNumbers", R"({"levels":[{"key":"pond","data":{"colored_regions":"0;x","is_completed":false}}]})",
+                  true},
+        Misshapen{"DuplicateRecords", R"({"levels":[{"key":"pond","data":{"colored_regions":"0","is_completed":false}},)"
+                                      R"({"key":"pond","data":{"colored_regions":"1","is_completed":false}}]})", true},
+        Misshapen{"AwardedANumber", R"({"levels":[],"awarded":3,"unlocked":""})", false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(GameManagerTest, ASoundSaveIsNotKeptAside) {
+  WriteSaveFile(R"({"levels":[{"key":"pond","data":{"colored_regions":"","is_completed":false}}],"awarded":"","unlocked":""})");
+  BuildScene();
+  EXPECT_TRUE(game->IsLevelPlaying("pond"));
+  EXPECT_FALSE(engine::Files::Exists(SaveFile() + ".corrupt.1"));
+}
+
+// What the child did is on disk soon: a coloured region within a second (one write for a run
+// of taps), a completion, an unlock and leaving the game screen at once.
+class GameManagerOnDisk : public GameManagerTest {
+ protected:
+  void SetUp() override {
+    engine::Settings::Open(world.data.str());
+    GameManagerTest::SetUp();
+  }
+  void TearDown() override { engine::Settings::Discard(); }
+  std::string OnDisk() {
+    const auto text = engine::Files::ReadAllText(SaveFile());
+    return text ? Utilities::EncryptDecrypt(*text, SaveManager::DefaultKey) : "";
+  }
+  // A value of the settings file as the next run reads it; null when absent.
+  nlohmann::json Stored(const std::string& key) {
+    const auto text = engine::Files::ReadAllText(world.data.str() + "/settings.json");
+    const nlohmann::json file = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    return file.is_object() && file.contains(key) ? file[key].value("v", nlohmann::json()) : nlohmann::json();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Frame();
+  }
+};
+
+TEST_F(GameManagerOnDisk, AColouredRegionIsSavedWithinASecond) {
+  BuildScene();
+  StartAndLoad(catalog.strip);
+  EXPECT_TRUE(Tap(0, 0, 0));
+  Frames(10);
+  EXPECT_TRUE(Tap(2, 0, 0));
+  EXPECT_EQ(OnDisk().find("colored_regions"), std::string::npos);
+  Frames(45);  // 1.1 s after the first tap
+  EXPECT_NE(OnDisk().find(R"("colored_regions":"0;1")"), std::string::npos) << OnDisk();
+  game->DeleteLevelSaveData(catalog.strip);
+  Frames(55);
+  EXPECT_EQ(OnDisk().find("strip"), std::string::npos) << OnDisk();
+}
+
+TEST_F(GameManagerOnDisk, LeavingTheGameScreenSavesAtOnce) {
+  BuildScene();
+  StartAndLoad(catalog.strip);
+  EXPECT_TRUE(Tap(0, 0, 0));
+  game->OnSwitchingScreens("game", "main");
+  EXPECT_NE(OnDisk().find(R"("colored_regions":"0")"), std::string::npos) << OnDisk();
+}
+
+TEST_F(GameManagerOnDisk, ARewardIsPaidAndMarkedInOneWriteAndTheLevelSavedAtOnce) {
+  BuildScene();
+  StartAndLoad(catalog.pond);
+  ColourPond();
+  EXPECT_EQ(Stored(Plumwick::SettingsKeys::CoinCount), 350);
+  EXPECT_EQ(Stored(Plumwick::SettingsKeys::HintCount), 6);
+  EXPECT_EQ(Stored(GameManager::PaidRewardsKey), "pond") << "the mark beside the payment";
+  EXPECT_NE(OnDisk().find(R"("awarded":"pond")"), std::string::npos) << OnDisk();
+  EXPECT_NE(OnDisk().find(R"("is_completed":true)"), std::string::npos) << OnDisk();
+}
+
+TEST_F(GameManagerOnDisk, AnUnlockIsPaidAndMarkedInOneWriteAndSavedAtOnce) {
+  BuildScene();
+  game->LevelSelected(catalog.hill);
+  ClosePopup(false, {std::string("unlock")});
+  EXPECT_EQ(Stored(Plumwick::SettingsKeys::CoinCount), 200);
+  EXPECT_EQ(Stored(GameManager::PaidUnlocksKey), "hill") << "the mark beside the payment";
+  EXPECT_NE(OnDisk().find(R"("unlocked":"hill")"), std::string::npos) << OnDisk();
+}
+
+// A kill after the store's write and before the save file's: the reward stays paid once and
+// the bought level stays unlocked.
+TEST_F(GameManagerOnDisk, WhatTheWalletPaidForHoldsWithoutTheSaveFile) {
+  engine::Settings::SetInt(Plumwick::SettingsKeys::CoinCount, 250);
+  engine::Settings::SetString(GameManager::PaidRewardsKey, "pond");
+  engine::Settings::SetString(GameManager::PaidUnlocksKey, "hill");
+  BuildScene();
+  EXPECT_TRUE(catalog.hill->LevelSaveData()->isUnlocked);
+  StartAndLoad(catalog.pond);
+  ColourPond();
+  EXPECT_TRUE(last.completed);
+  EXPECT_FALSE(last.coins);
+  EXPECT_FALSE(last.hint);
+  EXPECT_EQ(Coins(), 250);
 }
 
 TEST_F(GameManagerTest, LeavingTheGameScreenEndsTheLevelAndItsLoad) {

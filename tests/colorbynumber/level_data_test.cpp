@@ -98,16 +98,20 @@ TEST_F(LevelQueries, SmallestUncolouredRegionPrefersTheEarliestOnATie) {
   EXPECT_EQ(level->GetSmallestUncoloredRegion(1), -1);
 }
 
-TEST_F(LevelQueries, OutOfBoundsIndicesAreLoggedAgainstTheRegionList) {
+// A colour index is checked against the palette it indexes: a level of more colours than
+// regions must not log an error for each colour, nor a past-the-palette index count as done.
+TEST_F(LevelQueries, OutOfBoundsIndicesAreLoggedAgainstThePalette) {
   LogCapture log;
-  EXPECT_FALSE(level->IsColorComplete(9));
+  EXPECT_FALSE(level->IsColorComplete(3));
   EXPECT_TRUE(log.Contains(
-      "[LevelData] IsColorComplete | Given colorIndex (9) is out of bounds for the regions list of size 9."));
+      "[LevelData] IsColorComplete | Given colorIndex (3) is out of bounds for the colors list of size 3."));
   EXPECT_EQ(level->GetSmallestUncoloredRegion(-1), -1);
   EXPECT_TRUE(log.Contains("[LevelData] GetRandomUncoloredRegion | Given colorRegionIndex (-1) is out of bounds "
-                           "for the colorRegions list of size 9."));
-  // Within the region count but past the palette: no region has the colour.
-  EXPECT_TRUE(level->IsColorComplete(5));
+                           "for the colors list of size 3."));
+  EXPECT_FALSE(level->IsColorComplete(5));
+  const int logged = log.Count("[LevelData]");
+  EXPECT_FALSE(level->IsColorComplete(2));
+  EXPECT_EQ(log.Count("[LevelData]"), logged) << "the palette's last colour is no error";
 }
 
 TEST(LevelQueriesWithoutGeometry, LogAndAnswerNo) {

@@ -73,6 +73,7 @@ TEST(LevelFileParse, EveryRegionGetsItsOwnMesh) {
   // Meshes of different sizes, so that a region viewing the wrong part of the level's lists
   // shows: region k is a fan of k triangles (none for region 0).
   LevelFileData level;
+  level.imageWidth = level.imageHeight = 64;
   for (int k = 0; k < 6; ++k) {
     std::vector<engine::Vec2> points{{float(k), 0}};
     std::vector<int32_t> triangles;
@@ -83,6 +84,7 @@ TEST(LevelFileParse, EveryRegionGetsItsOwnMesh) {
     }
     Region region;
     region.id = k;
+    region.colorIndex = -1;
     region.bounds = RegionBounds(k, k, k + 20, k + 20);
     level.AddRegion(region, points, triangles);
   }
@@ -148,7 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, LevelFileRejects,
     ::testing::Values(
         BadField{"NegativeColourCount", 8, -1, "Negative colour count -1"},
-        BadField{"HugeColourCount", 8, INT32_MAX, "truncated"},
+        BadField{"HugeColourCount", 8, INT32_MAX, "Colour count 2147483647 is outside 0 to 256"},
+        BadField{"MoreColoursThanAChildCanChoose", 8, 5000, "Colour count 5000 is outside 0 to 256"},
+        BadField{"ZeroWidth", 0, 0, "Picture width 0 is outside"},
+        BadField{"NegativeHeight", 4, -30, "Picture height -30 is outside"},
+        BadField{"HugeWidth", 0, 1 << 20, "Picture width 1048576 is outside"},
+        BadField{"ChannelPast255", 12, 256, "Colour 0 has a channel outside 0 to 255"},
+        BadField{"NegativeChannel", 12 + 4 * 5, -1, "Colour 1 has a channel outside 0 to 255"},
+        BadField{"HugeColourIndex", FirstRecordOffset, INT32_MAX, "Region 0 has colour 2147483647 of a palette of 2"},
+        BadField{"ColourIndexPastThePalette", FirstRecordOffset, 2, "Region 0 has colour 2 of a palette of 2"},
+        BadField{"PointNotANumber", PointCountOffset + 4, 0x7fc00000, "Region 0 has a point that is not a finite number"},
+        BadField{"PointInfinite", PointCountOffset + 8, 0x7f800000, "Region 0 has a point that is not a finite number"},
         BadField{"NegativeRegionCount", RegionCountOffset, -3, "Negative region count -3"},
         BadField{"HugeRegionCount", RegionCountOffset, INT32_MAX, "truncated"},
         BadField{"NegativePointCount", PointCountOffset, -1, "Negative point count -1"},

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "CbnFixtures.h"
+#include "colorbynumber/game/HighlightTexture.h"
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureCreator.h"
 #include "colorbynumber/game/PictureImage.h"
 #include "colorbynumber/game/PictureScrollArea.h"
+#include "colorbynumber/game/PictureThumbnail.h"
 #include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
@@ -65,6 +67,22 @@ class PictureTest : public ::testing::Test {
   PictureCreator* creator = nullptr;
   std::shared_ptr<engine::Texture> hatch = std::make_shared<engine::Texture>(engine::Image(16, 16));
 };
+
+// At list size a line four level pixels wide is under a pixel across: the thumbnail keeps it
+// whole in every row, grey where it falls between pixels, instead of dropping or dotting it.
+TEST(PictureThumbnailTest, AThinLineStaysWholeAtListSize) {
+  LevelBuilder builder(1024, 1024);
+  builder.Color(230, 80, 60).Rect(0, 0, 0, 510, 1024).Rect(0, 514, 0, 510, 1024);
+  const LevelDataPtr level = LevelOf(builder);
+  const engine::Image thumbnail = PictureThumbnail::Render(*level, 200);
+  ASSERT_EQ(thumbnail.width(), 200);
+  for (int y = 0; y < 200; ++y) {
+    int darkest = 255;
+    for (int x = 95; x <= 105; ++x) darkest = std::min<int>(darkest, thumbnail.GetPixel(x, y).r);
+    ASSERT_LT(darkest, 160) << "the line is broken in row " << y;
+    EXPECT_EQ(thumbnail.GetPixel(50, y).r, 255) << "uncoloured regions are white";
+  }
+}
 
 TEST_F(PictureTest, RegionsAreCutIntoMeshesOfAtMostSixtyThousandPoints) {
   struct Case {
@@ -123,7 +141,7 @@ TEST_F(PictureTest, TheSelectedColourIsHighlightedUntilItsRegionsAreColoured) {
   EXPECT_EQ(colourOf(0), white);
   EXPECT_EQ(colourOf(1), white) << "under the opaque hatch";
   ASSERT_EQ(highlight->Vertices().size(), 4u);
-  EXPECT_FLOAT_EQ(highlight->Vertices()[1].uv.x, 8.f / 16) << "the hatch repeats every texture size";
+  EXPECT_FLOAT_EQ(highlight->Vertices()[1].uv.x, 8.f / HighlightTexture::Side) << "the hatch repeats every tile";
 
   level->LevelSaveData()->coloredRegions.Add(1);
   creator->RegionColored(1);

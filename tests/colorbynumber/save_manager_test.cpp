@@ -64,9 +64,10 @@ class Notebook : public Plumwick::SaveableManager<Notebook> {
     doc["page"] = page;
     return doc;
   }
-  void LoadSaveData(bool exists, const nlohmann::json& saveData) override {
+  bool LoadSaveData(bool exists, const nlohmann::json& saveData) override {
     loadedExists = exists;
     if (exists) page = saveData.value("page", -1);
+    return true;
   }
   int page = 0;
   int saves = 0;
@@ -155,6 +156,28 @@ TEST_F(SaveManagerTest, PeriodicSavesFollowTheInterval) {
   EXPECT_EQ(notebook->saves, 2);
 }
 
+// A change is on disk within the delay however many follow it, in one write for the burst.
+TEST_F(SaveManagerTest, SaveSoonWritesABurstOfChangesOnceWithinTheDelay) {
+  SaveManager* manager = CreateManager(0, false);
+  manager->changeSaveDelay = 1;
+  Notebook* notebook = CreateNotebook();
+  for (int i = 0; i < 40; ++i) {  // a change every frame for 0.8 s
+    notebook->page = i;
+    manager->SaveSoon();
+    world->Frame();
+  }
+  EXPECT_EQ(notebook->saves, 0);
+  for (int i = 0; i < 12; ++i) world->Frame();
+  EXPECT_EQ(notebook->saves, 1) << "one write, 1 s after the first change";
+  EXPECT_EQ(FileText(), R"({"page":39})");
+  for (int i = 0; i < 100; ++i) world->Frame();
+  EXPECT_EQ(notebook->saves, 1) << "nothing more to write";
+  manager->SaveSoon();
+  manager->Save();  // a save meanwhile takes the pending one with it
+  for (int i = 0; i < 100; ++i) world->Frame();
+  EXPECT_EQ(notebook->saves, 2);
+}
+
 TEST_F(SaveManagerTest, TearingDownTheSceneSavesAgain) {
   CreateManager(0, false);
   CreateNotebook()->page = 9;
@@ -203,15 +226,19 @@ TEST_F(SaveManagerTest, DeletingSaves) {
   EXPECT_TRUE(log.Contains("[SaveManager] Could not delete save file because it does not exist: " + FilePath()));
 }
 
-TEST_F(SaveManagerTest, AFailedWriteIsLogged) {
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndHandedOn) {
   LogCapture log;
   SaveManager* manager = CreateManager(0, false);
+  std::vector<std::string> failed;
+  manager->onSaveFailed = [&](const std::string& id) { failed.push_back(id); };
   Notebook* notebook = CreateNotebook();
   notebook->page = 1;
-  manager->Save();
+  EXPECT_TRUE(manager->Save(notebook));
+  EXPECT_TRUE(failed.empty());
   engine::Files::Delete(FilePath());
   engine::Files::CreateDirectory(FilePath());  // a folder where the file should go
-  manager->Save();
+  EXPECT_FALSE(manager->Save(notebook));
   EXPECT_TRUE(log.Contains("An exception occured while saving notebook"));
+  EXPECT_EQ(failed, std::vector<std::string>{"notebook"});
   engine::Files::DeleteDirectory(FilePath());
 }

@@ -34,7 +34,7 @@ TEST(Catalog, ListsEnoughPicturesWithLocksAndOnePromotion) {
   const nlohmann::json catalog = LoadCatalog();
   ASSERT_TRUE(catalog.is_object());
   const struct { const char* list; size_t atLeast; } lists[] = {
-      {"coloringImage", 10}, {"emptyImage", 10}, {"glowImages", 6}};
+      {"coloringImage", 30}, {"emptyImage", 30}, {"glowImages", 16}};
   int promotions = 0;
   for (const auto& [name, atLeast] : lists) {
     SCOPED_TRACE(name);

@@ -15,7 +15,7 @@ TEST(PairsContent, EveryCardHasANameAPictureAndAShortTuneOfItsOwn) {
   auto text = engine::Files::ReadAllText(contenttest::AssetPath("pairs/cards.json"));
   ASSERT_TRUE(text);
   const auto cards = nlohmann::json::parse(*text);
-  ASSERT_GE(cards.size(), 24u) << "the boards of one game (4 + 6 + 8 pairs and more) need at least 24";
+  ASSERT_GE(cards.size(), 36u) << "six boards of 6 pairs, or the 4 + 6 + 8 pairs of a game twice, before the list repeats";
   std::set<std::string> names, tunes;
   for (const auto& card : cards) {
     const std::string file = card.at("file").get<std::string>();

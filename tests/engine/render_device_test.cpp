@@ -168,6 +168,29 @@ TEST_P(ScreenLayouts, RenderTargetHoldsWhatWasDrawnAndRestoresTheScreen) {
   EXPECT_FALSE(Graphics::CopyTexture(*target, wrongSize));
 }
 
+// Half-transparent colour drawn into a clear target, then the target over white: the colour
+// shows as if drawn straight onto the white, not darkened by its alpha a second time; and a
+// change to the target shows in the next draw of it.
+TEST_F(HeadlessDevice, ASemiTransparentPixelThroughARenderTargetKeepsItsColour) {
+  auto target = std::make_shared<Texture>(16, 8, true);
+  target->filterMode = FilterMode::Point;
+  const struct {
+    Color32 drawn, seen;
+  } cases[] = {{{255, 0, 0, 128}, {255, 127, 127, 255}}, {{0, 0, 255, 64}, {191, 191, 255, 255}}};
+  for (const auto& c : cases) {
+    device().SetTarget(target.get());
+    device().Clear(Color::clear());
+    Fill({0, 0, 8, 8}, c.drawn, BlendMode::Alpha);
+    device().SetTarget(nullptr);
+    device().Clear(Color::white());
+    Fill({0, 0, 16, 8}, kWhite, BlendMode::Alpha, target.get());
+    const Image screen = Screen();
+    EXPECT_TRUE(PixelIs(screen, 3, 3, c.seen, 3));
+    EXPECT_TRUE(PixelIs(screen, 7, 0, c.seen, 3)) << "the edge of what was drawn";
+    EXPECT_TRUE(PixelIs(screen, 8, 0, kWhite)) << "where the target stayed clear";
+  }
+}
+
 TEST(MaterialValues, NamedValuesKeepTheirKindAndFallBack) {
   Material m("stroke");
   auto mask = std::make_shared<Texture>(2, 2);
@@ -304,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(All, BlendModes,
                          });
 
 TEST_F(HeadlessDevice, RunsOfTheSameTextureAndBlendBecomeOneDrawCall) {
-  Texture a(2, 2), b(2, 2);
+  Texture a(4, 4), b(4, 4);  // drawn at their size: plain copies, none made ready-scaled
   device().drawCalls = 0;
   device().trianglesDrawn = 0;
   for (int i = 0; i < 10; ++i) Fill({float(i * 4), 0, 4, 4}, kWhite, BlendMode::Alpha, &a);
@@ -319,6 +342,34 @@ TEST_F(HeadlessDevice, RunsOfTheSameTextureAndBlendBecomeOneDrawCall) {
   for (int i = 0; i < 4; ++i) Fill({float(i * 4), 0, 4, 4}, kWhite, i < 2 ? BlendMode::Alpha : BlendMode::Additive, &a);
   device().Present();
   EXPECT_EQ(device().drawCalls, 2);
+}
+
+// A stretched, tinted rectangle is drawn the same whether scaled as it is drawn (its first
+// frame) or from the ready copy made once it comes again; and new pixels in its texture show
+// at once.
+TEST_F(HeadlessDevice, AStretchedTintedRectangleLooksTheSameFromItsReadyCopy) {
+  for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear}) {
+    Texture texture(4, 4);
+    texture.filterMode = filter;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) texture.image().SetPixel(x, y, {uint8_t(60 * x), uint8_t(60 * y), 200, uint8_t(120 + 40 * x)});
+    texture.Apply();
+    auto frame = [&] {
+      device().Clear(Color::black());
+      Fill({3, 5, 40, 30}, {255, 128, 255, 200}, BlendMode::Alpha, &texture);
+      Image screen = Screen();
+      device().Present();
+      return screen;
+    };
+    const Image scaled = frame();
+    frame();
+    const Image copied = frame();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(copied, x, y, scaled.GetPixel(x, y), 1)) << "filter " << int(filter);
+    texture.image().Fill({0, 255, 0, 255});
+    texture.Apply();
+    EXPECT_TRUE(PixelIs(frame(), 20, 20, {0, 100, 0, 255}, 2)) << "the texture's new pixels";
+  }
 }
 
 TEST_F(HeadlessDevice, BadIndicesAndPositionsDrawNothingWrong) {

@@ -197,10 +197,10 @@ inline void ColoringApp::ClickItem(const std::string& palette, int index) {
 
 inline engine::Object* ColoringApp::Palette(const std::string& name) {
   Plumwick::DrawManager& d = draw();
-  if (name == "ColorsParent") return d.ColorsParent->gameObject();
-  if (name == "GlitterParent") return d.GlitterParent->gameObject();
-  if (name == "PatternParent") return d.PatternParent->gameObject();
-  if (name == "StickerParent") return d.StickerParent->gameObject();
+  if (name == "ColorsParent") return d.toolStrip.ColorsParent->gameObject();
+  if (name == "GlitterParent") return d.toolStrip.GlitterParent->gameObject();
+  if (name == "PatternParent") return d.toolStrip.PatternParent->gameObject();
+  if (name == "StickerParent") return d.toolStrip.StickerParent->gameObject();
   ADD_FAILURE() << "no palette " << name;
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -92,6 +93,31 @@ TEST_F(UndoTilesTest, ClearDropsEverySnapshot) {
   EXPECT_EQ(undo.SnapshotBytes(), 0u);
   EXPECT_TRUE(undo.Undo().empty());
   EXPECT_EQ(Texels(layer), painted);
+}
+
+// A long session of big strokes: undo memory stays within its budget, and the latest
+// snapshots still undo exactly.
+TEST(UndoTilesBudget, BigStrokesKeepTheNewestWithinTheBudget) {
+  Image canvas(1032, 1032, Color32{255, 255, 255, 255});
+  UndoTiles undo(canvas);
+  std::vector<std::vector<Color32>> before;
+  size_t most = 0;
+  for (int stroke = 0; stroke < 40; ++stroke) {
+    before.push_back(Texels(canvas));
+    undo.SaveUndo();
+    // A stroke over most of the canvas, as a fill of a big region is.
+    undo.Touch({0, 0, 1032, 900});
+    const Color32 paint{static_cast<uint8_t>(stroke * 6), 80, 160, 255};
+    for (int y = 0; y < 900; ++y)
+      for (int x = 0; x < 1032; ++x) canvas.SetPixel(x, y, paint);
+    most = std::max(most, undo.SnapshotBytes());
+  }
+  EXPECT_LE(most, UndoTiles::kBudgetBytes);
+  ASSERT_GE(undo.UndoCount(), 3) << "a few big strokes can still be undone";
+  for (int back = 39; back > 39 - undo.UndoCount(); --back) {
+    undo.Undo();
+    ASSERT_EQ(Texels(canvas), before[static_cast<size_t>(back)]) << "undo of stroke " << back;
+  }
 }
 
 TEST_F(UndoTilesTest, SnapshotsHoldOnlyWhatStrokesTouched) {

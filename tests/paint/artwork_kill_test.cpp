@@ -24,6 +24,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
+#include "support/Spawn.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
@@ -75,53 +76,29 @@ class Child {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, PLUMWICK_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    pid_t pid = -1;
+    if (posix_spawn(&pid, PLUMWICK_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
-    fd_ = pipeFds[0];
+    process_ = testsupport::PipedChild(pid, pipeFds[0]);
   }
-  ~Child() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (fd_ >= 0) close(fd_);
-  }
-  Child(const Child&) = delete;
 
-  bool started() const { return pid_ > 0 && fd_ >= 0; }
-  int log() const { return fd_; }
+  bool started() const { return process_.started(); }
+  int log() const { return process_.fd(); }
   // Reads until `count` lines holding text have come; false if the program ends or the
   // time runs out first.
   bool AwaitLines(const std::string& text, int count, Clock::time_point deadline) {
     while (count > 0) {
-      const size_t end = buffer_.find('\n');
-      if (end != std::string::npos) {
-        if (std::string_view(buffer_).substr(0, end).find(text) != std::string_view::npos) --count;
-        buffer_.erase(0, end + 1);
-        continue;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return false;
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
-      char chunk[4096];
-      const ssize_t n = read(fd_, chunk, sizeof chunk);
-      if (n <= 0) return false;
-      buffer_.append(chunk, static_cast<size_t>(n));
+      const auto line = process_.NextLine(deadline);
+      if (!line) return false;
+      if (line->find(text) != std::string::npos) --count;
     }
     return true;
   }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
+  void Kill() { process_.Kill(); }
 
  private:
-  pid_t pid_ = -1;
-  int fd_ = -1;
-  std::string buffer_;
+  testsupport::PipedChild process_;
 };
 
 // Whole: a readable PNG of the canvas size that ends with its IEND chunk.

@@ -44,7 +44,7 @@ TEST(ColoringPalettes, FirstRunStartsWithTheMarkerAndTheFirstColour) {
   EXPECT_EQ(d.mode, DrawManager::Mode::Draw);
   EXPECT_EQ(d._BrushSize, 15);
   EXPECT_EQ(d._blitMaterial.GetFloat("_PlayMode"), 1.f);
-  const engine::Color first = d.m_Colors.at(0).ToColor();
+  const engine::Color first = d.toolStrip.m_Colors.at(0).ToColor();
   EXPECT_EQ(d._color, first);
   EXPECT_EQ(d.SelectedNormalColor, first);
   EXPECT_EQ(d.SelectedGlitterColor, first);
@@ -62,7 +62,7 @@ TEST(ColoringPalettes, FirstRunStartsWithTheMarkerAndTheFirstColour) {
 // advertisement lock (i mod 5 = 2) is off while no ad manager exists.
 TEST(ColoringPalettes, EveryFifthColourIsLockedByCoinsOnBothSwatches) {
   auto c = ColoringApp::Boxes();
-  const int n = static_cast<int>(c->draw().m_Colors.size());
+  const int n = static_cast<int>(c->draw().toolStrip.m_Colors.size());
   ASSERT_GE(n, 12);
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE("colour " + std::to_string(i));
@@ -100,7 +100,7 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
     EXPECT_TRUE(c->app().LogContains("Pattern Locked By Coins"));
 
     c->ClickItem("ColorsParent", 5);
-    EXPECT_EQ(c->draw().SelectedNormalColor, c->draw().m_Colors[5].ToColor());
+    EXPECT_EQ(c->draw().SelectedNormalColor, c->draw().toolStrip.m_Colors[5].ToColor());
   }
   auto again = ColoringApp::Boxes(data.str());
   EXPECT_FALSE(Swatch(*again, "ColorsParent", 5)->LockedByCoins);

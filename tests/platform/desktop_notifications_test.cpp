@@ -4,7 +4,10 @@
 // The service manager is played by small fake programs that keep their timers as files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "platform/DesktopLocalNotifications.h"
+#include "platform/ProgramLauncher.h"
 #include "platform/RecordingLocalNotifications.h"
 #include "shell/widgets/Notification.h"
 #include "support/TestPaths.h"
@@ -60,15 +64,21 @@ class FakeServiceManager {
   testsupport::TempDir dir_;
 };
 
-// One start of the app as far as the reminder goes: the scene that carries it starts.
-void StartApp(DesktopLocalNotifications& desktop) {
+// One start of the app as far as the reminder goes: the scene that carries it starts, and
+// its commands are not waited for.
+void StartWithoutWaiting(DesktopLocalNotifications& desktop) {
   engine::Engine engine;
   LocalNotifications::SetCurrent(&desktop);
   engine::Object::Create("Notification")->AddComponent<Notification>()->NotificationMsg = Notification::Reminders();
   engine.BeginFrame(0.02f);
   engine.EndFrame();
-  desktop.Flush();
   LocalNotifications::SetCurrent(nullptr);
+}
+
+// The same, then its commands have run.
+void StartApp(DesktopLocalNotifications& desktop) {
+  StartWithoutWaiting(desktop);
+  desktop.Flush();
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
@@ -122,6 +132,41 @@ TEST(DesktopNotifications, WithoutTheProgramsOneLogLineAndNothingElse) {
   StartApp(desktop);
   EXPECT_EQ(log.lines.size(), 1u);
   EXPECT_TRUE(log.Has("Reminders are off: this desktop has no systemd-run, systemctl or notify-send"));
+}
+
+// A helper that never ends is stopped at its limit with what it started, and gives -1.
+TEST(ProgramLauncherRun, AProgramThatHangsIsStoppedWithWhatItStarted) {
+  testsupport::TempDir dir;
+  const fs::path pids = dir.path() / "pids";
+  WriteFile(dir.path() / "hang", "#!/bin/sh\nsleep 1000 &\necho $$ $! > " + pids.string() + "\nwait\n");
+  fs::permissions(dir.path() / "hang", fs::perms::owner_all);
+  LogLines log;
+  EXPECT_EQ(ProgramLauncher::Run({(dir.path() / "hang").string()}, std::chrono::milliseconds(300)), -1);
+  EXPECT_TRUE(log.Has((dir.path() / "hang").string() + " did not finish within 300 ms and was stopped"));
+  std::istringstream in(ReadFile(pids));
+  pid_t shell = 0, sleeper = 0;
+  ASSERT_TRUE(in >> shell >> sleeper);
+  // Gone, or a zombie waiting for a reaper: neither runs any more.
+  for (pid_t pid : {shell, sleeper}) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    EXPECT_TRUE(stat.empty() || stat.find(") Z ") != std::string::npos) << "pid " << pid << " still runs: " << stat;
+  }
+}
+
+TEST(DesktopNotifications, QuittingStopsAServiceManagerThatHangs) {
+  testsupport::TempDir dir;
+  for (const char* p : {"systemd-run", "systemctl", "notify-send"}) {
+    WriteFile(dir.path() / p, "#!/bin/sh\nexec sleep 1000\n");
+    fs::permissions(dir.path() / p, fs::perms::owner_all);
+  }
+  const auto started = std::chrono::steady_clock::now();
+  {
+    DesktopLocalNotifications desktop(
+        {(dir.path() / "systemd-run").string(), (dir.path() / "systemctl").string(), (dir.path() / "notify-send").string()});
+    StartWithoutWaiting(desktop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first command is running
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << "quitting waited for the helper";
 }
 
 // The rule of the reminder itself, on the double: a message from the list, the old shown

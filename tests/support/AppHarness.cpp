@@ -31,7 +31,7 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   o.width = options_.width;
   o.height = options_.height;
   o.dataDir = dataDir_;
-  o.assetsDir = AssetsDir().string();
+  o.assetsDir = options_.assetsDir.empty() ? AssetsDir().string() : options_.assetsDir;
   o.scene = options_.scene;
   o.selectKind = options_.selectKind;
   o.selectId = options_.selectId;

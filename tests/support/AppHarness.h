@@ -35,6 +35,7 @@ struct HarnessOptions {
   std::string dataDir;       // empty: a fresh temporary folder; set to reuse one (restarts)
   unsigned seed = 1;
   std::string ads = "off";   // --ads: scene tests of other subsystems run without ads
+  std::string assetsDir;     // empty: the build's assets
 };
 
 class AppHarness {

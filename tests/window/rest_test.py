@@ -12,6 +12,7 @@ from window_session import Layout, WindowSession, WindowTestError, run
 DECORATION = 4.0  # seconds decoration plays after an input or a scene load
 SETTLE = 2.0      # the curtain and the opening tweens, besides
 WINDOW = (540, 960)
+SETTLING = 30.0
 
 
 def test(args):
@@ -30,6 +31,11 @@ def test(args):
             app.tap(*layout.centre(f"step{i}", name))
             time.sleep(SETTLE)
         time.sleep(DECORATION)
+        # A busy machine may still be loading the screen: it has until SETTLING to come to rest
+        # (a second under the limit), then it must stay there. A screen that never rests fails.
+        deadline = time.monotonic() + SETTLING
+        while app.cpu_share(1) >= 1 and time.monotonic() < deadline:
+            pass
         share = app.cpu_share(5)
     where = " ".join([args.scene] + args.open)
     print(f"{where} at rest: {share:.2f}% of a core")

@@ -6,12 +6,14 @@
 #include "RegionColors.h"
 #include "RegionMap.h"
 #include "RegionMesher.h"
+#include "RegionRules.h"
 
 namespace leveltool {
 
-Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const PngImage& colors, int minRegion,
-                                                    int maxColors) {
-  const auto map = RegionMap::FromLines(lines, minRegion);
+Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const PngImage& colors,
+                                                    int smallestRegion, int maxColors) {
+  const int smallest = ScaledArea(smallestRegion, lines.width);
+  const auto map = RegionMap::FromLines(lines, SpeckArea(smallest));
   if (map.regionCount == 0) throw std::runtime_error("the line picture has no region large enough to tap");
   const auto coloring = RegionColors::From(map, colors, maxColors);
   if (coloring.palette.empty())
@@ -20,9 +22,10 @@ Plumwick::PictureColoring::LevelFileData BuildLevel(const PngImage& lines, const
   level.imageWidth = map.width;
   level.imageHeight = map.height;
   for (const auto& c : coloring.palette) level.colors.emplace_back(c.r / 255.f, c.g / 255.f, c.b / 255.f, 1.f);
-  MeshRegions(map, level);
+  MeshRegions(map, lines, level);
   PlaceNumbers(map, level.regions);
   for (auto& region : level.regions) region.colorIndex = coloring.colorIndex[region.id];
+  RequireTappableRegions(level, smallest);
   return level;
 }
 

@@ -4,13 +4,6 @@ namespace leveltool {
 namespace {
 constexpr int32_t Unvisited = -2;
 
-bool IsOpen(const Rgba& p) {
-  // Straight alpha over the white background the renderer uses.
-  const int luminance = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
-  const int overWhite = (luminance * p.a + 255 * (255 - p.a)) / 255;
-  return overWhite >= 128;
-}
-
 // Labels the component at start with label; returns its pixels.
 std::vector<size_t> Fill(RegionMap& map, size_t start, int32_t label) {
   std::vector<size_t> pixels{start};
@@ -30,6 +23,11 @@ std::vector<size_t> Fill(RegionMap& map, size_t start, int32_t label) {
   return pixels;
 }
 }  // namespace
+
+int RegionMap::LightOverWhite(const Rgba& p) {
+  const int luminance = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
+  return (luminance * p.a + 255 * (255 - p.a)) / 255;
+}
 
 RegionMap RegionMap::FromLines(const PngImage& lines, int minPixels) {
   RegionMap map;

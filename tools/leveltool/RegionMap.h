@@ -14,6 +14,10 @@ class RegionMap {
   static constexpr int32_t Line = -1;
 
   static RegionMap FromLines(const PngImage& lines, int minPixels);
+  // A pixel's light over the white background the renderer uses, 0..255 (straight alpha);
+  // at 128 or more the pixel is open, below it is line.
+  static int LightOverWhite(const Rgba& p);
+  static bool IsOpen(const Rgba& p) { return LightOverWhite(p) >= 128; }
 
   int width = 0;
   int height = 0;

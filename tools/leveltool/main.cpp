@@ -5,6 +5,10 @@
 //
 // COLORS.png is the picture in colour, LINES.png the same picture with white fills (its dark
 // pixels are the outline). Regions come from the outline, colours from the coloured picture.
+// --min-region is the smallest region to colour in a level 1024 pixels wide (scaled to the
+// picture's width); a picture with a smaller one is refused. The report line gives the
+// region count, the smallest region to colour and the colour count of the level written.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -13,6 +17,7 @@
 
 #include "LevelBuilder.h"
 #include "PngImage.h"
+#include "RegionRules.h"
 #include "colorbynumber/levels/LevelFileWriter.h"
 #include "engine/core/NumberText.h"
 
@@ -20,7 +25,7 @@ namespace {
 using Plumwick::PictureColoring::LevelFileData;
 
 std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
-  std::map<std::string, std::string> args{{"--min-region", "24"}, {"--max-colors", "16"}};
+  std::map<std::string, std::string> args{{"--min-region", std::to_string(leveltool::SmallestRegionAtReference)}, {"--max-colors", "16"}};
   for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
   for (const char* required : {"--id", "--resource-path", "--colors", "--lines", "--geometry", "--descriptor"})
     if (!args.contains(required)) throw std::runtime_error(std::string("missing ") + required);
@@ -43,23 +48,31 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string id;
   try {
     const auto args = ParseArguments(argc, argv);
+    id = args.at("--id");
     const LevelFileData level = leveltool::BuildLevel(
         leveltool::PngImage::Load(args.at("--lines")), leveltool::PngImage::Load(args.at("--colors")),
-        WholeOption(args, "--min-region", {1, 1e9, true}), WholeOption(args, "--max-colors", {1, 1000, true}));
+        WholeOption(args, "--min-region", {1, 1e9, true}), WholeOption(args, "--max-colors", {1, LevelFileData::MaxColors, true}));
     const auto bytes = Plumwick::PictureColoring::LevelFileWriter::Write(level);
     WriteFile(args.at("--geometry"), bytes.data(), bytes.size());
     const std::string descriptor = args.at("--id") + "\n" + args.at("--resource-path");
     WriteFile(args.at("--descriptor"), descriptor.data(), descriptor.size());
-    size_t triangles = 0;
-    for (const auto& region : level.regions) triangles += region.triangles.size() / 3;
-    std::printf("%s: %dx%d, %zu regions, %zu colours, %zu triangles, %zu bytes\n", args.at("--id").c_str(),
-                level.imageWidth, level.imageHeight, level.regions.size(), level.colors.size(), triangles,
-                bytes.size());
+    size_t triangles = 0, colourable = 0;
+    double smallest = 0;
+    for (const auto& region : level.regions) {
+      triangles += region.triangles.size() / 3;
+      if (region.colorIndex < 0) continue;
+      const double area = region.Area();
+      smallest = colourable++ == 0 ? area : std::min(smallest, area);
+    }
+    std::printf("%s: %dx%d, %zu regions (%zu to colour, the smallest %.0f pixels), %zu colours, %zu triangles, %zu bytes\n",
+                args.at("--id").c_str(), level.imageWidth, level.imageHeight, level.regions.size(), colourable, smallest,
+                level.colors.size(), triangles, bytes.size());
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "leveltool: %s\n", e.what());
+    std::fprintf(stderr, "leveltool: %s%s\n", id.empty() ? "" : (id + ": ").c_str(), e.what());
     return 1;
   }
 }

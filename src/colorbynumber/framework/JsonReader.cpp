@@ -1,6 +1,6 @@
 #include "colorbynumber/framework/JsonReader.h"
 
-namespace Plumwick::JsonReader {
+namespace Plumwick {
 namespace {
 const nlohmann::json& Null() {
   static const nlohmann::json null;
@@ -8,26 +8,39 @@ const nlohmann::json& Null() {
 }
 }  // namespace
 
-const nlohmann::json& Member(const nlohmann::json& node, const std::string& key) {
-  if (!node.is_object()) return Null();
-  auto it = node.find(key);
-  return it == node.end() ? Null() : *it;
+const nlohmann::json* JsonReader::Typed(const nlohmann::json& node, const std::string& key, nlohmann::json::value_t type) {
+  if (!node.is_object()) {
+    misshapen_ = true;
+    return nullptr;
+  }
+  const auto it = node.find(key);
+  if (it == node.end()) return nullptr;
+  if (it->type() != type) {
+    misshapen_ = true;
+    return nullptr;
+  }
+  return &*it;
 }
 
-std::string Text(const nlohmann::json& node, const std::string& key) {
-  const auto& value = Member(node, key);
-  return value.is_string() ? value.get<std::string>() : std::string();
+std::string JsonReader::Text(const nlohmann::json& node, const std::string& key) {
+  const auto* value = Typed(node, key, nlohmann::json::value_t::string);
+  return value ? value->get<std::string>() : std::string();
 }
 
-bool Bool(const nlohmann::json& node, const std::string& key) {
-  const auto& value = Member(node, key);
-  return value.is_boolean() && value.get<bool>();
+bool JsonReader::Bool(const nlohmann::json& node, const std::string& key) {
+  const auto* value = Typed(node, key, nlohmann::json::value_t::boolean);
+  return value && value->get<bool>();
 }
 
-const nlohmann::json& Items(const nlohmann::json& node, const std::string& key) {
+const nlohmann::json& JsonReader::Items(const nlohmann::json& node, const std::string& key) {
   static const nlohmann::json empty = nlohmann::json::array();
-  const auto& value = Member(node, key);
-  return value.is_array() ? value : empty;
+  const auto* value = Typed(node, key, nlohmann::json::value_t::array);
+  return value ? *value : empty;
 }
 
-}  // namespace Plumwick::JsonReader
+const nlohmann::json& JsonReader::Object(const nlohmann::json& node, const std::string& key) {
+  const auto* value = Typed(node, key, nlohmann::json::value_t::object);
+  return value ? *value : Null();
+}
+
+}  // namespace Plumwick

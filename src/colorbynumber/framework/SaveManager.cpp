@@ -56,14 +56,33 @@ void SaveManager::Unregister(ISaveable* saveable) {
 }
 
 void SaveManager::Save() {
+  if (saveSoon) {
+    StopRoutine(*saveSoon);
+    saveSoon.reset();
+  }
   // A copy: saving must not be disturbed by an object that unregisters meanwhile.
   const std::vector<ISaveable*> all = saveables;
   for (ISaveable* saveable : all) Save(saveable);
   ScheduleNextSave();
 }
 
-void SaveManager::Save(ISaveable* saveable) {
-  if (!saveable->ShouldSave()) return;
+void SaveManager::SaveSoon() {
+  if (saveSoon) return;
+  const engine::RoutineId id = StartRoutine(SaveSoonRoutine());
+  if (id)
+    saveSoon = id;
+  else
+    Save();  // no routine runs on an inactive manager: the change is not left unsaved
+}
+
+engine::Routine SaveManager::SaveSoonRoutine() {
+  co_await engine::RealSeconds{changeSaveDelay};
+  saveSoon.reset();
+  Save();
+}
+
+bool SaveManager::Save(ISaveable* saveable) {
+  if (!saveable->ShouldSave()) return true;
   const std::string id = saveable->SaveId();
   std::string error;
   try {
@@ -77,10 +96,11 @@ void SaveManager::Save(ISaveable* saveable) {
   } catch (const std::exception& e) {
     error = e.what();
   }
-  if (!error.empty()) {
-    Log::Error("An exception occured while saving " + id);
-    Log::Error(error);
-  }
+  if (error.empty()) return true;
+  Log::Error("An exception occured while saving " + id);
+  Log::Error(error);
+  if (onSaveFailed) onSaveFailed(id);
+  return false;
 }
 
 std::optional<nlohmann::json> SaveManager::LoadSave(const ISaveable* saveable) {
@@ -94,10 +114,15 @@ std::optional<nlohmann::json> SaveManager::LoadSave(const std::string& saveId) {
   std::optional<nlohmann::json> parsed;
   if (text) parsed = ParseDocument(enableEncryption ? Utilities::EncryptDecrypt(*text, key) : *text);
   if (parsed) return parsed;
-  const auto keptAside = engine::Files::MoveAside(path, CorruptSuffix);
-  Log::Error("[SaveManager] The save file " + path + " could not be read" +
-             (keptAside ? "; it was kept aside as " + *keptAside : "; it could not be moved aside"));
+  KeepAside(saveId, "could not be read");
   return std::nullopt;
+}
+
+void SaveManager::KeepAside(const std::string& saveId, const std::string& why) {
+  const std::string path = GetSaveFilePath(saveId);
+  const auto keptAside = engine::Files::MoveAside(path, CorruptSuffix);
+  Log::Error("[SaveManager] The save file " + path + " " + why +
+             (keptAside ? "; it was kept aside as " + *keptAside : "; it could not be moved aside"));
 }
 
 bool SaveManager::HasSaveData(const std::string& saveId) const {

@@ -3,11 +3,14 @@
 // <save id>.json", optionally scrambled. A single-instance scene component.
 //
 // Saves happen every saveInterval seconds of the engine's unscaled clock (never when it is 0),
-// when the app is paused, when a saveable unregisters and when this manager is destroyed.
+// soon after a change (SaveSoon: within changeSaveDelay seconds, one write for a burst of
+// changes), when the app is paused, when a saveable unregisters and when this manager is
+// destroyed. A failed write is logged and handed to onSaveFailed.
 // Every write is atomic (the old file or the new one, never a torn one). A file that cannot
 // be read or parsed is logged and moved aside to "<save id>.json.corrupt.N" before anything can
 // overwrite it; its reader then starts from its defaults.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 
 #include "colorbynumber/framework/ISaveable.h"
 #include "colorbynumber/framework/SingletonComponent.h"
+#include "engine/core/Routine.h"
 
 namespace Plumwick {
 
@@ -27,15 +31,25 @@ class SaveManager : public SingletonComponent<SaveManager> {
   float saveInterval = 0;  // seconds; 0 or less: no periodic saves
   bool enableEncryption = false;
   int32_t key = DefaultKey;
+  float changeSaveDelay = 1;  // seconds of unscaled time from a change to its save
+  // Called with the save id after a write failed (a read-only folder, a full disk).
+  std::function<void(const std::string&)> onSaveFailed;
 
   void Register(ISaveable* saveable);
   // Saves the object one last time, then forgets it.
   void Unregister(ISaveable* saveable);
   void Save();
-  void Save(ISaveable* saveable);
+  // False when the write failed.
+  bool Save(ISaveable* saveable);
+  // Something changed: everything is saved within changeSaveDelay, however many changes
+  // come meanwhile.
+  void SaveSoon();
+  bool SaveSoonPending() const { return saveSoon.has_value(); }
   std::optional<nlohmann::json> LoadSave(const ISaveable* saveable);
   std::optional<nlohmann::json> LoadSave(const std::string& saveId);
   bool HasSaveData(const std::string& saveId) const;
+  // Moves the save file aside to "<save id>.json.corrupt.N", with a log line saying why.
+  void KeepAside(const std::string& saveId, const std::string& why);
   void DeleteSave(ISaveable* saveable);
   void DeleteSaveFile(const std::string& saveId);
   std::string GetSaveFilePath(const std::string& saveId) const;
@@ -50,9 +64,11 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
  private:
   void ScheduleNextSave();
+  engine::Routine SaveSoonRoutine();
 
   std::vector<ISaveable*> saveables;
   double nextSaveTime = 0;
+  std::optional<engine::RoutineId> saveSoon;
 };
 
 }  // namespace Plumwick

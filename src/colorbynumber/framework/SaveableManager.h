@@ -3,7 +3,8 @@
 //
 // Lifecycle: the subclass calls InitSave() from its Awake once its own fields are set up:
 // it registers, then receives LoadSaveData(exists, saveData) with its saved document, or with
-// exists false. On destruction it is saved one last time through Unregister (when the save
+// exists false. A document that LoadSaveData finds misshapen (it answers false) is kept aside
+// before anything can overwrite it, as an unreadable one is. On destruction it is saved one last time through Unregister (when the save
 // manager is still there). Subclasses that override OnDestroy call this one.
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,8 @@ class SaveableManager : public SingletonComponent<T>, public ISaveable {
  public:
   bool ShouldSave() const final { return true; }
   void SetShouldSave(bool) final {}
-  virtual void LoadSaveData(bool exists, const nlohmann::json& saveData) = 0;
+  // Takes what is sound; false when the document is not of the shape Save writes.
+  virtual bool LoadSaveData(bool exists, const nlohmann::json& saveData) = 0;
 
  protected:
   void InitSave() {
@@ -27,7 +29,8 @@ class SaveableManager : public SingletonComponent<T>, public ISaveable {
       manager->Register(this);
       saveData = manager->LoadSave(this);
     }
-    LoadSaveData(saveData.has_value(), saveData ? *saveData : nlohmann::json::object());
+    const bool sound = LoadSaveData(saveData.has_value(), saveData ? *saveData : nlohmann::json::object());
+    if (saveData && !sound) SaveManager::Instance()->KeepAside(this->SaveId(), "is not of the shape this app writes");
   }
   void OnDestroy() override {
     SingletonComponent<T>::OnDestroy();

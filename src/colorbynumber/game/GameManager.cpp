@@ -1,6 +1,7 @@
 #include "colorbynumber/game/GameManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "colorbynumber/framework/JsonReader.h"
 #include "colorbynumber/framework/TextList.h"
@@ -8,6 +9,7 @@
 #include "colorbynumber/levels/LoadManager.h"
 #include "common/CoinManager.h"
 #include "engine/input/Input.h"
+#include "engine/settings/Settings.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -33,6 +35,22 @@ std::string JoinIds(const InsertionOrderedSet<std::string>& ids) {
 
 void AddIds(InsertionOrderedSet<std::string>& ids, const std::string& text) {
   for (std::string_view part : TextList::Split(text)) ids.Add(std::string(part));
+}
+
+// The wallet change and the mark of what it paid for, in one write of the settings store:
+// a kill before it leaves neither, after it both, so nothing is paid twice or left unpaid.
+void PayAndMark(const char* ledgerKey, const InsertionOrderedSet<std::string>& marks, const std::function<void()>& pay) {
+  pay();
+  engine::Settings::SetString(ledgerKey, JoinIds(marks));
+  engine::Settings::Save();
+}
+
+void SaveNow(ISaveable* saveable) {
+  if (SaveManager* saves = SaveManager::Instance()) saves->Save(saveable);
+}
+
+void SaveSoon() {
+  if (SaveManager* saves = SaveManager::Instance()) saves->SaveSoon();
 }
 }  // namespace
 
@@ -85,9 +103,11 @@ void GameManager::OnLevelSelectedPopupClosed(const LevelDataPtr& levelData, bool
   } else if (*action == "delete") {
     DeleteLevelSaveData(levelData);
   } else if (*action == "unlock" && CoinManager::CoinCount() >= UnlockPrice) {
+    InsertionOrderedSet<std::string> unlocked = unlockedLevels;
+    unlocked.Add(levelData->Id());
+    PayAndMark(PaidUnlocksKey, unlocked, [] { AddCoins(-UnlockPrice); });
     UnlockLevel(levelData);
     StartLevel(levelData);
-    AddCoins(-UnlockPrice);
   }
 }
 
@@ -126,6 +146,7 @@ void GameManager::OnSwitchingScreens(const std::string& fromScreen, const std::s
   if (fromScreen != "game" || !activeLevelData) return;
   CancelActiveLoad();
   activeLevelData = nullptr;
+  SaveNow(this);
 }
 
 bool GameManager::TryColorRegion(int32_t x, int32_t y, int32_t colorIndex, bool& levelCompleted,
@@ -139,24 +160,26 @@ bool GameManager::TryColorRegion(int32_t x, int32_t y, int32_t colorIndex, bool&
   if (!record->coloredRegions.Add(region->id)) return false;
   if (playedLevelSaveDatas.Insert(level->Id(), record)) Send(GameEventManager::LevelPlayed, {level});
   levelCompleted = level->AllRegionsColored();
-  if (levelCompleted) {
-    AwardCompletion(level, hintAwarded, coinsAwarded);
-    record->isCompleted = true;
-    Send(GameEventManager::LevelCompleted, {level});
+  if (!levelCompleted) {
+    SaveSoon();
+    return true;
   }
+  AwardCompletion(level, hintAwarded, coinsAwarded);
+  record->isCompleted = true;
+  SaveNow(this);
+  Send(GameEventManager::LevelCompleted, {level});
   return true;
 }
 
 void GameManager::AwardCompletion(const LevelDataPtr& level, bool& hintAwarded, bool& coinsAwarded) {
-  if (!awardedLevels.Add(level->Id())) return;
-  if (awardHints) {
-    AddHints(1);
-    hintAwarded = true;
-  }
-  if (level->coinsToAward >= 1) {
-    AddCoins(level->coinsToAward);
-    coinsAwarded = true;
-  }
+  if (awardedLevels.Contains(level->Id())) return;
+  awardedLevels.Add(level->Id());
+  hintAwarded = awardHints;
+  coinsAwarded = level->coinsToAward >= 1;
+  PayAndMark(PaidRewardsKey, awardedLevels, [&] {
+    if (hintAwarded) AddHints(1);
+    if (coinsAwarded) AddCoins(level->coinsToAward);
+  });
 }
 
 const Region* GameManager::GetRegionAt(int32_t x, int32_t y) const {
@@ -199,12 +222,14 @@ void GameManager::DeleteLevelSaveData(const LevelDataPtr& levelData) {
   record->isCompleted = false;
   playedLevelSaveDatas.Erase(levelData->Id());
   if (LoadManager* loads = LoadManager::Instance()) loads->Cancel(levelData->Id(), -1);
+  SaveSoon();
   Send(GameEventManager::LevelProgressDeleted, {levelData});
 }
 
 void GameManager::UnlockLevel(const LevelDataPtr& levelData) {
   unlockedLevels.Add(levelData->Id());
   levelData->LevelSaveData()->isUnlocked = true;
+  SaveNow(this);
   Send(GameEventManager::LevelUnlocked, {levelData});
 }
 
@@ -223,15 +248,23 @@ nlohmann::ordered_json GameManager::Save() {
   return document;
 }
 
-void GameManager::LoadSaveData(bool exists, const nlohmann::json& saveData) {
-  if (!exists) return;
-  for (const nlohmann::json& element : JsonReader::Items(saveData, "levels")) {
-    auto record = std::make_shared<LevelSaveData>();
-    record->FromJson(JsonReader::Member(element, "data"));
-    playedLevelSaveDatas.Insert(JsonReader::Text(element, "key"), std::move(record));
+bool GameManager::LoadSaveData(bool exists, const nlohmann::json& saveData) {
+  JsonReader read;
+  if (exists) {
+    for (const nlohmann::json& element : read.Items(saveData, "levels")) {
+      auto record = std::make_shared<LevelSaveData>();
+      if (!record->FromJson(read.Object(element, "data"))) read.NoteMisshapen();
+      const std::string key = read.Text(element, "key");
+      // A record without its level's id, or a second one for the same level, was never written.
+      if (key.empty() || !playedLevelSaveDatas.Insert(key, std::move(record))) read.NoteMisshapen();
+    }
+    AddIds(awardedLevels, read.Text(saveData, "awarded"));
+    AddIds(unlockedLevels, read.Text(saveData, "unlocked"));
   }
-  AddIds(awardedLevels, JsonReader::Text(saveData, "awarded"));
-  AddIds(unlockedLevels, JsonReader::Text(saveData, "unlocked"));
+  // What the wallet paid for, which a kill may have kept out of the save file.
+  for (auto [key, ids] : {std::pair{PaidRewardsKey, &awardedLevels}, std::pair{PaidUnlocksKey, &unlockedLevels}})
+    if (const std::string paid = engine::Settings::GetString(key); !paid.empty()) AddIds(*ids, paid);
+  return !read.misshapen();
 }
 
 }  // namespace Plumwick::PictureColoring

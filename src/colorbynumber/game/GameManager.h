@@ -8,7 +8,9 @@
 //
 // Lifecycle: a single-instance scene component. Set categories, awardHints and navigation
 // before the scene starts; Awake loads the saved document; the document is saved by the
-// SaveManager (periodically, on pause, and on destruction). Main thread only.
+// SaveManager soon after each coloured region, at once on a completion, an unlock and on
+// leaving the game screen, and also periodically, on pause and on destruction. A reward or
+// an unlock is paid and marked in one write of the settings store first. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +31,10 @@ namespace Plumwick::PictureColoring {
 class GameManager : public SaveableManager<GameManager> {
  public:
   static constexpr int32_t UnlockPrice = CoinManager::UnlockPrice;  // every level; coinsToUnlock is only shown
+  // Settings keys: the levels whose reward the wallet paid and those it bought, written in
+  // the same store write as the payment (the save file gets them a moment later).
+  static constexpr const char* PaidRewardsKey = "ColorByNumberAwarded";
+  static constexpr const char* PaidUnlocksKey = "ColorByNumberUnlocked";
 
   // Scene data.
   std::vector<CategoryData> categories;
@@ -37,7 +43,7 @@ class GameManager : public SaveableManager<GameManager> {
 
   std::string SaveId() const override { return "game_manager"; }
   nlohmann::ordered_json Save() override;
-  void LoadSaveData(bool exists, const nlohmann::json& saveData) override;
+  bool LoadSaveData(bool exists, const nlohmann::json& saveData) override;
 
   const std::vector<CategoryData>& Categories() const { return categories; }
   // Every level of every category in catalog order (built on first use).

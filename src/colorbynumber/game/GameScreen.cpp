@@ -74,6 +74,7 @@ void GameScreen::ResetUI() {
 
 void GameScreen::OnLevelLoading() {
   if (levelLoadingIndicator) levelLoadingIndicator->SetActive(true);
+  if (levelErrorPanel) levelErrorPanel->SetActive(false);
   if (pictureArea) pictureArea->Clear();
   if (colorList) colorList->Clear();
   ResetUI();
@@ -81,6 +82,7 @@ void GameScreen::OnLevelLoading() {
 
 void GameScreen::OnLevelLoadFinished(bool success) {
   if (levelLoadingIndicator) levelLoadingIndicator->SetActive(false);
+  if (levelErrorPanel) levelErrorPanel->SetActive(!success);
   if (!success) return;
   if (pictureArea) pictureArea->Setup(0);
   if (colorList) colorList->Setup(0);

@@ -4,8 +4,8 @@
 // finished picture that can be saved to the gallery or shared.
 //
 // Per level: loading (indicator, empty picture and list) -> playing -> completed (controls
-// faded out, completion panel in front, touch on the picture off). A failed load leaves the
-// screen empty but for the back button.
+// faded out, completion panel in front, touch on the picture off). A failed load shows the
+// card "LevelErrorPanel" with the way back to the pictures.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +37,7 @@ class GameScreen : public Screen {
   engine::Ref<PictureArea> pictureArea;
   engine::Ref<ColorList> colorList;
   engine::Ref<engine::Object> levelLoadingIndicator;
+  engine::Ref<engine::Object> levelErrorPanel;  // shown over a level that could not be opened
   engine::Ref<engine::ui::CanvasGroup> gameplayUI;
   engine::Ref<engine::ui::CanvasGroup> levelCompleteUI;
   engine::Ref<engine::Object> awardedHintTextContainer;

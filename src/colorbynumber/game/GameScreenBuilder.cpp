@@ -3,6 +3,7 @@
 // picture is finished: the snapshot in a sunny frame, the rewards, and save, share and done.
 #include "ads/RewardAdButton.h"
 #include "colorbynumber/framework/ScreenBackButton.h"
+#include "colorbynumber/framework/ScreenManager.h"
 #include "colorbynumber/game/ButtonSound.h"
 #include "colorbynumber/game/ColorList.h"
 #include "colorbynumber/game/ColorListItem.h"
@@ -138,6 +139,25 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
   UiFactory::RoundButton(buttons, "Done", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {260, 0}, {190, 190}), Theme::Mint, "done",
                          std::move(onDone), screen);
 }
+// Over a level that could not be opened: a friendly card instead of an empty screen, and the
+// way back to the pictures.
+void BuildLevelError(GameScreen* screen, engine::Object* object) {
+  auto* card = UiFactory::Popup(object, "LevelErrorPanel", engine::Color{0.1f, 0.1f, 0.2f, 0.35f}, Place::Centered({860, 860}),
+                                Theme::Cream, Theme::CardRadius, false);
+  engine::Object* face = card->gameObject();
+  UiFactory::Icon(face, "Picture", "colorbynumber", Place::At({0.5f, 1}, {0.5f, 1}, {0, -70}, {260, 260}));
+  UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -370}, {760, 200}), "This picture could not be opened",
+                   64, Theme::Ink);
+  auto* back = UiFactory::ChunkyButton(face, "LevelErrorBack", Place::At({0.5f, 0}, {0.5f, 0}, {0, 60}, {600, 190}), Theme::Mint, 60,
+                                       UiFactory::WithClick([] {
+                                         if (ScreenManager::Exists()) ScreenManager::Instance()->Back();
+                                       }),
+                                       screen);
+  engine::Object* backFace = back->gameObject()->Find("Face");
+  UiFactory::Icon(backFace, "Icon", "back", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
+  UiFactory::Label(backFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {400, 120}), "Other pictures", 60, Theme::White);
+  screen->levelErrorPanel = face->parent();
+}
 }  // namespace
 
 GameScreen* GameScreen::Build(engine::Object* parent, std::function<void()> onDone) {
@@ -159,6 +179,7 @@ GameScreen* GameScreen::Build(engine::Object* parent, std::function<void()> onDo
   BuildTopBar(screen, gameplay);
   BuildCompletion(screen, object, std::move(onDone));
   BuildNotification(screen, object);
+  BuildLevelError(screen, object);
   return screen;
 }
 

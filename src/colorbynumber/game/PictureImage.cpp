@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colorbynumber/game/HighlightTexture.h"
 #include "colorbynumber/levels/LevelSaveData.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
@@ -121,11 +122,10 @@ void PictureImage::AppendRegion(const Region& region, engine::Vec2 offset) {
   const int base = static_cast<int>(vertices_.size());
   const float minX = static_cast<float>(region.bounds.minX), minY = static_cast<float>(region.bounds.minY);
   const bool textured = displaySelectedRegions_ && texture_;
-  const float tw = textured ? static_cast<float>(texture_->width()) : 1.f;
-  const float th = textured ? static_cast<float>(texture_->height()) : 1.f;
+  constexpr float kTile = HighlightTexture::Side;  // level pixels
   for (const engine::Vec2& p : region.points) {
     const engine::Vec2 picture{p.x + minX, p.y + minY};
-    const engine::Vec2 uv = textured ? engine::Vec2{picture.x / tw, picture.y / th} : engine::Vec2{};
+    const engine::Vec2 uv = textured ? engine::Vec2{picture.x / kTile, picture.y / kTile} : engine::Vec2{};
     vertices_.push_back({picture - offset, color, uv});
   }
   for (int32_t index : region.triangles) indices_.push_back(base + index);

@@ -3,7 +3,8 @@
 // (white while uncoloured, their palette colour once coloured), optionally the black
 // rectangle under everything, whose gaps between regions are the picture's lines. The
 // highlight image instead draws only the uncoloured regions of the selected colour, with the
-// repeating highlight texture.
+// repeating highlight texture (HighlightTexture), one tile every HighlightTexture::Side level
+// pixels.
 //
 // The mesh is kept between changes: selecting a colour or colouring a region rewrites only
 // the vertex colours of the regions concerned, in the drawn mesh too (and the small

@@ -10,8 +10,8 @@ namespace {
 
 float Edge(engine::Vec2 a, engine::Vec2 b, float px, float py) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); }
 
-// Fills the pixels whose centres lie in the triangle (either winding); image row 0 is the
-// bottom, as picture units are.
+// Fills the pixels whose centres lie in the triangle (either winding), row by row as one
+// span; image row 0 is the bottom, as picture units are.
 void FillTriangle(engine::Image& image, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Color32 color) {
   const float area = Edge(a, b, c.x, c.y);
   if (area == 0) return;
@@ -20,20 +20,35 @@ void FillTriangle(engine::Image& image, engine::Vec2 a, engine::Vec2 b, engine::
   const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
   const float sign = area > 0 ? 1.f : -1.f;
+  const engine::Vec2 corners[3] = {a, b, c};
   for (int y = y0; y <= y1; ++y) {
-    engine::Color32* row = image.row(y);
     const float py = static_cast<float>(y) + 0.5f;
-    for (int x = x0; x <= x1; ++x) {
-      const float px = static_cast<float>(x) + 0.5f;
-      if (sign * Edge(a, b, px, py) >= 0 && sign * Edge(b, c, px, py) >= 0 && sign * Edge(c, a, px, py) >= 0)
-        row[x] = color;
+    // Each edge holds the centres on one side of a point of this row: a span of centres.
+    float lo = static_cast<float>(x0), hi = static_cast<float>(x1) + 1;
+    bool empty = false;
+    for (int e = 0; e < 3; ++e) {
+      const engine::Vec2 p = corners[e], q = corners[(e + 1) % 3];
+      const float k = -sign * (q.y - p.y), constant = sign * ((q.x - p.x) * (py - p.y) + (q.y - p.y) * p.x);
+      if (k > 0) lo = std::max(lo, -constant / k);
+      else if (k < 0) hi = std::min(hi, -constant / k);
+      else if (constant < 0) empty = true;
     }
+    if (empty) continue;
+    const int from = std::max(x0, static_cast<int>(std::ceil(lo - 0.5f)));
+    const int to = std::min(x1, static_cast<int>(std::floor(hi - 0.5f)));
+    if (from <= to) std::fill(image.row(y) + from, image.row(y) + to + 1, color);
   }
 }
 
 }  // namespace
 
 engine::Image PictureThumbnail::Render(LevelData& level, int side) {
+  // Drawn at twice the size and halved: the lines, a pixel or two across at this size, stay
+  // whole instead of breaking up where they fall between pixel centres.
+  return RenderSharp(level, 2 * side).Halved();
+}
+
+engine::Image PictureThumbnail::RenderSharp(LevelData& level, int side) {
   engine::Image image(side, side, engine::Color32{0, 0, 0, 0});
   const auto geometry = level.LevelFileData();
   if (!geometry || geometry->imageWidth <= 0 || geometry->imageHeight <= 0 || side <= 0) return image;

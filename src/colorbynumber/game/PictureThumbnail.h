@@ -15,6 +15,10 @@ class PictureThumbnail {
   // The picture fitted into side x side pixels (centred, transparent around a picture that
   // is not square). Needs the level's geometry.
   static engine::Image Render(LevelData& level, int side);
+
+ private:
+  // The same, each pixel wholly one region's colour or the lines' black.
+  static engine::Image RenderSharp(LevelData& level, int side);
 };
 
 }  // namespace Plumwick::PictureColoring

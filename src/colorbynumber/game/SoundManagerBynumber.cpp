@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colorbynumber/framework/JsonReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -92,13 +93,11 @@ nlohmann::ordered_json SoundManagerBynumber::Save() {
   return {{"is_music_on", IsMusicOn}, {"is_sound_effects_on", IsSoundEffectsOn}};
 }
 
-void SoundManagerBynumber::LoadSaveData(bool exists, const nlohmann::json& saveData) {
-  auto flag = [&](const char* key) {
-    const auto it = saveData.find(key);
-    return !exists || it == saveData.end() || !it->is_boolean() || it->get<bool>();
-  };
-  IsMusicOn = flag("is_music_on");
-  IsSoundEffectsOn = flag("is_sound_effects_on");
+bool SoundManagerBynumber::LoadSaveData(bool exists, const nlohmann::json& saveData) {
+  JsonReader read;
+  IsMusicOn = !exists || !saveData.contains("is_music_on") || read.Bool(saveData, "is_music_on");
+  IsSoundEffectsOn = !exists || !saveData.contains("is_sound_effects_on") || read.Bool(saveData, "is_sound_effects_on");
+  return !read.misshapen();
 }
 
 }  // namespace Plumwick::PictureColoring

@@ -51,7 +51,7 @@ class SoundManagerBynumber : public SaveableManager<SoundManagerBynumber> {
 
   std::string SaveId() const override { return "sound_manager"; }
   nlohmann::ordered_json Save() override;
-  void LoadSaveData(bool exists, const nlohmann::json& saveData) override;
+  bool LoadSaveData(bool exists, const nlohmann::json& saveData) override;
 
  protected:
   void Awake() override;

@@ -53,9 +53,10 @@ bool LevelData::IsColorComplete(int32_t colorIndex) {
     return false;
   }
   const auto& regions = levelFileData->regions;
-  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= regions.size()) {
+  const size_t colors = levelFileData->colors.size();
+  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= colors) {
     Log::Error("[LevelData] IsColorComplete | Given colorIndex (" + std::to_string(colorIndex) +
-               ") is out of bounds for the regions list of size " + std::to_string(regions.size()) + ".");
+               ") is out of bounds for the colors list of size " + std::to_string(colors) + ".");
     return false;
   }
   const auto record = LevelSaveData();
@@ -70,9 +71,10 @@ int32_t LevelData::GetSmallestUncoloredRegion(int32_t colorIndex) {
     return -1;
   }
   const auto& regions = levelFileData->regions;
-  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= regions.size()) {
+  const size_t colors = levelFileData->colors.size();
+  if (colorIndex < 0 || static_cast<size_t>(colorIndex) >= colors) {
     Log::Error("[LevelData] GetRandomUncoloredRegion | Given colorRegionIndex (" + std::to_string(colorIndex) +
-               ") is out of bounds for the colorRegions list of size " + std::to_string(regions.size()) + ".");
+               ") is out of bounds for the colors list of size " + std::to_string(colors) + ".");
     return -1;
   }
   const auto record = LevelSaveData();

@@ -43,6 +43,11 @@ struct LevelFileData {
   // Appends the region with a copy of the given mesh.
   void AddRegion(Region region, std::span<const engine::Vec2> points, std::span<const int32_t> triangles);
 
+  // The most a level may hold, checked by the parser before anything is allocated for it:
+  // a child's colour row and picture stay usable, and a damaged file cannot ask for more.
+  static constexpr int32_t MaxColors = 256;
+  static constexpr int32_t MaxImageSide = 16384;
+
   int32_t imageWidth = 0;
   int32_t imageHeight = 0;
   std::vector<engine::Color> colors;  // position = colour index

@@ -15,14 +15,20 @@ nlohmann::ordered_json LevelSaveData::ToJson() const {
   return json;
 }
 
-void LevelSaveData::FromJson(const nlohmann::json& json) {
-  const std::string text = JsonReader::Text(json, "colored_regions");
-  for (std::string_view part : TextList::Split(text)) {
-    int32_t id = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-    if (error == std::errc() && end == part.data() + part.size() && !part.empty()) coloredRegions.Add(id);
-  }
-  isCompleted = JsonReader::Bool(json, "is_completed");
+bool LevelSaveData::FromJson(const nlohmann::json& json) {
+  JsonReader read;
+  const std::string text = read.Text(json, "colored_regions");
+  if (!text.empty())
+    for (std::string_view part : TextList::Split(text)) {
+      int32_t id = 0;
+      const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
+      if (error == std::errc() && end == part.data() + part.size() && !part.empty() && id >= 0)
+        coloredRegions.Add(id);
+      else
+        read.NoteMisshapen();
+    }
+  isCompleted = read.Bool(json, "is_completed");
+  return !read.misshapen();
 }
 
 }  // namespace Plumwick::PictureColoring

@@ -17,9 +17,10 @@ class LevelSaveData {
 
   // {"colored_regions":"4;0;17","is_completed":false}
   nlohmann::ordered_json ToJson() const;
-  // Adds the regions of the record's text (parts that are not decimal int32 are skipped) and
-  // takes isCompleted from it.
-  void FromJson(const nlohmann::json& json);
+  // Adds the regions of the record's text (parts that are not region ids, decimal int32 of 0
+  // or more, are skipped) and takes isCompleted from it. False when the record is not of the
+  // shape ToJson writes.
+  bool FromJson(const nlohmann::json& json);
 };
 
 }  // namespace Plumwick::PictureColoring

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -17,6 +18,20 @@ constexpr size_t MinRegionRecordBytes = 10 * 4;
 
 void RequireCount(int32_t count, const char* what) {
   if (count < 0) Fail(std::string("Negative ") + what + " count " + std::to_string(count));
+}
+
+void RequireWithin(int64_t value, int64_t least, int64_t most, const std::string& what) {
+  if (value < least || value > most)
+    Fail(what + " " + std::to_string(value) + " is outside " + std::to_string(least) + " to " + std::to_string(most));
+}
+
+// Whether any coordinate is NaN or infinite: an all-ones exponent, found with no compares.
+bool AnyPointNotFinite(std::span<const engine::Vec2> points) {
+  constexpr uint32_t exponent = 0x7f800000u;
+  bool bad = false;
+  for (const engine::Vec2& p : points)
+    bad |= (std::bit_cast<uint32_t>(p.x) & exponent) == exponent || (std::bit_cast<uint32_t>(p.y) & exponent) == exponent;
+  return bad;
 }
 
 int32_t FromLittleEndian(const uint8_t* p) {
@@ -127,6 +142,8 @@ int32_t LevelFileLoader::LoadWorker::GetNextInt() {
 void LevelFileLoader::LoadWorker::ParseLevelFileContents(LevelFileData& file) {
   file.imageWidth = GetNextInt();
   file.imageHeight = GetNextInt();
+  RequireWithin(file.imageWidth, 1, LevelFileData::MaxImageSide, "Picture width");
+  RequireWithin(file.imageHeight, 1, LevelFileData::MaxImageSide, "Picture height");
   if (Stopping()) return;
   ParseColors(file);
   if (Stopping()) return;
@@ -136,11 +153,14 @@ void LevelFileLoader::LoadWorker::ParseLevelFileContents(LevelFileData& file) {
 void LevelFileLoader::LoadWorker::ParseColors(LevelFileData& file) {
   const int32_t count = GetNextInt();
   RequireCount(count, "colour");
+  RequireWithin(count, 0, LevelFileData::MaxColors, "Colour count");
   Need(size_t(count) * 12);
   file.colors.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     if (Stopping()) return;
     const int32_t r = GetNextInt(), g = GetNextInt(), b = GetNextInt();
+    if ((r | g | b) < 0 || std::max({r, g, b}) > 255)
+      Fail("Colour " + std::to_string(i) + " has a channel outside 0 to 255");
     file.colors.emplace_back(r / 255.f, g / 255.f, b / 255.f, 1.f);
   }
 }
@@ -182,6 +202,10 @@ void LevelFileLoader::LoadWorker::ParseRegion(LevelFileData& file, int32_t id) {
   Region region;
   region.id = id;
   region.colorIndex = GetNextInt();
+  // Colours come first in the file, so every region's colour can be checked as it is read.
+  if (region.colorIndex >= static_cast<int32_t>(file.colors.size()))
+    Fail("Region " + std::to_string(id) + " has colour " + std::to_string(region.colorIndex) + " of a palette of " +
+         std::to_string(file.colors.size()));
   const int64_t left = GetNextInt(), bottom = GetNextInt();
   const int64_t width = GetNextInt(), height = GetNextInt();
   const int64_t maxX = left + width - 1, maxY = bottom + height - 1;
@@ -201,6 +225,7 @@ void LevelFileLoader::LoadWorker::ParseRegion(LevelFileData& file, int32_t id) {
   if (AnyIndexOutside(room.triangles, pointCount))
     Fail("Region " + std::to_string(id) + " has a triangle index outside its " + std::to_string(pointCount) +
          " points");
+  if (AnyPointNotFinite(room.points)) Fail("Region " + std::to_string(id) + " has a point that is not a finite number");
 }
 
 // The point list's bytes, P pairs of reals after the count P.

@@ -1,6 +1,7 @@
 #include "colorbynumber/levels/Region.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Plumwick::PictureColoring {
 namespace {
@@ -18,6 +19,15 @@ bool Region::ContainsPixel(int32_t x, int32_t y) const {
       return true;
   }
   return false;
+}
+
+double Region::Area() const {
+  double twice = 0;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const engine::Vec2 a = points[triangles[i]], b = points[triangles[i + 1]], c = points[triangles[i + 2]];
+    twice += std::abs(static_cast<double>(Side(a, b, c)));
+  }
+  return twice / 2;
 }
 
 bool Region::TriangleContains(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {

@@ -22,6 +22,8 @@ struct Region {
 
   // The pixel (its lower-left corner, not its centre) lies in the bounds and in a triangle.
   bool ContainsPixel(int32_t x, int32_t y) const;
+  // Square level pixels covered by the mesh (triangles do not overlap).
+  double Area() const;
   // Edges and corners are inside; the winding does not matter.
   static bool TriangleContains(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c);
 };

@@ -30,10 +30,13 @@
 #include "ui/MenuScenery.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick::PictureColoring {
 namespace {
+
+constexpr const char* NotSavedMessage = "Sorry, your picture could not be saved. Is the device full?";
 
 std::string& PendingLevel() {
   static std::string id;
@@ -96,6 +99,10 @@ void BuildColorByNumberScene(engine::Scene&) {
   engine::Object* controller = engine::Object::Create("ColorByNumber");
   auto* save = controller->AddComponent<SaveManager>();
   save->saveInterval = 30;
+  // The parent hears of a failed save as in the coloring book; one toast for a run of them.
+  save->onSaveFailed = [](const std::string&) {
+    if (!Toast::current() || Toast::current()->message() != NotSavedMessage) Toast::Show(NotSavedMessage, Toast::LongSeconds);
+  };
   controller->AddComponent<GameEventManager>();
   controller->AddComponent<LoadManager>();
   auto* navigation = controller->AddComponent<SceneNavigation>();

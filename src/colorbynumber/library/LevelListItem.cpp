@@ -43,6 +43,12 @@ engine::Object* LevelListItem::Build(engine::Object* parent) {
   loading->raycastTarget = false;
   MenuScenery::Breathe(loading->gameObject(), 0.15f, 0.8f);
   item->loadingIndicator = loading->gameObject();
+  // A faded picture mark in place of a thumbnail that could not be drawn.
+  auto* broken = UiFactory::Icon(card->gameObject(), "brokenIndicator", "colorbynumber", Place::Centered({200, 200}),
+                                 engine::Color{1, 1, 1, 0.35f});
+  broken->raycastTarget = false;
+  broken->gameObject()->SetActive(false);
+  item->brokenIndicator = broken->gameObject();
   item->completedIndicator = Badge(face, "completedIndicator", Theme::Mint, "done");
   item->playedIndicator = Badge(face, "playedIndicator", Theme::Sunflower, "brush");
   auto* veil = UiFactory::Image(face, "lockedIndicator", Place::Fill(), Shapes::RoundedRect(), Theme::LevelVeil,
@@ -78,6 +84,7 @@ void LevelListItem::Setup(const LevelDataPtr& level) {
   if (!level) return;
   if (isLoading && levelId != level->Id()) Removed();
   UpdateBadges(*level);
+  if (brokenIndicator) brokenIndicator->SetActive(false);
   levelId = level->Id();
   gameObject()->name = "LevelListItem " + levelId;
   if (auto cached = ThumbnailCache::Instance().Find(*level)) {
@@ -110,7 +117,9 @@ void LevelListItem::ShowThumbnail(LevelData& level) {
 void LevelListItem::OnLoadManagerFinished(const LevelDataPtr& level, bool success) {
   isLoading = false;
   if (loadingIndicator) loadingIndicator->SetActive(false);
-  if (success && level && level->Id() == levelId) ShowThumbnail(*level);
+  if (!level || level->Id() != levelId) return;
+  if (success) ShowThumbnail(*level);
+  if (brokenIndicator) brokenIndicator->SetActive(!success);
 }
 
 void LevelListItem::Removed() {

@@ -24,6 +24,7 @@ class LevelListItem : public RecyclableListItem<LevelDataPtr> {
  public:
   engine::Ref<engine::ui::RawImage> thumbnail;
   engine::Ref<engine::Object> loadingIndicator;
+  engine::Ref<engine::Object> brokenIndicator;  // the picture could not be opened
   engine::Ref<engine::Object> completedIndicator;
   engine::Ref<engine::Object> playedIndicator;
   engine::Ref<engine::Object> lockedIndicator;

@@ -51,6 +51,30 @@ Image Image::Resized(int width, int height) const {
   return out;
 }
 
+Image Image::Halved() const {
+  const int w = std::max(1, width_ / 2), h = std::max(1, height_ / 2);
+  Image out(w, h);
+  if (empty()) return out;
+  for (int y = 0; y < h; ++y) {
+    const Color32* row0 = row(std::min(2 * y, height_ - 1));
+    const Color32* row1 = row(std::min(2 * y + 1, height_ - 1));
+    Color32* dst = out.row(y);
+    for (int x = 0; x < w; ++x) {
+      const int x0 = std::min(2 * x, width_ - 1), x1 = std::min(2 * x + 1, width_ - 1);
+      const Color32 four[4] = {row0[x0], row0[x1], row1[x0], row1[x1]};
+      const int alpha = four[0].a + four[1].a + four[2].a + four[3].a;
+      auto avg = [&](uint8_t Color32::*c) {
+        if (alpha == 0) return uint8_t{0};
+        int sum = 0;
+        for (const Color32& t : four) sum += t.*c * t.a;
+        return static_cast<uint8_t>((sum + alpha / 2) / alpha);
+      };
+      dst[x] = {avg(&Color32::r), avg(&Color32::g), avg(&Color32::b), static_cast<uint8_t>((alpha + 2) / 4)};
+    }
+  }
+  return out;
+}
+
 Image Image::FlippedVertically() const {
   Image out(width_, height_);
   for (int y = 0; y < height_; ++y)

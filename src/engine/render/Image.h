@@ -35,6 +35,10 @@ class Image {
   // A copy of this image resampled to the given size (bilinear), e.g. a saved painting of
   // another size stretched onto the current canvas.
   Image Resized(int width, int height) const;
+  // Half the size (rounded down, at least 1), each texel the average of 2 x 2: colours weighted
+  // by alpha, so what hides under transparent texels never shows. Thin lines stay whole and
+  // smooth where a resampling would drop or step them.
+  Image Halved() const;
   Image FlippedVertically() const;
 
  private:

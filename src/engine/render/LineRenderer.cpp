@@ -87,8 +87,16 @@ void LineRenderer::AddJoint(DrawBuffer& out, size_t i, int& left, int& right) co
   Vec2 mitre = reverses ? nPrev : sum.Normalized();
   float mitreLength = reverses ? p.halfWidth : p.halfWidth / std::max(Vec2::Dot(mitre, nPrev), kMinMitreCos);
   if (numCornerVertices <= 0 || std::abs(turn) < 1e-3f) {
-    int l = Emit(out, p.position + mitre * mitreLength, p.color, {p.along, 0});
-    int r = Emit(out, p.position - mitre * mitreLength, p.color, {p.along, 1});
+    // A side whose triangle would turn over (the inside of a turn tighter than the half
+    // width) stays where it was, so the strip never folds over itself: drawn additively, a
+    // fold shows as a bright seam.
+    auto keepsWinding = [&out](int a, int b, Vec2 c) {
+      const Vec2 pa = out.vertices[a].position, pb = out.vertices[b].position;
+      return (pb.x - pa.x) * (c.y - pa.y) - (pb.y - pa.y) * (c.x - pa.x) > 0;
+    };
+    const Vec2 leftAt = p.position + mitre * mitreLength, rightAt = p.position - mitre * mitreLength;
+    int l = keepsWinding(left, right, leftAt) ? Emit(out, leftAt, p.color, {p.along, 0}) : left;
+    int r = keepsWinding(l, right, rightAt) ? Emit(out, rightAt, p.color, {p.along, 1}) : right;
     Connect(out, left, right, l, r);
     left = l;
     right = r;
@@ -161,9 +169,7 @@ void LineRenderer::Draw(RenderContext& context) {
   CollectPoints();
   BuildStrip(context.buffer);
   context.buffer.Transform(context.worldToTarget);
-  context.device.snapVertices = false;
   Submit(context, materialTexture());
-  context.device.snapVertices = true;
 }
 
 }  // namespace engine

@@ -41,11 +41,6 @@ class RenderDevice {
   // Frees the GPU copy of a texture (called when the texture goes).
   virtual void Release(Texture& texture) = 0;
 
-  // A software target snaps vertices to whole pixels, so that rectangles meet without seams.
-  // Thin slanted geometry (a line strip) would turn into steps and gaps; its draws turn this
-  // off while they submit.
-  bool snapVertices = true;
-
   // Draw statistics of the current frame, for benchmarks.
   int drawCalls = 0;
   long trianglesDrawn = 0;

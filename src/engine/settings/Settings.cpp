@@ -40,6 +40,17 @@ bool Settings::HasKey(const std::string& key) { return Store()->Find(key) != nul
 int Settings::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
 float Settings::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
 
+int Settings::GetInt(const std::string& key, int defaultValue, int least, int most) {
+  const int value = Get(key, defaultValue);
+  return value >= least && value <= most ? value : defaultValue;
+}
+
+// NaN fails both compares.
+float Settings::GetFloat(const std::string& key, float defaultValue, float least, float most) {
+  const float value = Get(key, defaultValue);
+  return value >= least && value <= most ? value : defaultValue;
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
   return Get(key, defaultValue);
 }

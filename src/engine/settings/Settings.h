@@ -24,6 +24,11 @@ class Settings {
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  // A stored number as its readers can use it: a key that is absent, of another type, not
+  // finite or outside [least, most] reads as the default, so a damaged or hand-edited store
+  // never reaches a screen.
+  static int GetInt(const std::string& key, int defaultValue, int least, int most);
+  static float GetFloat(const std::string& key, float defaultValue, float least, float most);
   // The value of any type as text (a float in its shortest exact form, "0.5"); nullopt when
   // absent. For scripts and diagnostics; the app reads typed values.
   static std::optional<std::string> GetAsText(const std::string& key);

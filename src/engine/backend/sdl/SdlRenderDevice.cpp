@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/backend/sdl/SoftwareRectangles.h"
 #include "engine/render/RepeatWrap.h"
 #include "engine/render/TransparentEdges.h"
 #include "engine/render/Texture.h"
@@ -20,6 +21,11 @@ struct SdlRenderDevice::GpuTexture {
   SDL_Texture* texture = nullptr;
   size_t slot = 0;  // index in textures_
   FilterMode filter = FilterMode::Point;
+  // A render target: counts what was drawn into it. On the software renderer `straight` is
+  // its pixels with their colour divided by alpha, as of `straightDrawn`.
+  unsigned drawn = 0;
+  std::unique_ptr<Texture> straight;
+  unsigned straightDrawn = 0;
 };
 
 namespace {
@@ -46,6 +52,33 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
   }
   return SDL_BLENDMODE_BLEND;
+}
+
+// A render target holds colour already multiplied by alpha (that is what alpha blending into
+// a clear target leaves), so drawing it must not multiply again.
+SDL_BlendMode PremultipliedSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Alpha:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Additive:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    default: return ToSdl(blend);
+  }
+}
+
+// Colour back to straight alpha; a clear texel stays clear.
+void Unpremultiply(Image& image) {
+  for (Color32& c : image.pixels()) {
+    if (c.a == 255) continue;
+    if (c.a == 0) {
+      c = {};
+      continue;
+    }
+    auto divide = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
+    c = {divide(c.r), divide(c.g), divide(c.b), c.a};
+  }
 }
 
 SDL_ScaleMode ToSdl(FilterMode filter) {
@@ -104,6 +137,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindowSurface(SDL_Win
 
 SdlRenderDevice::~SdlRenderDevice() {
   while (!textures_.empty()) Forget(*textures_.back());
+  scaled_.Clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -162,6 +196,7 @@ void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
   RectInt dirty = texture.dirty();
   texture.ClearDirty();
   if (texture.isRenderTarget() || dirty.empty()) return;
+  scaled_.Forget(gpu.texture);
   const Image& image = texture.image();
   if (image.width() != texture.width() || image.height() != texture.height()) {
     Log::Tagged(LogLevel::Warn, "Render", "texture image does not match the texture's size; not uploaded");
@@ -188,6 +223,7 @@ SdlRenderDevice::GpuTexture* SdlRenderDevice::Prepare(Texture& texture) {
     if (batchTexture_ == &texture) Flush();
     gpu->filter = texture.filterMode;
     SDL_SetTextureScaleMode(gpu->texture, ToSdl(gpu->filter));
+    scaled_.Forget(gpu->texture);
   }
   return gpu;
 }
@@ -199,6 +235,7 @@ void SdlRenderDevice::Forget(Texture& texture) {
   textures_[gpu->slot] = moved;
   static_cast<GpuTexture*>(moved->gpuHandle)->slot = gpu->slot;
   textures_.pop_back();
+  scaled_.Forget(gpu->texture);
   SDL_DestroyTexture(gpu->texture);
   delete gpu;
   texture.gpuHandle = nullptr;
@@ -224,6 +261,7 @@ void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
     }
   SetTarget(nullptr);
   while (!textures_.empty()) Forget(*textures_.back());
+  scaled_.Clear();
   SDL_DestroyRenderer(renderer_);
   renderer_ = renderer;
   ReadRendererKind();
@@ -270,6 +308,7 @@ void SdlRenderDevice::SetClip(const RectInt* clip) {
 
 void SdlRenderDevice::Clear(Color color) {
   Flush();
+  MarkTargetDrawn();
   Color32 c = Color32::From(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
@@ -287,6 +326,10 @@ void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> ver
   if (hasClip_ && clip_.empty()) return;
   if (!texture && blend != BlendMode::Alpha) texture = &white_;
   if (texture && (texture == target_ || !Prepare(*texture))) return;
+  if (texture && texture->isRenderTarget() && software_ && (blend == BlendMode::Alpha || blend == BlendMode::Additive)) {
+    texture = Straight(*texture);
+    if (!texture) return;
+  }
   if (texture != batchTexture_ || blend != batchBlend_) {
     Flush();
     batchTexture_ = texture;
@@ -300,6 +343,31 @@ void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> ver
   } else {
     AppendToBatch(vertices, indices);
   }
+}
+
+void SdlRenderDevice::MarkTargetDrawn() {
+  if (target_) ++static_cast<GpuTexture*>(target_->gpuHandle)->drawn;
+}
+
+// The software renderer has no blend mode for premultiplied colour: it draws a copy of the
+// target with straight alpha, read back once after each change.
+Texture* SdlRenderDevice::Straight(Texture& target) {
+  auto* gpu = static_cast<GpuTexture*>(target.gpuHandle);
+  if (gpu->straight && gpu->straightDrawn == gpu->drawn) return Prepare(*gpu->straight) ? gpu->straight.get() : nullptr;
+  Texture* previous = target_;
+  const bool hadClip = hasClip_;
+  const RectInt clip = clip_;
+  SetTarget(&target);
+  Image pixels = ReadPixels({0, 0, target.width(), target.height()});
+  SetTarget(previous);
+  if (hadClip) SetClip(&clip);
+  Unpremultiply(pixels);
+  if (!gpu->straight) gpu->straight = std::make_unique<Texture>(std::move(pixels));
+  else gpu->straight->image() = std::move(pixels);
+  gpu->straight->filterMode = target.filterMode;
+  gpu->straight->Apply();
+  gpu->straightDrawn = gpu->drawn;
+  return Prepare(*gpu->straight) ? gpu->straight.get() : nullptr;
 }
 
 // A batch joins many draws, so an index past its own draw's vertices would reach another's.
@@ -318,36 +386,77 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
   for (const Vertex& v : vertices) {
     float x = ClampCoordinate(v.position.x), y = ClampCoordinate(v.position.y);
     if (flip) y = height - y;
-    // An edge at x covers the pixels whose centres (i + 0.5) are at or right of it.
-    if (software_ && snapVertices) {
+    // SDL truncates to whole pixels; an edge at x covers the pixels whose centres (i + 0.5)
+    // are at or right of it, as on a GPU.
+    if (software_) {
       x = std::ceil(x - 0.5f);
       y = std::ceil(y - 0.5f);
     }
     batchVertices_.push_back({{x, y}, v.color, {ClampUnit(v.uv.x), ClampUnit(v.uv.y)}});
   }
   const size_t whole = indices.size() - indices.size() % 3;
-  for (size_t i = 0; i < whole; ++i) batchIndices_.push_back(base + indices[i]);
   trianglesDrawn += static_cast<long>(whole / 3);
+  if (software_) {
+    const Vec2Int size = batchTexture_ ? Vec2Int{batchTexture_->width(), batchTexture_->height()} : Vec2Int{};
+    rectangles_.clear();
+    AppendSoftwareTriangles(batchVertices_, batchIndices_, indices.first(whole), base, size, rectangles_);
+    if (batchTexture_ && !batchTexture_->isRenderTarget() && !rectangles_.empty()) CopyScaledRectangles();
+    return;
+  }
+  for (size_t i = 0; i < whole; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+// Rectangles the software renderer would scale or tint are drawn from ready copies, in their
+// place among the batch's triangles.
+void SdlRenderDevice::CopyScaledRectangles() {
+  SDL_Texture* source = static_cast<GpuTexture*>(batchTexture_->gpuHandle)->texture;
+  const int w = batchTexture_->width(), h = batchTexture_->height();
+  size_t drawn = 0;  // indices already sent
+  for (const SoftwareRectangle& r : rectangles_) {
+    const Vertex& a = batchVertices_[r.topLeft];
+    const Vertex& b = batchVertices_[r.bottomRight];
+    const int x0 = static_cast<int>(std::lround(a.uv.x * w)), y0 = static_cast<int>(std::lround(a.uv.y * h));
+    const int region[4] = {x0, y0, static_cast<int>(std::lround(b.uv.x * w)) - x0, static_cast<int>(std::lround(b.uv.y * h)) - y0};
+    const SDL_Rect to{static_cast<int>(a.position.x), static_cast<int>(a.position.y),
+                      static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
+    const bool plain = region[2] == to.w && region[3] == to.h && a.color == Color32{255, 255, 255, 255};
+    if (region[2] <= 0 || region[3] <= 0 || plain) continue;  // flipped, or a plain blit already
+    const ScaledCopies::Copy* copy = scaled_.Get(renderer_, source, region, to.w, to.h, a.color);
+    ApplyClip();
+    if (!copy) continue;
+    SendIndices(drawn, r.first);
+    const bool unblended = copy->opaque && batchBlend_ == BlendMode::Alpha;
+    SDL_SetTextureBlendMode(copy->copy, unblended ? SDL_BLENDMODE_NONE : ToSdl(batchBlend_));
+    if (SDL_RenderCopy(renderer_, copy->copy, nullptr, &to) != 0) LogSdlError("draw failed");
+    ++drawCalls;
+    drawn = r.first + 6;
+  }
+  batchIndices_.erase(batchIndices_.begin(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(drawn));
 }
 
 void SdlRenderDevice::Flush() {
-  if (batchIndices_.empty()) {
-    batchVertices_.clear();
-    return;
-  }
+  SendIndices(0, batchIndices_.size());
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+// The batch's indices from `first` up to `end` (all its vertices go along).
+void SdlRenderDevice::SendIndices(size_t first, size_t end) {
+  if (end <= first) return;
   SDL_Texture* sdl = batchTexture_ ? static_cast<GpuTexture*>(batchTexture_->gpuHandle)->texture : nullptr;
   SDL_BlendMode mode = ToSdl(batchBlend_);
-  if (sdl) SDL_SetTextureBlendMode(sdl, mode);
+  if (sdl && batchTexture_->isRenderTarget() && SDL_SetTextureBlendMode(sdl, PremultipliedSdl(batchBlend_)) == 0)
+    mode = PremultipliedSdl(batchBlend_);
+  else if (sdl) SDL_SetTextureBlendMode(sdl, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
   const Vertex* v = batchVertices_.data();
   constexpr int stride = sizeof(Vertex);
   int rc = SDL_RenderGeometryRaw(renderer_, sdl, &v->position.x, stride, reinterpret_cast<const SDL_Color*>(&v->color),
                                  stride, &v->uv.x, stride, static_cast<int>(batchVertices_.size()),
-                                 batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+                                 batchIndices_.data() + first, static_cast<int>(end - first), sizeof(int));
   if (rc != 0) LogSdlError("draw failed");
+  MarkTargetDrawn();
   ++drawCalls;
-  batchVertices_.clear();
-  batchIndices_.clear();
 }
 
 // --- Read-back and present --------------------------------------------------------------
@@ -375,6 +484,7 @@ void SdlRenderDevice::Present() {
   SetTarget(nullptr);
   Flush();
   SDL_RenderPresent(renderer_);
+  scaled_.EndFrame();
   if (shownWindow_) ShowOnWindow();
 }
 

@@ -20,6 +20,9 @@
 // renderer alpha-blends untextured rectangles whatever the blend mode, but not textured ones.
 // The software renderer truncates positions to whole pixels; the device rounds them the way
 // a GPU samples pixel centres, so edges land on the same pixels in a window and headless.
+// Pairs of triangles it would draw as an inexact rectangle are kept apart
+// (SoftwareRectangles.h), so strips and cut tiles meet without seams; those it draws scaled
+// are drawn from ready-scaled copies (ScaledCopies.h).
 //
 // A window without an accelerated renderer is not drawn by SDL's software renderer for
 // windows: its top-row-first screen sends upright textured rectangles down the triangle
@@ -27,12 +30,19 @@
 // textures and reads outside the texture. Such a window gets the off-screen surface, kept
 // bottom-first like headless, and every Present copies it into the window, flipped.
 //
+// Render targets hold premultiplied colour (alpha blending into a clear target leaves colour
+// times alpha), so they are drawn with premultiplied blending: a semi-transparent pixel keeps
+// its colour. The software renderer has no such mode; there a target is drawn from a copy
+// with straight alpha, read back after each change to it.
+//
 // A draw whose indices reach outside its own vertices is refused whole (the batch joins
 // draws, so such an index would pick another draw's vertices); the first one is logged.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/ScaledCopies.h"
+#include "engine/backend/sdl/SoftwareRectangles.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
@@ -83,12 +93,16 @@ class SdlRenderDevice final : public RenderDevice {
   void ClearNewTarget(GpuTexture& gpu);
   void Forget(Texture& texture);
   void Flush();
+  void SendIndices(size_t first, size_t end);
+  void CopyScaledRectangles();
   void ApplyClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
   void ReplaceRenderer(SDL_Renderer* renderer);
   void ShowOnWindow();
   void ReadRendererKind();
+  void MarkTargetDrawn();
+  Texture* Straight(Texture& target);
   // Whether engine y (up) must be flipped to the current target's rows.
   bool flipped() const { return screenTopFirst_ && target_ == nullptr; }
 
@@ -111,6 +125,8 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   std::vector<Vertex> wrapVertices_;
+  std::vector<SoftwareRectangle> rectangles_;
+  ScaledCopies scaled_;
   std::vector<int> wrapIndices_;
 };
 

@@ -1,4 +1,6 @@
-// DrawManager: building the palettes of the tool strip and their locks.
+#include "paint/ToolStrip.h"
+
+#include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -7,21 +9,23 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "paint/DrawManager.h"
 #include "paint/SPManager.h"
 #include "paint/SelectColor.h"
 #include "paint/SelectPattern.h"
 #include "paint/SelectSticker.h"
+#include "paint/StrokeMaterial.h"
 
 namespace Plumwick {
 namespace {
 
-constexpr int kStickerSize = 50;  // radius: a stamp 100 texels across
+constexpr float kBringIntoViewSeconds = 0.2f;
 
 engine::ui::ToggleGroup* GroupOf(engine::ui::RectTransform* parent) {
   engine::Object* o = parent->gameObject();
@@ -52,8 +56,8 @@ void DropAdLock(SPManager::Entry& entry) {
 
 }  // namespace
 
-void DrawManager::CreateColors() {
-  if (ColorsParent->gameObject()->childCount() > 0) return;
+bool ToolStrip::CreateColors() {
+  if (ColorsParent->gameObject()->childCount() > 0) return false;
   const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedColors);
   int n = 0;
   for (int i = 0; i < static_cast<int>(m_Colors.size()); ++i) {
@@ -63,7 +67,6 @@ void DrawManager::CreateColors() {
     if (i == 0) {
       glitter->toggle->SetIsOnWithoutNotify(true);
       plain->toggle->SetIsOnWithoutNotify(true);
-      SelectedGlitterColor = SelectedNormalColor = m_Colors[0].ToColor();
     }
     const bool coinLock = n == 5, adLock = n == 2;
     if (coinLock || adLock)
@@ -72,9 +75,10 @@ void DrawManager::CreateColors() {
     if (coinLock) n = 0;
     n += 1;
   }
+  return true;
 }
 
-void DrawManager::BuildPatternPalette() {
+void ToolStrip::BuildPatternPalette(StrokeMaterial& material) {
   const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedPattern);
   engine::Object* parent = PatternParent->gameObject();
   if (parent->childCount() > 0 || !SPManager::instance) return;
@@ -96,10 +100,10 @@ void DrawManager::BuildPatternPalette() {
   if (parent->childCount() == 0) return;
   auto* first = parent->GetChild(0)->GetComponent<SelectPattern>();
   first->toggle->SetIsOnWithoutNotify(true);
-  _blitMaterial.SetTexture("_PatterneTex", first->PatternTex ? &first->PatternTex->image() : nullptr);
+  material.SetTexture("_PatterneTex", first->PatternTex ? &first->PatternTex->image() : nullptr);
 }
 
-void DrawManager::BuildStickerPalette() {
+void ToolStrip::BuildStickerPalette(StrokeMaterial& material) {
   const std::vector<int> unlocked = StoredIdList::Read(SettingsKeys::UnlockedSticker);
   engine::Object* parent = StickerParent->gameObject();
   if (parent->childCount() > 0) {
@@ -118,10 +122,10 @@ void DrawManager::BuildStickerPalette() {
       auto* item = copy->GetComponent<SelectSticker>();
       item->Index = i;
       if (StoredIdList::Contains(unlocked, i)) {
-        item->SetImage(stickers[i].Icon, &_blitMaterial, false, false);
+        item->SetImage(stickers[i].Icon, &material, false, false);
       } else {
         DropAdLock(stickers[i]);
-        item->SetImage(stickers[i].Icon, &_blitMaterial, stickers[i].LockedByCoins, stickers[i].LockedByAds);
+        item->SetImage(stickers[i].Icon, &material, stickers[i].LockedByCoins, stickers[i].LockedByAds);
       }
       item->toggle->SetGroup(GroupOf(StickerParent.get()));
       if (i == 0) {
@@ -131,8 +135,45 @@ void DrawManager::BuildStickerPalette() {
       }
     }
   }
-  _blitMaterial.SetFloat("_PlayMode", static_cast<float>(StrokeKind::Sticker));
-  _BrushSize = kStickerSize;
+}
+
+engine::ui::RectTransform* ToolStrip::PaletteOf(ToolPalette palette) const {
+  switch (palette) {
+    case ToolPalette::Colors: return ColorsParent.get();
+    case ToolPalette::Glitter: return GlitterParent.get();
+    case ToolPalette::Pattern: return PatternParent.get();
+    case ToolPalette::Sticker: return StickerParent.get();
+  }
+  return nullptr;
+}
+
+void ToolStrip::HideAll() {
+  engine::ui::RectTransform* viewport = ToolsScrollRect ? ToolsScrollRect->viewport.get() : nullptr;
+  if (!viewport) return;
+  engine::Object* view = viewport->gameObject();
+  for (int i = 0; i < view->childCount(); ++i) view->GetChild(i)->SetActive(false);
+}
+
+void ToolStrip::Show(engine::ui::RectTransform* palette) {
+  HideAll();
+  if (!palette || !ToolsScrollRect) return;
+  palette->gameObject()->SetActive(true);
+  ToolsScrollRect->content = palette;
+}
+
+// The content is anchored and pivoted at the viewport's left edge.
+void ToolStrip::BringIntoView(engine::ui::RectTransform* child) {
+  if (!child || !ToolsScrollRect || !ToolsScrollRect->content || !ToolsScrollRect->viewport) return;
+  engine::ui::Canvas::ForceUpdateCanvases();
+  engine::ui::RectTransform* content = ToolsScrollRect->content.get();
+  const float viewWidth = ToolsScrollRect->viewport->rect().width;
+  const float childCentre = child->gameObject()->localPosition.x - content->rect().x;
+  const float lowest = std::min(0.f, viewWidth - content->rect().width);
+  const float target = std::clamp(viewWidth / 2 - childCentre, lowest, 0.f);
+  engine::Tweens::Kill(content);
+  engine::Tweens::To<float>(
+      content, [content] { return content->anchoredPosition().x; },
+      [content](float x) { content->SetAnchoredPositionX(x); }, target, kBringIntoViewSeconds);
 }
 
 }  // namespace Plumwick
