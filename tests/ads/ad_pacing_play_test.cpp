@@ -41,7 +41,9 @@ class Child {
     Play(1);
   }
   void OpenLadybug() {
-    app.Click("Tab 1");
+    app.Drag(500, 158, 40, 158, 0.4f);  // the tab row slides to the Nature tab
+    Play(0.5f);
+    app.Click("Tab 3");
     Play(0.5f);
     app.Click("LevelListItem ladybug");
     Play(1);
