@@ -27,12 +27,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
-#include "platform/LinkOpener.h"
 #include "shell/PromotionSlideshow.h"
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "shell/widgets/CustomAnimation.h"
 #include "ui/Activities.h"
+#include "ui/GrownUpGate.h"
 
 namespace Plumwick {
 namespace {
@@ -401,12 +401,12 @@ void GameManager::ResizeAreas() {
 
 void GameManager::_PrivacyPolicy() {
   Click();
-  if (!UrlPrivacyPolicy.empty()) LinkOpener::Current().Open(UrlPrivacyPolicy);
+  if (!UrlPrivacyPolicy.empty()) GrownUpGate::OpenLink(UrlPrivacyPolicy);
 }
 
 void GameManager::RateUS() {
   Click();
-  LinkOpener::Current().Open("market://details?id=" + AppIdentity::identifier());
+  GrownUpGate::OpenLink("market://details?id=" + AppIdentity::identifier());
 }
 
 void GameManager::ShowRateUsPanel(bool State) { ShowPanel(RateUsPanel.get(), State); }
@@ -444,7 +444,7 @@ bool GameManager::CloseTopPanel() {
   }
   return false;
 }
-void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
+void GameManager::OpenURL(const std::string& link) { GrownUpGate::OpenLink(link); }
 
 void GameManager::SetEffectState(bool State) {
   if (SoundManager::instance) SoundManager::instance->SetEffectState(State);
