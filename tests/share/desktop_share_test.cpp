@@ -13,6 +13,7 @@
 #include "platform/DesktopShinecraft.h"
 #include "platform/RecordingMediaGallery.h"
 #include "share/ShareChooser.h"
+#include "support/GateAnswer.h"
 #include "ui/GrownUpGate.h"
 #include "share/ShareTestSupport.h"
 #include "ui/Toast.h"
@@ -87,15 +88,6 @@ engine::Object* Child(const char* path) {
   return chooser ? chooser->FindDescendant(path) : nullptr;
 }
 
-// A grown-up answers the gate's sum.
-void PassGate() {
-  GrownUpGate* gate = GrownUpGate::current();
-  ASSERT_TRUE(gate);
-  const int answer = gate->answer();
-  gate->Press(answer / 10);
-  gate->Press(answer % 10);
-}
-
 TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsolutePathOnceAGrownUpSaysSo) {
   engine::Engine engine;
   FakeTools tools;
@@ -112,7 +104,7 @@ TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsoluteP
   Frames(engine, 1);
   EXPECT_FALSE(engine::Object::FindGlobal("ShareChooser")) << "picking closes the chooser";
   EXPECT_FALSE(tools.Ran("xdg-open")) << "nothing leaves the app before the grown-up gate";
-  PassGate();
+  testsupport::AnswerGate();
   Frames(engine, 1);
   EXPECT_FALSE(GrownUpGate::current());
   EXPECT_EQ(tools.ArgumentsOf("xdg-open"), (std::vector<std::string>{(fs::current_path() / "pictures/share.png").string()}));

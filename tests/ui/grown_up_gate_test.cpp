@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "support/AppHarness.h"
+#include "support/GateAnswer.h"
 #include "support/TestPaths.h"
 #include "ui/GrownUpGate.h"
 
@@ -84,9 +85,7 @@ TEST_F(GrownUpGateTest, ALinkOpensOnlyOnceTheSumIsAnsweredAndAChildsTapsOpenNoth
     app.Click(entry.clicks.back());
     app.Seconds(0.5f);
     ASSERT_TRUE(GrownUpGate::current());
-    const int sum = GrownUpGate::current()->answer();
-    app.Click("GrownUpGate/Digit " + std::to_string(sum / 10));
-    app.Click("GrownUpGate/Digit " + std::to_string(sum % 10));
+    testsupport::AnswerGate(app);
     app.Seconds(0.3f);
     EXPECT_FALSE(GrownUpGate::current());
     EXPECT_TRUE(LinkTried(app)) << "the link is opened";
