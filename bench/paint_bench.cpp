@@ -3,6 +3,7 @@
 // pointer move, undo of a marker stroke and the undo memory of strokes, and leaving the paint
 // screen: the finished picture, its PNG encode (against libpng's default settings) and the
 // atomic write. Compare each figure with BM_CanvasCopy.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -180,6 +181,18 @@ struct Canvas {
   Plumwick::StrokeCover cover;
 };
 
+// A canvas whose strokes record undo snapshots.
+struct UndoCanvas : Canvas {
+  explicit UndoCanvas(Scene& scene) : Canvas(scene), undo(layer) { cover.SetUndo(&undo); }
+  // A press of the fill tool on the largest region; the bytes the snapshots then hold.
+  size_t FillLargest(Scene& scene) {
+    undo.SaveUndo();
+    cover.Line(scene.large, scene.large, float(kWidth) * kHeight);
+    return undo.SnapshotBytes();
+  }
+  Plumwick::UndoTiles undo;
+};
+
 void BM_MarkerSegment(benchmark::State& state) {
   Scene& scene = TheScene();
   Canvas canvas(scene);
@@ -213,9 +226,8 @@ void MarkerStroke(Canvas& canvas, Vec2 start, int stroke) {
 
 void BM_UndoRestore_Marker(benchmark::State& state) {
   Scene& scene = TheScene();
-  Canvas canvas(scene);
-  Plumwick::UndoTiles undo(canvas.layer);
-  canvas.cover.SetUndo(&undo);
+  UndoCanvas canvas(scene);
+  Plumwick::UndoTiles& undo = canvas.undo;
   for (int stroke = 0; stroke < Plumwick::UndoTiles::kCapacity; ++stroke) {
     undo.SaveUndo();
     MarkerStroke(canvas, scene.large + Vec2{float(stroke % 5) * 60 - 120, float(stroke / 5) * 80 - 40}, stroke);
@@ -332,14 +344,11 @@ BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
 // The undo memory of one fill-tool stroke over the largest region: at most one full canvas.
 void BM_UndoSnapshot_FillStroke(benchmark::State& state) {
   Scene& scene = TheScene();
-  Canvas canvas(scene);
-  Plumwick::UndoTiles undo(canvas.layer);
-  canvas.cover.SetUndo(&undo);
+  UndoCanvas canvas(scene);
+  Plumwick::UndoTiles& undo = canvas.undo;
   size_t bytes = 0;
   for (auto _ : state) {
-    undo.SaveUndo();
-    canvas.cover.Line(scene.large, scene.large, float(kWidth) * kHeight);
-    bytes = undo.SnapshotBytes();
+    bytes = canvas.FillLargest(scene);
     undo.Clear();
   }
   const double fullSnapshot = static_cast<double>(kWidth) * kHeight * sizeof(Color32);
@@ -347,6 +356,20 @@ void BM_UndoSnapshot_FillStroke(benchmark::State& state) {
   state.counters["snapshot_share_of_full"] = static_cast<double>(bytes) / fullSnapshot;
 }
 BENCHMARK(BM_UndoSnapshot_FillStroke)->Unit(benchmark::kMillisecond);
+
+// A long session of fills over the largest region: the undo memory it holds at its peak,
+// which the budget (or the few steps always kept) bounds however long the session runs.
+void BM_UndoMemory_LongFillSession(benchmark::State& state) {
+  Scene& scene = TheScene();
+  UndoCanvas canvas(scene);
+  size_t peak = 0;
+  for (auto _ : state) {
+    for (int fill = 0; fill < 40; ++fill) peak = std::max(peak, canvas.FillLargest(scene));
+  }
+  state.counters["peak_undo_bytes"] = static_cast<double>(peak);
+  state.counters["undo_steps_kept"] = canvas.undo.UndoCount();
+}
+BENCHMARK(BM_UndoMemory_LongFillSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

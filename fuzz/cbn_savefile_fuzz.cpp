@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
   const auto document = manager.LoadSave("game_manager");
-  Check(document.has_value() != engine::Files::Exists(path + Plumwick::SaveManager::CorruptSuffix));
-  engine::Files::Delete(path + Plumwick::SaveManager::CorruptSuffix);
+  const std::string keptAside = path + Plumwick::SaveManager::CorruptSuffix + ".1";
+  Check(document.has_value() != engine::Files::Exists(keptAside));
+  engine::Files::Delete(keptAside);
   if (!document) return 0;
   const std::string first = SavedText(*document);
   const auto reread = nlohmann::json::parse(first, nullptr, false);

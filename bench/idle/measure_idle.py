@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """What an idle Plumwick Art costs, and how fast a headless run goes.
 
-Idle: the app starts in a window on a virtual display (Xvfb), once with the default
-(accelerated) renderer and once with SDL_RENDER_DRIVER=software, on a fresh data folder. It
-is left alone for IDLE_AFTER seconds (the splash, the curtain and the home menu's decoration
-come and go), then its CPU time (utime + stime from /proc/<pid>/stat) is read over the next
+Idle: the app starts in a window on a virtual display (Xvfb), on a fresh data folder, once with
+the default renderer (software where OpenGL is rasterised on the CPU, as under Xvfb), once with
+SDL_RENDER_DRIVER=software and once with SDL_RENDER_DRIVER=opengl. It is left alone for
+IDLE_AFTER seconds (the splash, the curtain and the home menu's decoration come and go), then
+its CPU time (utime + stime from /proc/<pid>/stat) is read over the next
 WINDOW seconds: the share of one core it used while nobody touched it.
 
 Headless: `wait 60` on the home menu at --fixed-dt 0.02 (3000 simulated frames), timed from
@@ -48,13 +49,13 @@ def start_display():
     return server, ":" + number
 
 
-def idle_share(args, display, software):
+def idle_share(args, display, driver):
     """CPU share over the idle window, and the "Frames drawn: N in T s" line of the whole run
     (the frames of the start and the decoration, then none)."""
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("WAYLAND_DISPLAY", None)
-    if software:
-        env["SDL_RENDER_DRIVER"] = "software"
+    if driver:
+        env["SDL_RENDER_DRIVER"] = driver
     with tempfile.TemporaryDirectory() as data, tempfile.TemporaryFile("w+") as log:
         command = [args.plumwick, "--window", "540x960", "--data-dir", data, "--assets", args.assets, "--log-level", "debug"]
         if args.scene:
@@ -97,8 +98,8 @@ def main():
     args = parser.parse_args()
     server, display = start_display()
     try:
-        for name, software in (("accelerated", False), ("software", True)):
-            runs = [idle_share(args, display, software) for _ in range(args.runs)]
+        for name, driver in (("default", ""), ("software", "software"), ("opengl", "opengl")):
+            runs = [idle_share(args, display, driver) for _ in range(args.runs)]
             shares = [share for share, _ in runs]
             print(f"idle {args.scene or 'home menu'}, {name} renderer: {statistics.median(shares):.1f}% of one core "
                   f"(median of {args.runs}: {', '.join(f'{s:.1f}' for s in shares)}); {runs[-1][1]}")

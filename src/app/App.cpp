@@ -13,6 +13,7 @@
 #include "app/SceneRegistry.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
 #include "common/ImageManager.h"
+#include "common/SettingsKeys.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
@@ -29,7 +30,6 @@
 #include "platform/AppIdentity.h"
 #include "platform/DesktopLocalNotifications.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "common/SettingsKeys.h"
 
 namespace Plumwick {
 namespace {

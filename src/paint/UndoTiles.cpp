@@ -93,7 +93,7 @@ size_t UndoTiles::SnapshotBytes() const {
 }
 
 void UndoTiles::KeepWithinBudget(size_t room) {
-  while (snapshots_.size() > 1 && SnapshotBytes() + room > kBudgetBytes) snapshots_.pop_front();
+  while (UndoCount() > kMinKept && SnapshotBytes() + room > kBudgetBytes) snapshots_.pop_front();
 }
 
 }  // namespace Plumwick

@@ -6,7 +6,7 @@
 // change (StrokeCover does this row by row); Undo() restores and drops the latest snapshot;
 // Clear() drops them all. At most kCapacity snapshots are kept, holding at most kBudgetBytes
 // between them (a big fill holds up to a canvas, and a long session of them would otherwise
-// keep ten): the oldest goes first; the latest always stays, however big.
+// keep ten): the oldest goes first, but the latest kMinKept always stay, however big.
 // Texels changed while no snapshot exists are not recorded.
 #include <cstdint>
 #include <deque>
@@ -22,6 +22,7 @@ class UndoTiles {
   static constexpr int kTileSize = 16;
   static constexpr int kCapacity = 10;
   static constexpr size_t kBudgetBytes = size_t{16} << 20;  // about four phone canvases
+  static constexpr int kMinKept = 3;                         // a few steps back, even on a tablet
 
   // The layer must outlive the store and keep its size.
   explicit UndoTiles(engine::Image& layer);
@@ -48,8 +49,8 @@ class UndoTiles {
   };
 
   engine::RectInt TileRect(int tile) const;
-  // Drops the oldest snapshots, never the latest, until all hold no more than the budget
-  // less `room`.
+  // Drops the oldest snapshots, never the latest kMinKept, until all hold no more than the
+  // budget less `room`.
   void KeepWithinBudget(size_t room);
   static size_t BytesOf(const Snapshot& snapshot);
   void SaveTile(Snapshot& snapshot, int tile);

@@ -27,7 +27,7 @@ engine::Image Load(const std::string& path) {
   return image;
 }
 
-// The window's renderer: the accelerated one, or the software one asked for by name.
+// The window's renderer: the default one, or one asked for by name.
 class WindowScreenshot : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
@@ -104,7 +104,12 @@ TEST(WindowFullScreen, F11GoesFullScreenAndBack) {
   EXPECT_EQ(window.height(), 960);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, WindowScreenshot, ::testing::Values("", "software"),
-                         [](const auto& p) { return std::string(*p.param ? "Software" : "Accelerated"); });
+// The default (here, with OpenGL rasterised on the CPU, the software renderer), the software
+// renderer by name, and OpenGL by name, which a CPU-rasterised GL keeps when asked for.
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowScreenshot, ::testing::Values("", "software", "opengl"),
+                         [](const auto& p) {
+                           const std::string name = p.param;
+                           return name.empty() ? std::string("Default") : name == "software" ? "Software" : "OpenGL";
+                         });
 
 }  // namespace

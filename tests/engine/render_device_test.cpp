@@ -372,6 +372,40 @@ TEST_F(HeadlessDevice, AStretchedTintedRectangleLooksTheSameFromItsReadyCopy) {
   }
 }
 
+// Opaque untextured triangles on the screen are filled straight into it: pixel for pixel
+// what SDL draws into a render target, for thin, large, off-screen and edge-sharing ones, with
+// and without a clip.
+TEST_F(HeadlessDevice, OpaqueTrianglesFilledStraightCoverWhatSdlCovers) {
+  std::srand(7);
+  auto coordinate = [](int range) { return static_cast<float>(std::rand() % (range * 40)) / 10.f - range; };
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  for (int t = 0; t < 300; ++t) {
+    const Color32 c{uint8_t(std::rand()), uint8_t(std::rand()), uint8_t(std::rand()), 255};
+    const int base = static_cast<int>(vertices.size());
+    for (int k = 0; k < 3; ++k) vertices.push_back({{coordinate(64) + 32, coordinate(48) + 24}, c, {}});
+    if (t % 3 == 0) vertices[base + 2].position = vertices[base - 1 + (base > 0 ? 0 : 1)].position;  // a shared corner
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+  }
+  const RectInt clip{5, 7, 40, 30};
+  for (const RectInt* c : {static_cast<const RectInt*>(nullptr), &clip}) {
+    auto target = std::make_shared<Texture>(64, 48, true);
+    device().SetTarget(target.get());
+    device().Clear(Color::black());
+    device().SetClip(c);
+    device().DrawGeometry(nullptr, vertices, indices, BlendMode::Alpha);
+    const Image bySdl = device().ReadPixels({0, 0, 64, 48});
+    device().SetTarget(nullptr);
+    device().Clear(Color::black());
+    device().SetClip(c);
+    device().DrawGeometry(nullptr, vertices, indices, BlendMode::Alpha);
+    device().SetClip(nullptr);
+    const Image straight = Screen();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(straight, x, y, bySdl.GetPixel(x, y))) << (c ? "clipped" : "whole");
+  }
+}
+
 TEST_F(HeadlessDevice, BadIndicesAndPositionsDrawNothingWrong) {
   Vertex v[3] = {{{0, 0}, kRed, {0, 0}}, {{10, 0}, kRed, {1, 0}}, {{0, 10}, kRed, {0, 1}}};
   int bad[6] = {0, 1, 7, -1, 1, 2};

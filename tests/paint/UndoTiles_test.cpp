@@ -113,7 +113,7 @@ TEST(UndoTilesBudget, BigStrokesKeepTheNewestWithinTheBudget) {
     most = std::max(most, undo.SnapshotBytes());
   }
   EXPECT_LE(most, UndoTiles::kBudgetBytes);
-  ASSERT_GE(undo.UndoCount(), 3) << "a few big strokes can still be undone";
+  ASSERT_GE(undo.UndoCount(), UndoTiles::kMinKept) << "a few big strokes can still be undone";
   for (int back = 39; back > 39 - undo.UndoCount(); --back) {
     undo.Undo();
     ASSERT_EQ(Texels(canvas), before[static_cast<size_t>(back)]) << "undo of stroke " << back;

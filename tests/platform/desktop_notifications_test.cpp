@@ -146,10 +146,15 @@ TEST(ProgramLauncherRun, AProgramThatHangsIsStoppedWithWhatItStarted) {
   std::istringstream in(ReadFile(pids));
   pid_t shell = 0, sleeper = 0;
   ASSERT_TRUE(in >> shell >> sleeper);
-  // Gone, or a zombie waiting for a reaper: neither runs any more.
+  // Gone, or a zombie waiting for a reaper: neither runs any more (a killed process may take
+  // a moment to end on a busy machine).
   for (pid_t pid : {shell, sleeper}) {
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    EXPECT_TRUE(stat.empty() || stat.find(") Z ") != std::string::npos) << "pid " << pid << " still runs: " << stat;
+    auto ended = [&] {
+      const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+      return stat.empty() || stat.find(") Z ") != std::string::npos;
+    };
+    for (int i = 0; i < 200 && !ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ended()) << "pid " << pid << " still runs";
   }
 }
 

@@ -30,7 +30,7 @@ def test():
         if not 2 <= closable - opened <= 4:
             raise WindowTestError(f"the close button showed {closable - opened:.1f} s after the card, not 2 to 4 s")
         app.key("Escape")
-        app.wait_looks(layout, "coloring", close, 2, "the card closed by Escape")
+        app.wait_unlike(layout, "closable", close, 2, "the card closed by Escape")
         x, y, w, h = layout.rect("coloring", "RenderMesh")
         spot = (int(x + w * 0.5), int(y + h * 0.62))  # the cat's chest
         before = app.pixel(*spot)

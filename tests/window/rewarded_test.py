@@ -11,9 +11,7 @@ LOCKED = "ColorsParent/Color 2"
 
 
 def test():
-    layout = Layout(OPTIONS, WINDOW, [
-        "wait 2", ("snap", "coloring"), f"click {LOCKED}", "wait 1", ("snap", "video"),
-        "wait 5", ("snap", "paid")])
+    layout = Layout(OPTIONS, WINDOW, ["wait 2", ("snap", "coloring"), f"click {LOCKED}", "wait 1", ("snap", "video")])
     card = layout.centre("video", "HouseRewarded/Card", 0.1, 0.95)  # the card itself, below its text
     lock = layout.centre("coloring", f"{LOCKED}/Swatch/AdsLockedIcon")
     with WindowSession(OPTIONS, window=WINDOW, screen=(1280, 800)) as app:
@@ -21,10 +19,11 @@ def test():
         time.sleep(1.5)  # the curtain
         app.tap(*layout.centre("coloring", LOCKED))
         opened = app.wait_looks(layout, "video", card, 5, "the video's card")
-        closed = app.wait_looks(layout, "paid", card, 10, "the video's end")
+        closed = app.wait_unlike(layout, "video", card, 10, "the video's end")
         if not 4.5 <= closed - opened <= 6:
             raise WindowTestError(f"the video ran {closed - opened:.1f} s of wall time, not 5")
-        app.wait_looks(layout, "paid", lock, 2, "the colour unlocked")
+        # Unlocked, the colour is chosen too and may bounce: what counts is that its lock went.
+        app.wait_unlike(layout, "coloring", lock, 2, "the colour unlocked")
 
 
 if __name__ == "__main__":

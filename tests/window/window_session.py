@@ -225,6 +225,13 @@ class WindowSession:
         return self.wait_for(lambda: close_to(self.pixel(*point), want), timeout,
                              f"{describe} (pixel {point} as {want})")[1]
 
+    def wait_unlike(self, layout, snap, point, timeout, describe):
+        """Waits until the window shows at `point` something else than the headless run showed
+        at `snap`."""
+        was = layout.pixel(snap, *point)
+        return self.wait_for(lambda: not close_to(self.pixel(*point), was), timeout,
+                             f"{describe} (pixel {point} no longer {was})")[1]
+
     def settings(self):
         try:
             with open(os.path.join(self.data, "settings.json")) as f:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/backend/sdl/SoftwareFill.h"
 #include "engine/backend/sdl/SoftwareRectangles.h"
 #include "engine/render/RepeatWrap.h"
 #include "engine/render/TransparentEdges.h"
@@ -396,6 +397,7 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
   }
   const size_t whole = indices.size() - indices.size() % 3;
   trianglesDrawn += static_cast<long>(whole / 3);
+  if (software_ && FillStraight(indices.first(whole), base)) return;
   if (software_) {
     const Vec2Int size = batchTexture_ ? Vec2Int{batchTexture_->width(), batchTexture_->height()} : Vec2Int{};
     rectangles_.clear();
@@ -404,6 +406,39 @@ void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<
     return;
   }
   for (size_t i = 0; i < whole; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+// Untextured triangles of opaque colours, one colour each, drawn onto the off-screen surface:
+// filled straight into its pixels, after everything queued before them.
+bool SdlRenderDevice::FillStraight(std::span<const int> indices, int base) {
+  if (batchTexture_ || target_ || !surface_ || indices.empty()) return false;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const Color32 c = batchVertices_[base + indices[t]].color;
+    if (c.a != 255 || batchVertices_[base + indices[t + 1]].color != c || batchVertices_[base + indices[t + 2]].color != c)
+      return false;
+  }
+  SendIndices(0, batchIndices_.size());
+  batchIndices_.clear();
+  SDL_RenderFlush(renderer_);
+  RectInt clip{0, 0, surface_->w, surface_->h};
+  if (hasClip_) {
+    const int y = flipped() ? surface_->h - clip_.yMax() : clip_.y;
+    const int x0 = std::max(0, clip_.x), y0 = std::max(0, y);
+    clip = {x0, y0, std::min(surface_->w, clip_.xMax()) - x0, std::min(surface_->h, y + clip_.height) - y0};
+  }
+  auto* pixels = static_cast<uint32_t*>(surface_->pixels);
+  auto at = [&](int i) {
+    const Vec2 p = batchVertices_[base + i].position;
+    return Vec2Int{static_cast<int>(p.x), static_cast<int>(p.y)};
+  };
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const Color32 c = batchVertices_[base + indices[t]].color;
+    FillSoftwareTriangle(pixels, surface_->pitch / 4, clip, at(indices[t]), at(indices[t + 1]), at(indices[t + 2]),
+                         SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
+  }
+  batchVertices_.clear();
+  ++drawCalls;
+  return true;
 }
 
 // Rectangles the software renderer would scale or tint are drawn from ready copies, in their

@@ -22,7 +22,8 @@
 // a GPU samples pixel centres, so edges land on the same pixels in a window and headless.
 // Pairs of triangles it would draw as an inexact rectangle are kept apart
 // (SoftwareRectangles.h), so strips and cut tiles meet without seams; those it draws scaled
-// are drawn from ready-scaled copies (ScaledCopies.h).
+// are drawn from ready-scaled copies (ScaledCopies.h). Untextured triangles of opaque
+// colours bound for the off-screen surface are filled straight into it (SoftwareFill.h).
 //
 // A window without an accelerated renderer is not drawn by SDL's software renderer for
 // windows: its top-row-first screen sends upright textured rectangles down the triangle
@@ -95,6 +96,7 @@ class SdlRenderDevice final : public RenderDevice {
   void Flush();
   void SendIndices(size_t first, size_t end);
   void CopyScaledRectangles();
+  bool FillStraight(std::span<const int> indices, int base);
   void ApplyClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/backend/sdl/SdlRenderDevice.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -74,6 +76,27 @@ bool SdlWindow::OpenHeadless(SdlWindow& w, const WindowOptions& options, std::st
   return w.device_ != nullptr;
 }
 
+// An "accelerated" renderer over OpenGL that a CPU rasterises (Mesa's llvmpipe and softpipe on
+// a machine without a usable GPU) draws our frames several times slower than the software
+// renderer, which then takes its place; a driver named in SDL_RENDER_DRIVER is kept as asked.
+bool SdlWindow::RasterisesInSoftware(const SDL_RendererInfo& info) {
+  const std::string driver = info.name ? info.name : "";
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if ((asked && *asked) || driver.rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string renderer = reinterpret_cast<const char*>(name);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (renderer.find(software) != std::string::npos) {
+      Log::Info("The window draws with the software renderer: OpenGL here is " + renderer);
+      return true;
+    }
+  return false;
+}
+
 bool SdlWindow::OpenWindowed(SdlWindow& w, const WindowOptions& options, std::string* error) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   const Vec2Int size = WindowSizeFor(options);
@@ -87,7 +110,8 @@ bool SdlWindow::OpenWindowed(SdlWindow& w, const WindowOptions& options, std::st
   // The render driver hint may name the software renderer whatever the flags ask for.
   SDL_Renderer* renderer = SDL_CreateRenderer(w.window_, -1, accelerated);
   SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE) &&
+      !RasterisesInSoftware(info)) {
     w.device_ = std::make_unique<SdlRenderDevice>(renderer, true);
     return true;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The platform window and its render device. Windowed: an SDL window with an accelerated,
 // vsynced renderer, which follows window resizes by itself, so screenSize() is always the
-// current drawable size. Without an accelerated renderer (or with SDL_RENDER_DRIVER=software)
-// the device draws into an off-screen surface, as headless, that each Present copies into
+// current drawable size. Without an accelerated renderer (or with SDL_RENDER_DRIVER=software,
+// or when OpenGL is rasterised on the CPU, which the software renderer outruns) the device draws into an off-screen surface, as headless, that each Present copies into
 // the window; its screenSize() follows the window from the frame after a resize.
 // Headless: SDL's "dummy" video driver and the software renderer drawing into an off-screen
 // surface; there is no SDL_Window (window() is null) and Resize changes the surface.
@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Window;
+struct SDL_RendererInfo;
 
 namespace engine {
 
@@ -67,6 +68,7 @@ class SdlWindow {
   SdlWindow() = default;
   static bool OpenHeadless(SdlWindow& w, const WindowOptions& options, std::string* error);
   static bool OpenWindowed(SdlWindow& w, const WindowOptions& options, std::string* error);
+  static bool RasterisesInSoftware(const SDL_RendererInfo& info);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
