@@ -1,9 +1,21 @@
 #include "common/BackKey.h"
 
 #include "common/SetDisablePanel.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace Plumwick {
+namespace {
+
+long g_modalTookIt = -1;
+
+}  // namespace
+
+bool BackKey::OverlayTakesIt() {
+  return modalsOpen > 0 || g_modalTookIt == engine::Time::frameCount || (overlayTakesIt && overlayTakesIt());
+}
+
+void BackKey::ModalTookIt() { g_modalTookIt = engine::Time::frameCount; }
 
 void BackKey::Update() {
   if (!engine::Input::GetButtonDown("Cancel")) return;

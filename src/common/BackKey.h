@@ -22,7 +22,11 @@ class BackKey : public engine::Component {
   void Back();
 
   static inline std::function<bool()> overlayTakesIt;
-  static bool OverlayTakesIt() { return overlayTakesIt && overlayTakesIt(); }
+  static bool OverlayTakesIt();
+  // A modal overlay of the kit (the grown-up gate) holds Escape while it is open and in the
+  // frame Escape closes it.
+  static inline int modalsOpen = 0;
+  static void ModalTookIt();
 
  protected:
   void Update() override;
