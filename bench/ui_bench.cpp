@@ -133,7 +133,7 @@ class CountingDevice final : public RenderDevice {
   Texture* target() const override { return nullptr; }
   Vec2Int targetSize() const override { return screenSize(); }
   void Clear(Color) override {}
-  void SetClip(const RectInt*) override { Break(); }
+  void ApplyClip(const RectInt*) override { Break(); }
   void DrawGeometry(Texture* texture, std::span<const Vertex>, std::span<const int> indices, BlendMode) override {
     if (texture != last_) Break();
     last_ = texture;

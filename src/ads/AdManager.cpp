@@ -19,6 +19,7 @@ void AdManager::Awake() {
     return;
   }
   instance = this;
+  pacing.SetFirstStart(!engine::Settings::HasKey(SettingsKeys::NewUpdate));
   BackKey::overlayTakesIt = &AdManager::TakesBackKey;
   engine::Object::DontDestroyOnLoad(gameObject());
   if (network) mainThread_ = network->mainThread();
@@ -33,6 +34,7 @@ void AdManager::OnDestroy() {
 // or retry panel like any top panel (an ad on screen takes Escape itself).
 void AdManager::Update() {
   if (mainThread_) mainThread_->RunPending();
+  pacing.Tick(engine::Time::unscaledDeltaTime, FullScreenAdOpen(), away_);
   HoldBannerBack(static_cast<bool>(bannerFreeScreen));
   PublishBannerRoom();  // a resized window changes the adaptive height
   if (LoadingPanel && LoadingPanel->activeSelf() && !FullScreenAdOpen() && engine::Input::GetButtonDown("Cancel")) {
@@ -230,28 +232,37 @@ void AdManager::OnInterstitialOpening() {
   if (BlockPanel) BlockPanel->SetActive(false);
 }
 
-void AdManager::ShowInterstitial() {
+void AdManager::ChildFinished() {
+  if (AdManager* ads = instance.get()) ads->pacing.Finished();
+}
+
+// Both ways of showing one ask the pacing first; one that is not ready is requested for
+// next time whatever the pacing says.
+bool AdManager::InterstitialDue() {
+  if (FullScreenAdOpen()) return false;  // never one full-screen ad over another
+  const bool paced = pacing.TakeInterstitial();
   if (!interstitial || !interstitial->IsLoaded()) {
     RequestInterstitial();
-    return;
+    return false;
   }
-  if (FullScreenAdOpen()) return;  // never one full-screen ad over another
+  return paced;
+}
+
+void AdManager::OpenInterstitial() {
   engine::Log::Info("Show interstitial");
+  pacing.InterstitialShown();
   InterstitialOpen = true;
   interstitial->Show();
 }
 
+void AdManager::ShowInterstitial() {
+  if (InterstitialDue()) OpenInterstitial();
+}
+
 void AdManager::ShowInterstitialWithLoading() {
-  if (FullScreenAdOpen()) return;
-  if (BlockPanel) BlockPanel->SetActive(true);
-  InterstitialOpen = true;
-  if (interstitial && interstitial->IsLoaded()) {
-    interstitial->Show();
-    return;
-  }
-  if (BlockPanel) BlockPanel->SetActive(false);
-  InterstitialOpen = false;
-  RequestInterstitial();
+  if (!InterstitialDue()) return;
+  if (BlockPanel) BlockPanel->SetActive(true);  // until it opens
+  OpenInterstitial();
 }
 
 }  // namespace Plumwick

@@ -22,7 +22,8 @@
 // loaded or may have meanwhile), appOpenShowing (one is on screen).
 //
 // Full-screen ads never stack: an app-open ad is not shown over an open interstitial or
-// rewarded ad, nor over another app-open ad.
+// rewarded ad, nor over another app-open ad. Interstitials and app-open cards come at the
+// pace of `pacing` (AdPacing): every interstitial shown, either way, logs "Show interstitial".
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "ads/AdPacing.h"
 #include "platform/AdNetwork.h"
 
 namespace engine {
@@ -81,6 +83,13 @@ class AdManager : public engine::Component {
   // expiry (tests move it).
   std::shared_ptr<AdNetwork> network;
   std::function<Clock::time_point()> now = [] { return Clock::now(); };
+  // When full-screen ads may come; the first start (no first-run reset yet) shows no
+  // app-open card.
+  AdPacing pacing;
+
+  // The child has just finished something (the completion panel, a game over, a victory):
+  // no interstitial comes straight over it. An earned reward counts by itself.
+  static void ChildFinished();
 
   void LoadAd();
   void RequestAll();
@@ -102,6 +111,8 @@ class AdManager : public engine::Component {
   void CloseLoadingPanel();
 
   bool IsAppOpenAdAvailable() const;
+  // An app-open card may still come this start (the splash waits a moment for one).
+  bool AppOpenMayCome() const { return !DisableAdOpen && pacing.AppOpenAllowed(); }
   void RequestAndLoadAppOpenAd();
   void ShowAppOpenAd();
   void LoadAppAdOpen();
@@ -118,6 +129,7 @@ class AdManager : public engine::Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override { away_ = paused; }
 
  private:
   using Handler = void (AdManager::*)();
@@ -150,6 +162,8 @@ class AdManager : public engine::Component {
   void SetBannerShown(bool shown);
   void PublishBannerRoom();
   void ShowRewarded();
+  bool InterstitialDue();
+  void OpenInterstitial();
 
   engine::Routine WaitForRewarded();
   engine::Routine RunReward();
@@ -159,6 +173,7 @@ class AdManager : public engine::Component {
   bool started_ = false;  // LoadAd has configured the network
   bool bannerHeldBack_ = false;
   bool bannerShown_ = false;  // a loaded banner shows itself until hidden
+  bool away_ = false;        // in the background: no play time passes
   static inline long backKeyFrame_ = -1;
   int generation_[4] = {};  // per AdFormat: bumped whenever that format's ad is replaced
 };

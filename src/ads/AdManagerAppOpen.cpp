@@ -37,7 +37,7 @@ void AdManager::OnAppOpenFailed(const std::string&) {
 }
 
 bool AdManager::IsAppOpenAdAvailable() const {
-  return !isShowingAppOpenAd && appOpenAd && appOpenAd->IsLoaded() && now() < appOpenExpireTime;
+  return pacing.AppOpenAllowed() && !isShowingAppOpenAd && appOpenAd && appOpenAd->IsLoaded() && now() < appOpenExpireTime;
 }
 
 void AdManager::OnAppStateChanged(AppState state) {
@@ -56,6 +56,7 @@ void AdManager::ShowAppOpenAd() {
 }
 
 void AdManager::OnAppOpenPresented() {
+  pacing.AppOpenShown();
   HideBanner();
   isShowingAppOpenAd = true;
   appOpenShowing.Invoke();

@@ -60,6 +60,7 @@ engine::Routine AdManager::RunReward() {
   co_await engine::EndOfFrame{};
   std::function<void()> reward = std::move(RewardAction);
   RewardAction = nullptr;
+  pacing.Finished();  // the child sees what the video gave before any interstitial
   if (reward) reward();
 }
 

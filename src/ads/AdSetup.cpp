@@ -83,7 +83,7 @@ void BuildPanels(engine::Object* root, AdManager* ads) {
 }  // namespace
 
 void InstallAds(const std::string& mode, bool startsOnSplash) {
-  if (mode == "off") {
+  if (mode == "off" || engine::Settings::GetInt(SettingsKeys::ActivityTips, 1) == 0) {
     // No banner this run: room kept for one by an earlier run would be an empty strip.
     if (engine::Settings::HasKey(SettingsKeys::BannerHeight)) engine::Settings::DeleteKey(SettingsKeys::BannerHeight);
     return;

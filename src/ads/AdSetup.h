@@ -1,6 +1,6 @@
 #pragma once
-// Puts the run's ad manager in place for a --ads mode: "off" makes none (no ad objects at
-// all); "house", "sim" and "sim-nofill" make the AdManager object, with its loading, retry
+// Puts the run's ad manager in place for a --ads mode: "off", or "Activity tips" switched off
+// in the parents' corner, makes none (no ad objects at all); "house", "sim" and "sim-nofill" make the AdManager object, with its loading, retry
 // and blocking panels, over the house network configured for that mode. The manager lives
 // for the whole run. A run that starts without the splash sets advertising up at once.
 #include <memory>

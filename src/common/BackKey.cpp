@@ -5,22 +5,28 @@
 #include "engine/input/Input.h"
 
 namespace Plumwick {
+namespace {
+
+long g_modalTookIt = -1;
+
+}  // namespace
+
+bool BackKey::OverlayTakesIt() {
+  if (modalsOpen > 0) return true;
+  // The first handler to ask in the frame closes the question; the others hear that too.
+  if (g_modalTookIt != engine::Time::frameCount && engine::Input::GetButtonDown("Cancel") && closeQuestion &&
+      closeQuestion())
+    ModalTookIt();
+  return g_modalTookIt == engine::Time::frameCount || (overlayTakesIt && overlayTakesIt());
+}
+
+void BackKey::ModalTookIt() { g_modalTookIt = engine::Time::frameCount; }
 
 void BackKey::Update() {
   if (!engine::Input::GetButtonDown("Cancel")) return;
   if (SetDisablePanel::instance && SetDisablePanel::instance->isBlocking()) return;
   if (OverlayTakesIt()) return;
   Back();
-}
-
-bool BackKey::OverlayTakesIt() {
-  // The first handler to ask in the frame closes the question; the others hear that too.
-  static long answeredFrame = -1;
-  if (answeredFrame != engine::Time::frameCount && engine::Input::GetButtonDown("Cancel") && closeQuestion &&
-      closeQuestion())
-    answeredFrame = engine::Time::frameCount;
-  if (answeredFrame == engine::Time::frameCount) return true;
-  return overlayTakesIt && overlayTakesIt();
 }
 
 void BackKey::Back() {

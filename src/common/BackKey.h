@@ -22,13 +22,18 @@ class BackKey : public engine::Component {
   void Back();
 
   static inline std::function<bool()> overlayTakesIt;
-  // A question asked over the whole scene (the kit's confirm card): Escape answers it before
-  // anything of the scene hears the key; closeQuestion (installed by the kit) closes the one
-  // open and says whether there was one.
-  static inline std::function<bool()> closeQuestion;
-  // True while Escape belongs to something above the scene: in the frame Escape closed a
-  // question, or while an overlay claims the key. Every handler of Escape asks here first.
+  // True while Escape belongs to something above the scene: a modal of the kit open, or in the
+  // frame Escape closed one; the question of the kit's confirm card, which Escape answers
+  // here before anything of the scene hears the key; an overlay that claims the key. Every
+  // handler of Escape asks here first.
   static bool OverlayTakesIt();
+  // A modal overlay of the kit (the grown-up gate) holds Escape while it is open and in the
+  // frame Escape closes it.
+  static inline int modalsOpen = 0;
+  static void ModalTookIt();
+  // closeQuestion (installed by the kit) closes the confirm card's question and says whether
+  // one was open.
+  static inline std::function<bool()> closeQuestion;
 
  protected:
   void Update() override;

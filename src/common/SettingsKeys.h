@@ -56,6 +56,9 @@ inline constexpr NumberLimits<float> HighScoreLimits{0, 0, 1e9f};
 // float: volume left by the memory game's sound toggle (the default is the player's own).
 inline constexpr const char* SoundVolume = "SoundVolume";
 inline constexpr float LeastVolume = 0, MostVolume = 1;
+// int, default 1: the house cards ("Activity tips") are on; 0: from the next start no ad
+// objects at all, as --ads off (the parents' corner). Anything but 0 is on.
+inline constexpr const char* ActivityTips = "ActivityTips";
 // int: the window's last size in pixels, absent (0) until a window closed.
 inline constexpr const char* WindowWidth = "WindowWidth";
 inline constexpr const char* WindowHeight = "WindowHeight";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "ads/AdManager.h"
 #include "common/BackKey.h"
@@ -163,6 +164,12 @@ void TOKGameController::UpdateTime() {
   const bool running = timeLeft > 0 && engine::Time::timeScale > 0;
   if (!running || engine::Time::unscaledTime >= nextTimeShown_) {
     const float fill = time > 0 ? std::clamp(timeLeft / time, 0.f, 1.f) : 0;
+    // The bar and its seconds are all that change: the frame draws again only their row.
+    std::optional<engine::Engine::DamageScope> row;
+    if (timerBar && timerText) {
+      const auto bar = timerBar->rectTransform()->GetWorldCorners();  // the whole bar, not its fill
+      row.emplace(engine::Rect::Union(engine::Rect::MinMax(bar[0], bar[2]), timerText->worldBounds()));
+    }
     if (timerBar && BarMoves(fill)) timerBar->SetFillAmount(fill);
     if (timerText) timerText->SetText(std::to_string(static_cast<int>(std::nearbyint(std::max(timeLeft, 0.f)))));
     if (running) {

@@ -62,6 +62,7 @@ void TOKGameController::StartListOver() {
 }
 
 void TOKGameController::ShowEndOverlay(engine::Object* overlay, const EndTexts& texts) {
+  AdManager::ChildFinished();
   overlay->SetActive(true);
   engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
   engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "platform/LinkOpener.h"
+#include "ui/GrownUpGate.h"
 
 namespace Plumwick::TwoOfAKindGame {
 
@@ -29,7 +29,7 @@ engine::Routine TOKLoadLevel::After(Step step) {
   co_await engine::Seconds{loadDelay};
   switch (step) {
     case Step::OpenUrl:
-      LinkOpener::Current().Open(urlName);
+      GrownUpGate::OpenLink(urlName);
       break;
     case Step::GoHome:
       if (SetDisablePanel::instance)

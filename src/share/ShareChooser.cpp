@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/GrownUpGate.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
 
@@ -61,7 +62,8 @@ void ShareChooser::Choose(size_t index) {
   PlayClick();
   ShareChoice choice = choices_[index];
   Close();
-  if (choice.choose) choice.choose();
+  // Every choice hands the picture to another program: a grown-up's decision.
+  if (choice.choose) GrownUpGate::Ask(std::move(choice.choose));
 }
 
 void ShareChooser::Cancel() {

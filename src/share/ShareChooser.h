@@ -1,7 +1,7 @@
 #pragma once
 // The app's own share sheet (desktop): a modal panel over the app with the chooser title
 // ("Select sharing app"), one button per choice and "Cancel". Picking a choice closes the
-// panel and then runs the choice; "Cancel", or a tap beside the panel, only closes it.
+// panel and then runs the choice once a grown-up has passed the gate (GrownUpGate); "Cancel", or a tap beside the panel, only closes it.
 // While it shows, the dimmed backdrop takes every tap, so nothing below is painted on.
 // Only one shows at a time: a new one replaces the one showing.
 //

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/LinkOpener.h"
+#include "ui/GrownUpGate.h"
 
 namespace Plumwick {
 
@@ -21,7 +21,7 @@ void GameInfo::SetGameInfo(std::shared_ptr<engine::Sprite> icon, const std::stri
 }
 
 void GameInfo::_Download() {
-  if (!URLGame.empty()) LinkOpener::Current().Open(URLGame);
+  if (!URLGame.empty()) GrownUpGate::OpenLink(URLGame);
 }
 
 }  // namespace Plumwick

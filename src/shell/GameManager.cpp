@@ -1,6 +1,7 @@
 #include "shell/GameManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
@@ -27,12 +28,17 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
+#include "platform/DesktopMediaGallery.h"
 #include "platform/LinkOpener.h"
+#include "platform/ProgramLauncher.h"
+#include "share/ShareManager.h"
 #include "shell/PromotionSlideshow.h"
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
 #include "shell/widgets/CustomAnimation.h"
 #include "ui/Activities.h"
+#include "ui/GrownUpGate.h"
+#include "ui/Toast.h"
 
 namespace Plumwick {
 namespace {
@@ -87,7 +93,10 @@ void GameManager::Start() {
     typeOfImage = SetDisablePanel::instance->typeOfImage;
     Return_From_Coloring();
   }
-  if (SoundManager::instance && SoundButton) SoundManager::instance->Setup(*SoundButton);
+  for (const auto& toggle : {SoundButton, ParentsSoundButton})
+    if (SoundManager::instance && toggle) SoundManager::instance->Setup(*toggle);
+  if (ActivityTipsButton)
+    ActivityTipsButton->SetIsOnWithoutNotify(engine::Settings::GetInt(SettingsKeys::ActivityTips, 1) == 0);
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
   if (AdManager::instance) AdManager::instance->RequestAll();
   ResizeAreas();
@@ -401,16 +410,64 @@ void GameManager::ResizeAreas() {
 
 void GameManager::_PrivacyPolicy() {
   Click();
-  if (!UrlPrivacyPolicy.empty()) LinkOpener::Current().Open(UrlPrivacyPolicy);
+  if (!UrlPrivacyPolicy.empty()) GrownUpGate::OpenLink(UrlPrivacyPolicy);
 }
 
 void GameManager::RateUS() {
   Click();
-  LinkOpener::Current().Open("market://details?id=" + AppIdentity::identifier());
+  GrownUpGate::OpenLink("market://details?id=" + AppIdentity::identifier());
 }
 
 void GameManager::ShowRateUsPanel(bool State) { ShowPanel(RateUsPanel.get(), State); }
-void GameManager::ShowOption(bool State) { ShowPanel(OptionsPanel.get(), State); }
+void GameManager::ShowOption(bool State) {
+  ShowSoundState();
+  ShowPanel(OptionsPanel.get(), State);
+}
+
+void GameManager::ShowParentsCorner() {
+  Click();
+  engine::Ref<GameManager> self(this);
+  GrownUpGate::Ask([self] {
+    if (!self) return;
+    SetVisible(self->OptionsPanel.get(), false);
+    self->ShowSoundState();
+    SetVisible(self->ParentsPanel.get(), true);
+  });
+}
+
+void GameManager::ShowParents(bool State) { ShowPanel(ParentsPanel.get(), State); }
+
+// Either sound switch may have changed the stored choice: both show it.
+void GameManager::ShowSoundState() {
+  if (!SoundManager::instance) return;
+  for (const auto& toggle : {SoundButton, ParentsSoundButton})
+    if (toggle) toggle->SetIsOnWithoutNotify(SoundManager::instance->EffectMuet);
+}
+
+void GameManager::SetActivityTips(bool on) {
+  Click();
+  engine::Settings::SetInt(SettingsKeys::ActivityTips, on ? 1 : 0);
+  engine::Settings::Save();
+}
+
+void GameManager::OpenGalleryFolder() {
+  Click();
+  const std::string folder = DesktopMediaGallery::PicturesFolder() + "/" + ShareManager::Album;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ProgramLauncher::Launch({"xdg-open", folder})) {
+    engine::Log::Info("Showed the pictures folder: " + folder);
+    return;
+  }
+  engine::Log::Warn("No handler for showing the pictures folder (xdg-open)");
+  Toast::Show("Sorry, no program here can show the pictures folder.", 3);
+}
+
+// Already past the gate: the corner opens its page at once.
+void GameManager::OpenPrivacyPage() {
+  Click();
+  if (!UrlPrivacyPolicy.empty()) LinkOpener::Current().Open(UrlPrivacyPolicy);
+}
 void GameManager::ShowMoreGame(bool State) { ShowPanel(MoreGamePanel.get(), State); }
 void GameManager::ShowNotEnoughCoins() { ShowPanel(NotEnoughCoinsPopup.get(), true); }
 
@@ -431,6 +488,7 @@ bool GameManager::CloseTopPanel() {
   }
   const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
       {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&ParentsPanel, &GameManager::ShowParents},
       {&OptionsPanel, &GameManager::ShowOption},
       {&RateUsPanel, &GameManager::ShowRateUsPanel}};
   for (auto [panel, show] : panels)
@@ -444,7 +502,7 @@ bool GameManager::CloseTopPanel() {
   }
   return false;
 }
-void GameManager::OpenURL(const std::string& link) { LinkOpener::Current().Open(link); }
+void GameManager::OpenURL(const std::string& link) { GrownUpGate::OpenLink(link); }
 
 void GameManager::SetEffectState(bool State) {
   if (SoundManager::instance) SoundManager::instance->SetEffectState(State);

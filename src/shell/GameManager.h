@@ -54,6 +54,10 @@ class GameManager : public engine::Component {
   engine::Ref<engine::ui::RectTransform> Logo;
   engine::Ref<engine::ui::Toggle> SoundButton;
   engine::Ref<engine::Object> RateUsPanel, OptionsPanel, MoreGamePanel;
+  // The parents' corner, behind the grown-up gate: the same sound switch, "Activity tips",
+  // the pictures folder and the privacy page.
+  engine::Ref<engine::Object> ParentsPanel;
+  engine::Ref<engine::ui::Toggle> ParentsSoundButton, ActivityTipsButton;  // on: muted, no tips
   engine::Ref<engine::Object> ModeGameParent;
   engine::Ref<engine::ui::ScrollRect> ScrollRectImage, EmptyScrollRectImage, GlowScroll;
   engine::Ref<engine::Object> NotEnoughCoinsPopup;
@@ -88,7 +92,16 @@ class GameManager : public engine::Component {
   void ShowRateUsPanel(bool State);
   void ShowOption(bool State);
   void ShowMoreGame(bool State);
+  // The parents' corner opens once a grown-up has passed the gate.
+  void ShowParentsCorner();
+  void ShowParents(bool State);
+  // Stored for the next start: off, that start makes no ad objects at all.
+  void SetActivityTips(bool on);
+  // The album of saved pictures, in the desktop's file manager.
+  void OpenGalleryFolder();
+  void OpenPrivacyPage();
   void ShowNotEnoughCoins();
+  void ShowSoundState();
   void HideObject(engine::Object* target);
   // One step back (Escape): the popup or panel on top closes, else an open list goes back to
   // the main page. False on the bare main page, where there is nothing to go back from.

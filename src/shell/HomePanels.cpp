@@ -69,11 +69,25 @@ engine::Object* HomeSceneBuilder::Panel(const std::string& name, const std::stri
 void HomeSceneBuilder::Panels() {
   GameManager* game = &game_;
 
-  engine::Object* options = Panel("OptionsPanel", "Settings", {860, 820}, &GameManager::ShowOption);
+  engine::Object* options = Panel("OptionsPanel", "Settings", {860, 1000}, &GameManager::ShowOption);
   game_.OptionsPanel = options->parent();
-  SoundRow(*options);
-  WideButton(options, "PrivacyPolicy", 70, "privacy", "Privacy policy", Theme::Sky,
+  game_.SoundButton = SoundRow(*options, "SoundButton", 90);
+  WideButton(options, "PrivacyPolicy", 250, "privacy", "Privacy policy", Theme::Sky,
              [game] { game->_PrivacyPolicy(); }, game);
+  WideButton(options, "ParentsCorner", 60, "lock", "For parents", Theme::Coral,
+             [game] { game->ShowParentsCorner(); }, game);
+
+  engine::Object* parents = Panel("ParentsPanel", "For parents", {860, 1160}, &GameManager::ShowParents);
+  game_.ParentsPanel = parents->parent();
+  game_.ParentsSoundButton = SoundRow(*parents, "ParentsSound", 300);
+  // As the sound switch: on (knob left, grey) means off.
+  game_.ActivityTipsButton = Switch(*parents, "ActivityTips", 80, {"ad", "No tips", engine::Color::FromHex(0xB9B3C9)},
+                                    {"ad", "Activity tips", Theme::Sunflower});
+  game_.ActivityTipsButton->onValueChanged.AddListener([game](bool off) { game->SetActivityTips(!off); }, game);
+  WideButton(parents, "OpenGalleryFolder", 250, "gallery", "Pictures", Theme::Mint,
+             [game] { game->OpenGalleryFolder(); }, game);
+  WideButton(parents, "PrivacyPage", 60, "privacy", "Privacy policy", Theme::Sky,
+             [game] { game->OpenPrivacyPage(); }, game);
 
   engine::Object* rate = Panel("RateUsPanel", "Do you like it?", {860, 760}, &GameManager::ShowRateUsPanel);
   game_.RateUsPanel = rate->parent();
@@ -105,29 +119,39 @@ void HomeSceneBuilder::Panels() {
              UiFactory::WithClick([game, popup] { game->HideObject(popup); }), game);
 }
 
-// The toggle is on while effects are muted: then it shows the grey, crossed-out look.
-void HomeSceneBuilder::SoundRow(engine::Object& card) {
-  auto* hit = UiFactory::Image(&card, "SoundButton", Place::Centered({640, 200}, {0, 120}), nullptr, engine::Color::clear());
+// A big switch: a pill that shows `on` while its toggle is on and `off` while it is off.
+engine::ui::Toggle* HomeSceneBuilder::Switch(engine::Object& card, const std::string& name, float y, const SwitchLook& on,
+                                             const SwitchLook& off) {
+  auto* hit = UiFactory::Image(&card, name, Place::Centered({720, 200}, {0, y}), nullptr, engine::Color::clear());
   hit->raycastTarget = true;
-  auto* playing = UiFactory::Image(hit->gameObject(), "Playing", Place::Fill(), Shapes::RoundedRect(), Theme::Mint, 100);
-  UiFactory::Icon(playing->gameObject(), "Icon", "sound_on", Place::At({0, 0.5f}, {0, 0.5f}, {50, 0}, {140, 140}));
-  UiFactory::Image(playing->gameObject(), "Knob", Place::At({1, 0.5f}, {1, 0.5f}, {-24, 0}, {160, 160}), Shapes::Disc(),
-                   Theme::White);
-  auto* muted = UiFactory::Image(hit->gameObject(), "Muted", Place::Fill(), Shapes::RoundedRect(),
-                                 engine::Color::FromHex(0xB9B3C9), 100);
-  UiFactory::Icon(muted->gameObject(), "Icon", "sound_off", Place::At({1, 0.5f}, {1, 0.5f}, {-50, 0}, {140, 140}));
-  UiFactory::Image(muted->gameObject(), "Knob", Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {160, 160}), Shapes::Disc(),
-                   Theme::White);
+  auto look = [&](const char* lookName, const SwitchLook& face, bool knobRight) {
+    auto* pill = UiFactory::Image(hit->gameObject(), lookName, Place::Fill(), Shapes::RoundedRect(), face.colour, 100);
+    const engine::Vec2 iconSide{knobRight ? 0.f : 1.f, 0.5f}, knobSide{knobRight ? 1.f : 0.f, 0.5f};
+    UiFactory::Icon(pill->gameObject(), "Icon", face.icon, Place::At(iconSide, iconSide, {knobRight ? 50.f : -50.f, 0}, {140, 140}));
+    if (!face.text.empty())
+      UiFactory::Label(pill->gameObject(), "Text", Place::Centered({330, 120}), face.text, 48, Theme::White);
+    UiFactory::Image(pill->gameObject(), "Knob", Place::At(knobSide, knobSide, {knobRight ? -24.f : 24.f, 0}, {160, 160}),
+                     Shapes::Disc(), Theme::White);
+    return pill;
+  };
+  auto* offLook = look("Off", off, true);
+  auto* onLook = look("On", on, false);
   auto* toggle = hit->gameObject()->AddComponent<engine::ui::Toggle>();
-  toggle->targetGraphic = playing;
+  toggle->targetGraphic = offLook;
   toggle->toggleTransition = engine::ui::Toggle::ToggleTransition::None;
-  auto* look = hit->gameObject()->AddComponent<ToggleLook>();
-  look->toggle = toggle;
-  look->onLook = muted->gameObject();
-  look->offLook = playing->gameObject();
+  auto* looks = hit->gameObject()->AddComponent<ToggleLook>();
+  looks->toggle = toggle;
+  looks->onLook = onLook->gameObject();
+  looks->offLook = offLook->gameObject();
+  return toggle;
+}
+
+// The toggle is on while effects are muted: then it shows the grey, crossed-out look.
+engine::ui::Toggle* HomeSceneBuilder::SoundRow(engine::Object& card, const std::string& name, float y) {
+  auto* toggle = Switch(card, name, y, {"sound_off", "", engine::Color::FromHex(0xB9B3C9)}, {"sound_on", "", Theme::Mint});
   GameManager* game = &game_;
   toggle->onValueChanged.AddListener([game](bool) { game->Make_Effect(); }, game);
-  game_.SoundButton = toggle;
+  return toggle;
 }
 
 // A snapping, endless pager of cards: every activity of the app (its play button opens it)

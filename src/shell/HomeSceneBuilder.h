@@ -46,7 +46,14 @@ class HomeSceneBuilder {
   void OtherGameCard(engine::Object& content, const char* name, const char* icon, const char* link);
   void PageButtons(engine::Object& card, engine::Object& pager);
   void FreeDrawingButton(engine::Object& header);
-  void SoundRow(engine::Object& card);
+  struct SwitchLook {
+    const char* icon;
+    std::string text;
+    engine::Color colour;
+  };
+  engine::ui::Toggle* Switch(engine::Object& card, const std::string& name, float y, const SwitchLook& on,
+                             const SwitchLook& off);
+  engine::ui::Toggle* SoundRow(engine::Object& card, const std::string& name, float y);
   engine::Object* Panel(const std::string& name, const std::string& title, engine::Vec2 cardSize,
                         void (GameManager::*close)(bool));
   void MoreGames(engine::Object& card);

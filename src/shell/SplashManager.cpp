@@ -64,7 +64,7 @@ engine::Routine SplashManager::Loading() {
   homeLoad->allowSceneActivation = false;
   while (homeLoad->progress < 0.9f) co_await engine::NextFrame{};
   while (fill && fill->fillAmount() < AppOpenBarLimit && !AppOpenAdisShowing && AdManager::instance &&
-         !AdManager::instance->DisableAdOpen)
+         AdManager::instance->AppOpenMayCome())
     co_await engine::NextFrame{};
   if (barTween_) barTween_->Kill();
   if (fill) fill->SetFillAmount(1);

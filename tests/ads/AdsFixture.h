@@ -9,6 +9,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdSetup.h"
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -25,6 +26,7 @@ class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Settings::Open(dir.str());
+    engine::Settings::SetInt(SettingsKeys::NewUpdate, 0);  // started before: app-open cards may come
     sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
   }
   void TearDown() override {
@@ -43,6 +45,8 @@ class AdsTest : public ::testing::Test {
     Frame();
     return ads;
   }
+  // Play past the first minutes of a start, when no interstitial comes.
+  static void PastTheStart(AdManager& ads) { ads.pacing.Tick(AdPacing::FirstInterstitialSeconds, false, false); }
   void Frame() { engine.BeginFrame(0.02f); engine.EndFrame(); }
   void Seconds(float s) { for (int i = 0; i < static_cast<int>(s / 0.02f + 0.5f); ++i) Frame(); }
   bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }

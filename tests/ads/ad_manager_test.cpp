@@ -123,6 +123,7 @@ TEST_F(AdManagerTest, AnInterstitialThatIsNotReadyShowsNothingAndIsRequested) {
 
   network->FinishLoads();
   Frame();
+  PastTheStart(ads);
   ads.ShowInterstitial();
   EXPECT_TRUE(ads.InterstitialOpen);
   EXPECT_EQ(network->Latest(AdFormat::Interstitial)->shows, 1);
@@ -137,12 +138,14 @@ TEST_F(AdManagerTest, AnInterstitialThatIsNotReadyShowsNothingAndIsRequested) {
 TEST_F(AdManagerTest, TheBlockingPanelCoversAnInterstitialUntilItOpens) {
   network->presentOnShow = false;
   AdManager& ads = Start();
+  PastTheStart(ads);
   ads.ShowInterstitialWithLoading();  // none ready: nothing blocks, one is requested
   EXPECT_FALSE(Shown(ads.BlockPanel));
   EXPECT_FALSE(ads.InterstitialOpen);
   Frame();
   ads.ShowInterstitialWithLoading();
   EXPECT_TRUE(Shown(ads.BlockPanel));
+  EXPECT_TRUE(Logged("Show interstitial"));
   network->Report(network->Latest(AdFormat::Interstitial)->events.opening);
   Frame();
   EXPECT_FALSE(Shown(ads.BlockPanel));
@@ -247,6 +250,7 @@ TEST_F(AdManagerTest, NoAppOpenAdOverAnotherFullScreenAd) {
   AdManager& ads = Start();
   ads.RequestAll();
   Frame();
+  PastTheStart(ads);
   ads.ShowInterstitial();
   ads.ShowAppOpenAd();
   EXPECT_EQ(network->Latest(AdFormat::AppOpen)->shows, 0) << "not over an interstitial";

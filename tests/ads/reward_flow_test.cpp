@@ -81,6 +81,7 @@ TEST_F(RewardFlowTest, TheRewardPanelWorksOnceEachTimeItIsArmed) {
 
 TEST_F(RewardFlowTest, TheAdCallerShowsAReadyInterstitial) {
   AdManager& ads = Start();
+  PastTheStart(ads);
   auto* caller = engine::Object::Create("Adcaller")->AddComponent<Adcaller>();
   caller->CallInterstitial();  // none ready yet: requested
   EXPECT_FALSE(ads.InterstitialOpen);

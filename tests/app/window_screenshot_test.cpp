@@ -39,7 +39,7 @@ TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
 
   auto run = [&](bool headless, const std::string& shot) {
     std::vector<std::string> args = {PLUMWICK_BINARY, "--window", "540x960", "--fixed-dt", "0.02", "--seed", "1",
-                                     "--data-dir", dir.str() + (headless ? "/h" : "/w"), "--quit-after", "1.5",
+                                     "--data-dir", dir.str() + (headless ? "/h" : "/w"), "--quit-after", "6",
                                      "--screenshot", shot};
     if (headless) args.insert(args.begin() + 1, "--headless");
     // The window's GL and D-Bus libraries keep allocations of their own until exit; this test

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -156,3 +157,44 @@ TEST_F(FramesTest, LoopingDecorationRestsAFewSecondsAfterTheLastStir) {
 }
 
 }  // namespace
+
+// A change inside a DamageScope asks for a frame that draws again only the scope's rectangle;
+// anything else that changes, or frames wanted for a while, makes the frame whole.
+TEST_F(FramesTest, AChangeInADamageScopeRedrawsOnlyItsRectangle) {
+  const Rect row{10, 20, 100, 30}, other{200, 20, 50, 30};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::optional<Rect> redraw;
+  };
+  const Case cases[] = {
+      {"a change in one scope", [&] { Engine::DamageScope scope(row); Engine::MarkChanged(); }, row},
+      {"changes in two scopes",
+       [&] {
+         { Engine::DamageScope scope(row); Engine::MarkChanged(); }
+         Engine::DamageScope scope(other);
+         Engine::MarkChanged();
+       },
+       Rect::Union(row, other)},
+      {"and a change outside",
+       [&] {
+         { Engine::DamageScope scope(row); Engine::MarkChanged(); }
+         Engine::MarkChanged();
+       },
+       std::nullopt},
+      {"frames asked for a while in a scope", [&] { Engine::DamageScope scope(row); engine.RequestFrames(1); }, std::nullopt},
+      {"nothing at all", [] {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frames(20);  // past any frames still wanted
+    engine.FrameDrawn(engine.framesWantedUntil());
+    c.change();
+    if (c.redraw) {
+      EXPECT_TRUE(Wanted()) << "the change asks for a frame";
+    }
+    Frames();
+    EXPECT_EQ(engine.Redraw(), c.redraw);
+    engine.FrameDrawn(engine.framesWantedUntil());
+  }
+}

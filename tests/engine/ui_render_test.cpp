@@ -218,7 +218,7 @@ class RecordingDevice final : public RenderDevice {
   Texture* target() const override { return nullptr; }
   Vec2Int targetSize() const override { return screenSize(); }
   void Clear(Color) override {}
-  void SetClip(const RectInt*) override {}
+  void ApplyClip(const RectInt*) override {}
   void DrawGeometry(Texture*, std::span<const Vertex> vertices, std::span<const int> indices, BlendMode) override {
     draws.push_back({vertices.size(), indices.empty() ? -1 : *std::max_element(indices.begin(), indices.end())});
   }

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/CoinManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/app/AppHost.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -347,6 +351,43 @@ TEST(PairsBoard, ARunningClockWakesTheBoardOnlyNowAndThen) {
     EXPECT_LT(wantedAtOnce, frames / 3) << "the clock asks for nearly every frame";
     EXPECT_LT(g.game().timeLeft, left) << "the clock still runs";
   }
+}
+
+// A tick of the clock asks to draw again only the clock's row: drawn over the last frame, it
+// leaves every other pixel as it was and gives the row the pixels a whole frame gives it.
+TEST(PairsBoard, AClockTickDrawsItsRowAgainAsAWholeFrameWould) {
+  PairsGame g;
+  g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
+  engine::RenderDevice& device = g.app.host().device();
+  engine::Engine& world = g.app.engine();
+  const engine::Vec2Int size = device.screenSize();
+  engine::FrameRenderer::RenderFrame(device);
+  const engine::Image before = device.ReadPixels({0, 0, size.x, size.y});
+  world.FrameDrawn(world.framesWantedUntil());
+  std::optional<engine::Rect> row;
+  for (int frame = 0; frame < 100 && !row; ++frame) {
+    g.app.Frames(1);
+    row = world.Redraw();
+  }
+  ASSERT_TRUE(row) << "no tick of the clock asked for its row alone";
+  EXPECT_LT(row->width * row->height, size.x * size.y / 10.f) << "the row is a small part of the screen";
+  const engine::RectInt part{static_cast<int>(std::floor(row->x)), static_cast<int>(std::floor(row->y)),
+                             static_cast<int>(std::ceil(row->width)) + 1, static_cast<int>(std::ceil(row->height)) + 1};
+  engine::FrameRenderer::RenderFrame(device, &part);
+  const engine::Image partial = device.ReadPixels({0, 0, size.x, size.y});
+  engine::FrameRenderer::RenderFrame(device);
+  const engine::Image whole = device.ReadPixels({0, 0, size.x, size.y});
+  int outside = 0, inside = 0, changedInside = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const bool in = x >= part.x && x < part.xMax() && y >= part.y && y < part.yMax();
+      if (!in) outside += partial.GetPixel(x, y) != before.GetPixel(x, y);
+      if (in) inside += partial.GetPixel(x, y) != whole.GetPixel(x, y);
+      if (in) changedInside += partial.GetPixel(x, y) != before.GetPixel(x, y);
+    }
+  EXPECT_EQ(outside, 0) << "pixels drawn outside the row";
+  EXPECT_EQ(inside, 0) << "pixels of the row otherwise than a whole frame draws them";
+  EXPECT_GT(changedInside, 0) << "the clock's row was drawn again";
 }
 
 // Eight cards on a phone lie in three columns: the short last row sits in the

@@ -13,6 +13,8 @@
 #include "platform/DesktopShinecraft.h"
 #include "platform/RecordingMediaGallery.h"
 #include "share/ShareChooser.h"
+#include "support/GateAnswer.h"
+#include "ui/GrownUpGate.h"
 #include "share/ShareTestSupport.h"
 #include "ui/Toast.h"
 #include "support/TestPaths.h"
@@ -86,7 +88,7 @@ engine::Object* Child(const char* path) {
   return chooser ? chooser->FindDescendant(path) : nullptr;
 }
 
-TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsolutePath) {
+TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsolutePathOnceAGrownUpSaysSo) {
   engine::Engine engine;
   FakeTools tools;
   DesktopNativeShare share(ShareChooser::Show);
@@ -101,6 +103,10 @@ TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsoluteP
   Child("Open in the picture viewer")->GetComponent<engine::ui::Button>()->onClick.Invoke();
   Frames(engine, 1);
   EXPECT_FALSE(engine::Object::FindGlobal("ShareChooser")) << "picking closes the chooser";
+  EXPECT_FALSE(tools.Ran("xdg-open")) << "nothing leaves the app before the grown-up gate";
+  testsupport::AnswerGate();
+  Frames(engine, 1);
+  EXPECT_FALSE(GrownUpGate::current());
   EXPECT_EQ(tools.ArgumentsOf("xdg-open"), (std::vector<std::string>{(fs::current_path() / "pictures/share.png").string()}));
 
   share.Share("/tmp/share.png", "Select sharing app");

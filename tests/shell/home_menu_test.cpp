@@ -23,6 +23,8 @@
 #include "engine/ui/Toggle.h"
 #include "platform/RecordingLinkOpener.h"
 #include "shell/GameManager.h"
+#include "support/GateAnswer.h"
+#include "ui/GrownUpGate.h"
 
 using namespace Plumwick;
 using namespace shelltest;
@@ -219,17 +221,21 @@ TEST_F(HomeMenuTest, FreeDrawingSwitchesToNeonAfterTheClick) {
   EXPECT_EQ(app->SceneName(), "Neon");
 }
 
-TEST_F(HomeMenuTest, RateAndPrivacyOpenTheirLinks) {
+TEST_F(HomeMenuTest, RateAndPrivacyOpenTheirLinksOnceAGrownUpSaysSo) {
   RecordingLinkOpener links;
   LinkOpener::SetCurrent(&links);
   GameManager::instance->RateUS();
+  EXPECT_TRUE(links.opened.empty()) << "the gate first";
+  testsupport::AnswerGate();
   GameManager::instance->_PrivacyPolicy();
+  testsupport::AnswerGate();
   ASSERT_EQ(links.opened.size(), 2u);
   EXPECT_EQ(links.opened[0], "market://details?id=art.plumwick.kids");
   EXPECT_EQ(links.opened[1].rfind("file:///", 0), 0u);
   EXPECT_NE(links.opened[1].find("/privacy/privacy.html"), std::string::npos);
   GameManager::instance->UrlPrivacyPolicy.clear();
   GameManager::instance->_PrivacyPolicy();
+  EXPECT_FALSE(GrownUpGate::current());
   EXPECT_EQ(links.opened.size(), 2u) << "an empty link plays the click only";
 }
 

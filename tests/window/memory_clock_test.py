@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The memory game's clock follows the wall clock when nobody touches the board: it loses
-10 s (+-0.5) in 10 s.
+"""The memory game's clock follows the wall clock when nobody touches the board (but for one
+arrow key at the start): it loses 10 s (+-0.5) in 10 s, and the game costs under 3% of a core
+meanwhile.
 
 The clock is read off the screen: the green of its bar shrinks at a rate the headless run at a
 fixed step gives in pixels a second of game time; the window's rate over 10 s of wall time,
@@ -30,7 +31,8 @@ def test():
     pixels_a_second = (ends[0] - ends[1]) / CALIBRATION
     with WindowSession(OPTIONS, window=WINDOW, screen=(800, 1400)) as app:
         app.wait_for(lambda: green_end(app.row(y, x, x + w), x), 15, "the clock's bar")
-        time.sleep(5)  # the board dealt, the decoration of the start played
+        app.key("Right")  # the keyboard's frame on a card, which once kept the board drawing
+        time.sleep(5)  # the board dealt, the decoration of the start and the key played
         readings, cpu, start = [], app.cpu_seconds(), time.monotonic()
         while time.monotonic() - start < SPAN:
             readings.append((time.monotonic() - start, green_end(app.row(y, x, x + w), x)))
@@ -44,6 +46,8 @@ def test():
     print(f"the clock lost {lost:.2f} s in {SPAN:.0f} s of wall time; {share:.1f}% of a core")
     if abs(lost - SPAN) > 0.5:
         raise WindowTestError(f"the clock lost {lost:.2f} s in {SPAN:.0f} s of wall time")
+    if share >= 3:
+        raise WindowTestError(f"the running clock cost {share:.1f}% of a core")
 
 
 if __name__ == "__main__":

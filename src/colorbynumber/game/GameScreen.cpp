@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "colorbynumber/framework/UIAnimation.h"
 #include "colorbynumber/game/ColorList.h"
 #include "colorbynumber/game/GameEventManager.h"
@@ -113,6 +114,7 @@ void GameScreen::OnPixelClicked(int32_t x, int32_t y) {
 void GameScreen::LevelCompleted(bool hintAwarded, bool coinsAwarded) {
   GameManager* game = Game();
   if (!game || !game->ActiveLevelData()) return;
+  AdManager::ChildFinished();
   if (pictureArea) pictureArea->NotifyLevelCompleted();
   if (awardedHintTextContainer) awardedHintTextContainer->SetActive(hintAwarded);
   if (awardedCoinsTextContainer) awardedCoinsTextContainer->SetActive(coinsAwarded);

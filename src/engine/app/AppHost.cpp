@@ -1,6 +1,7 @@
 #include "engine/app/AppHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -93,11 +94,26 @@ bool AppHost::Resize(int width, int height) { return systems_->window->Resize(wi
 
 void AppHost::SetScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
 
-void AppHost::Render() {
+void AppHost::Render(const RectInt* part) {
   RenderDevice& device = systems_->window->device();
   device.drawCalls = 0;
   device.trianglesDrawn = 0;
-  FrameRenderer::RenderFrame(device);
+  FrameRenderer::RenderFrame(device, part);
+}
+
+// The part of the screen this frame must draw again: a rectangle when only a small part that
+// changes by itself changed and the screen keeps its pixels, in real time only (a fixed-step
+// run stays the same whichever frames it draws).
+std::optional<RectInt> AppHost::RedrawPart() {
+  const std::optional<Rect> damage = systems_->engine.Redraw();
+  RenderDevice& device = systems_->window->device();
+  if (!damage || options_.fixedDt || !device.KeepsScreen()) return std::nullopt;
+  const Vec2Int size = device.screenSize();
+  const int x0 = std::clamp(static_cast<int>(std::floor(damage->x)) - 1, 0, size.x);
+  const int y0 = std::clamp(static_cast<int>(std::floor(damage->y)) - 1, 0, size.y);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(damage->xMax())) + 1, 0, size.x);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(damage->yMax())) + 1, 0, size.y);
+  return RectInt{x0, y0, x1 - x0, y1 - y0};
 }
 
 Image AppHost::Capture() {
@@ -171,7 +187,12 @@ bool AppHost::Frame() {
   // Real time: this frame runs because something changes. Fixed step: every step runs; a
   // window draws those that change something, headless draws nothing until it is read.
   const bool draw = !options_.fixedDt || (!options_.headless && engine.framesWantedUntil() >= Time::unscaledTime);
-  if (draw) Render();
+  if (draw) {
+    const std::optional<RectInt> part = RedrawPart();
+    const double wanted = engine.framesWantedUntil();
+    Render(part ? &*part : nullptr);
+    engine.FrameDrawn(wanted);
+  }
   else FrameRenderer::SkipFrame();
   engine.EndFrame();
   // Ages this frame's input here rather than before the next one, so that input fed

@@ -78,7 +78,8 @@ class AppHost {
  private:
   struct Systems;
   explicit AppHost(const AppHostOptions& options);
-  void Render();
+  void Render(const RectInt* part = nullptr);
+  std::optional<RectInt> RedrawPart();
   bool Idle();
 
   AppHostOptions options_;

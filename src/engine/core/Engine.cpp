@@ -256,7 +256,30 @@ void Engine::RequestFrameIn(float seconds) {
 }
 
 void Engine::RequestFrames(float seconds) {
+  if (damageDepth_ > 0 && seconds <= 0) {
+    damage_ = damage_ ? Rect::Union(*damage_, damageScope_) : damageScope_;
+  } else {
+    wholeRedraw_ = true;
+  }
   framesWantedUntil_ = std::max(framesWantedUntil_, Time::unscaledTime + std::max(0.f, seconds));
+}
+
+Engine::DamageScope::DamageScope(const Rect& screen) {
+  Engine& e = Current();
+  if (e.damageDepth_++ == 0) e.damageScope_ = screen;
+}
+
+Engine::DamageScope::~DamageScope() { --Current().damageDepth_; }
+
+std::optional<Rect> Engine::Redraw() const {
+  if (wholeRedraw_ || framesWantedUntil_ > Time::unscaledTime) return std::nullopt;
+  return damage_;
+}
+
+void Engine::FrameDrawn(double wantedBefore) {
+  wholeRedraw_ = false;
+  damage_.reset();
+  framesWantedUntil_ = wantedBefore;
 }
 
 void Engine::MarkChanged() {

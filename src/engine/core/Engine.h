@@ -10,9 +10,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -67,6 +69,22 @@ class Engine {
   // One frame `seconds` of unscaled time from now, and none in between: for what changes in
   // small steps over time (a countdown bar), without drawing every frame for it.
   void RequestFrameIn(float seconds);
+  // Within one, a change asks for a frame that needs to draw again only `screen` (pixels,
+  // bottom-left origin): for a small part that changes by itself (a clock), whose caller knows
+  // that nothing it changes is drawn outside it. Frames asked for over time stay whole.
+  class DamageScope {
+   public:
+    explicit DamageScope(const Rect& screen);
+    ~DamageScope();
+    DamageScope(const DamageScope&) = delete;
+  };
+  // What the frame about to be drawn must draw again: a rectangle of the screen, or nothing
+  // for all of it (something changed outside a DamageScope, or frames are wanted for a while
+  // yet). FrameDrawn forgets it once the frame is drawn, and what the drawing itself changed
+  // (a text's glyphs packed into their atlas): that frame showed it. `wantedBefore` is
+  // framesWantedUntil() as it stood before the drawing.
+  std::optional<Rect> Redraw() const;
+  void FrameDrawn(double wantedBefore);
   // Unscaled time until which frames were asked for.
   double framesWantedUntil() const { return framesWantedUntil_; }
   // The next frame is wanted, if an Engine exists: for the places that change what is drawn
@@ -133,6 +151,10 @@ class Engine {
   double framesWantedUntil_ = 0;
   double wakeAt_ = std::numeric_limits<double>::infinity();  // the RequestFrameIn due soonest
   double stirredAt_ = 0;
+  int damageDepth_ = 0;
+  Rect damageScope_;
+  std::optional<Rect> damage_;
+  bool wholeRedraw_ = true;
 };
 
 }  // namespace engine

@@ -114,12 +114,14 @@ void FrameRenderer::SkipFrame() {
   screenStale_ = true;
 }
 
-void FrameRenderer::RenderFrame(RenderDevice& device) {
+void FrameRenderer::RenderFrame(RenderDevice& device, const RectInt* redraw) {
   Pass& s = FramePass();
   screenStale_ = false;
   device.drawCalls = 0;
   device.trianglesDrawn = 0;
   device.SetTarget(nullptr);
+  device.SetFrameClip(redraw);
+  device.SetDrawnPart(redraw);
   device.SetClip(nullptr);
   device.Clear(Color::black());
   CollectRenderers(s.all);
@@ -129,6 +131,8 @@ void FrameRenderer::RenderFrame(RenderDevice& device) {
   device.SetTarget(nullptr);
   device.SetClip(nullptr);
   if (overlay) overlay(device);
+  device.SetFrameClip(nullptr);
+  device.SetClip(nullptr);
 }
 
 }  // namespace engine

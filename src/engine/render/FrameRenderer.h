@@ -14,10 +14,13 @@ namespace engine {
 
 class Camera;
 class RenderDevice;
+struct RectInt;
 
 class FrameRenderer {
  public:
-  static void RenderFrame(RenderDevice& device);
+  // `redraw`: only that part of the screen is drawn again, the rest keeps the last frame's
+  // pixels (for a device that keeps them); null: all of it.
+  static void RenderFrame(RenderDevice& device, const RectInt* redraw = nullptr);
   // One camera, now, into its target (or the screen); the device's target is restored.
   static void RenderCamera(Camera& camera, RenderDevice& device);
 

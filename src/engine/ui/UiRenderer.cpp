@@ -155,7 +155,11 @@ void UiRenderer::Install() {
 void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
   FrameLists& f = Lists();
   const Vec2Int size = device.targetSize();
-  const Rect target{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  Rect target{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  // A frame that redraws a part of the screen leaves out what lies wholly outside it.
+  if (const RectInt* part = device.target() ? nullptr : device.frameClip())
+    target = {static_cast<float>(part->x), static_cast<float>(part->y), static_cast<float>(part->width),
+              static_cast<float>(part->height)};
   Collect(layer, target, f.items);
   // The second walk rebuilds nothing that could outdate another mesh: every text finds
   // its block already packed.

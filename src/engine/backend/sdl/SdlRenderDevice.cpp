@@ -190,7 +190,7 @@ void SdlRenderDevice::ClearNewTarget(GpuTexture& gpu) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, target_ ? static_cast<GpuTexture*>(target_->gpuHandle)->texture : nullptr);
-  ApplyClip();
+  ApplySdlClip();
 }
 
 void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
@@ -285,10 +285,10 @@ void SdlRenderDevice::SetTarget(Texture* target) {
   SDL_SetRenderTarget(renderer_, gpu ? gpu->texture : nullptr);
   target_ = target;
   hasClip_ = false;
-  ApplyClip();
+  ApplySdlClip();
 }
 
-void SdlRenderDevice::ApplyClip() {
+void SdlRenderDevice::ApplySdlClip() {
   if (!hasClip_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -298,13 +298,13 @@ void SdlRenderDevice::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderDevice::SetClip(const RectInt* clip) {
+void SdlRenderDevice::ApplyClip(const RectInt* clip) {
   if (!clip && !hasClip_) return;
   if (clip && hasClip_ && *clip == clip_) return;
   Flush();
   hasClip_ = clip != nullptr;
   if (clip) clip_ = {clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
-  ApplyClip();
+  ApplySdlClip();
 }
 
 void SdlRenderDevice::Clear(Color color) {
@@ -312,8 +312,21 @@ void SdlRenderDevice::Clear(Color color) {
   MarkTargetDrawn();
   Color32 c = Color32::From(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  if (!hasClip_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL clears a whole target whatever its clip; a clipped clear is a fill that replaces.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &mode);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const int y = flipped() ? targetSize().y - clip_.yMax() : clip_.y;
+  const SDL_Rect rect{clip_.x, y, clip_.width, clip_.height};
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
+
+bool SdlRenderDevice::KeepsScreen() const { return surface_ != nullptr; }
 
 // --- Drawing ----------------------------------------------------------------------------
 
@@ -361,7 +374,7 @@ Texture* SdlRenderDevice::Straight(Texture& target) {
   SetTarget(&target);
   Image pixels = ReadPixels({0, 0, target.width(), target.height()});
   SetTarget(previous);
-  if (hadClip) SetClip(&clip);
+  if (hadClip) ApplyClip(&clip);
   Unpremultiply(pixels);
   if (!gpu->straight) gpu->straight = std::make_unique<Texture>(std::move(pixels));
   else gpu->straight->image() = std::move(pixels);
@@ -457,7 +470,7 @@ void SdlRenderDevice::CopyScaledRectangles() {
     const bool plain = region[2] == to.w && region[3] == to.h && a.color == Color32{255, 255, 255, 255};
     if (region[2] <= 0 || region[3] <= 0 || plain) continue;  // flipped, or a plain blit already
     const ScaledCopies::Copy* copy = scaled_.Get(renderer_, source, region, to.w, to.h, a.color);
-    ApplyClip();
+    ApplySdlClip();
     if (!copy) continue;
     SendIndices(drawn, r.first);
     const bool unblended = copy->opaque && batchBlend_ == BlendMode::Alpha;
@@ -533,13 +546,19 @@ void SdlRenderDevice::ShowOnWindow() {
   }
   if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return;
   const int width = std::min(shown->w, surface_->w), height = std::min(shown->h, surface_->h);
+  // A frame that drew a part of the screen sends just that part to the window.
+  const RectInt* part = shown->w == surface_->w && shown->h == surface_->h ? drawnPart() : nullptr;
+  const SDL_Rect rows = part ? SDL_Rect{part->x, height - part->yMax(), part->width, part->height}
+                             : SDL_Rect{0, 0, width, height};
   const auto* from = static_cast<const Uint8*>(surface_->pixels);
   auto* to = static_cast<Uint8*>(shown->pixels);
-  for (int row = 0; row < height; ++row)
-    SDL_ConvertPixels(width, 1, surface_->format->format, from + (surface_->h - 1 - row) * surface_->pitch,
-                      surface_->pitch, shown->format->format, to + row * shown->pitch, shown->pitch);
+  const int bytes = SDL_BYTESPERPIXEL(surface_->format->format), shownBytes = SDL_BYTESPERPIXEL(shown->format->format);
+  for (int row = rows.y; row < rows.y + rows.h; ++row)
+    SDL_ConvertPixels(rows.w, 1, surface_->format->format,
+                      from + (surface_->h - 1 - row) * surface_->pitch + rows.x * bytes, surface_->pitch,
+                      shown->format->format, to + row * shown->pitch + rows.x * shownBytes, shown->pitch);
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
-  if (SDL_UpdateWindowSurface(shownWindow_) != 0) LogSdlError("cannot show the frame in the window");
+  if (SDL_UpdateWindowSurfaceRects(shownWindow_, &rows, 1) != 0) LogSdlError("cannot show the frame in the window");
   if (shown->w != surface_->w || shown->h != surface_->h) {
     std::string error;
     if (!ResizeOffscreen(shown->w, shown->h, &error)) Log::Tagged(LogLevel::Warn, "Render", error);

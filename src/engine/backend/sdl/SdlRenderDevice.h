@@ -73,7 +73,7 @@ class SdlRenderDevice final : public RenderDevice {
   Texture* target() const override { return target_; }
   Vec2Int targetSize() const override;
   void Clear(Color color) override;
-  void SetClip(const RectInt* clip) override;
+  bool KeepsScreen() const override;
   void DrawGeometry(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                     BlendMode blend) override;
   Image ReadPixels(RectInt rect) override;
@@ -86,6 +86,9 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Renderer* renderer() const { return renderer_; }
   int textureCount() const { return static_cast<int>(textures_.size()); }
 
+ protected:
+  void ApplyClip(const RectInt* clip) override;
+
  private:
   struct GpuTexture;
   GpuTexture* Prepare(Texture& texture);
@@ -97,7 +100,7 @@ class SdlRenderDevice final : public RenderDevice {
   void SendIndices(size_t first, size_t end);
   void CopyScaledRectangles();
   bool FillStraight(std::span<const int> indices, int base);
-  void ApplyClip();
+  void ApplySdlClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
   void ReplaceRenderer(SDL_Renderer* renderer);

@@ -92,6 +92,9 @@ bool SdlWindow::RasterisesInSoftware(const SDL_RendererInfo& info) {
   for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (renderer.find(software) != std::string::npos) {
       Log::Info("The window draws with the software renderer: OpenGL here is " + renderer);
+      // Nor through OpenGL to the window: the system's own window surface shows a frame (or
+      // the part of it that changed) for a fraction of the cost.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       return true;
     }
   return false;
