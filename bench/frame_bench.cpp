@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "BenchApp.h"
+#include "GlowStrokes.h"
 #include "app/App.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "engine/app/AppHost.h"
@@ -129,10 +130,6 @@ void BM_Frame_MemoryBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_MemoryBoard)->Unit(benchmark::kMillisecond);
 
-Vec3 WavePoint(int i) {
-  const float t = static_cast<float>(i) * 0.12f;
-  return {std::fmod(t, 9.f) - 4.5f, std::sin(t * 1.3f) * 3 + std::cos(t * 0.21f) * 2, 0};
-}
 
 // The picture chosen from the glow list, with 300 strokes made as a finger makes them and
 // finished into the layer.
@@ -143,17 +140,7 @@ void BM_Frame_GlowPicture300Strokes(benchmark::State& state) {
   Run run(options);
   Plumwick::LineCreator* creator = Plumwick::LineCreator::instance.get();
   if (!run.app || !creator) return state.SkipWithError("the app did not start");
-  for (int s = 0; s < 300; ++s) {
-    engine::Object* stroke = engine::Object::Instantiate(creator->linePrefab, creator->gameObject());
-    engine::Object::Instantiate(creator->linePrefab, stroke);
-    const Vec3 offset{engine::Random::Range(-3.f, 3.f), engine::Random::Range(-4.f, 4.f), 0};
-    for (Plumwick::GlowLine* line : stroke->GetComponentsInChildren<Plumwick::GlowLine>())
-      for (int i = 0; i < 100; ++i) {
-        const Vec3 p = WavePoint(i + s * 7);
-        line->UpdateLine(Vec3{p.x * 0.3f, p.y * 0.3f, 0} + offset, true, true, creator->Scale);
-      }
-    creator->layer->Bake(stroke);
-  }
+  DrawGlowStrokes(*creator, 300, creator->Scale);
   for (int i = 0; i < 10; ++i) run.app->host().Frame();
   Frames(state, run);
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BenchApp.h"
+#include "GlowStrokes.h"
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "common/BezierPath.h"
@@ -29,10 +30,6 @@ using engine::Vec3;
 
 namespace {
 
-Vec3 WavePoint(int i) {
-  const float t = static_cast<float>(i) * 0.12f;
-  return {std::fmod(t, 9.f) - 4.5f, std::sin(t * 1.3f) * 3 + std::cos(t * 0.21f) * 2, 0};
-}
 
 std::vector<Vec3> Wave(int count) {
   std::vector<Vec3> points;
@@ -115,17 +112,7 @@ void BM_GlowFrame_300Strokes(benchmark::State& state) {
   Run run("Neon");
   if (!run.app) return state.SkipWithError("the app did not start");
   Plumwick::LineCreator* creator = Plumwick::LineCreator::instance.get();
-  for (int s = 0; s < 300; ++s) {
-    engine::Object* stroke = engine::Object::Instantiate(creator->linePrefab, creator->gameObject());
-    engine::Object::Instantiate(creator->linePrefab, stroke);
-    const Vec3 offset{engine::Random::Range(-3.f, 3.f), engine::Random::Range(-4.f, 4.f), 0};
-    for (Plumwick::GlowLine* line : stroke->GetComponentsInChildren<Plumwick::GlowLine>())
-      for (int i = 0; i < 100; ++i) {
-        const Vec3 p = WavePoint(i + s * 7);
-        line->UpdateLine(Vec3{p.x * 0.3f, p.y * 0.3f, 0} + offset, true, true, kScale);
-      }
-    creator->layer->Bake(stroke);
-  }
+  DrawGlowStrokes(*creator, 300, kScale);
   run.Frames(state);
 }
 BENCHMARK(BM_GlowFrame_300Strokes)->Unit(benchmark::kMillisecond);
