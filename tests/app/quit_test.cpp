@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/TestPaths.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -61,25 +61,6 @@ std::optional<int> AwaitExit(pid_t pid, std::chrono::seconds limit) {
   return std::nullopt;
 }
 
-// A virtual X server on a display of its own choosing; its pid and ":N".
-std::pair<pid_t, std::string> StartXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return {-1, ""};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp", nullptr);
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c = 0;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  return {pid, number.empty() ? "" : ":" + number};
-}
-
 std::string Text(const fs::path& file) {
   std::ifstream in(file);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -94,8 +75,8 @@ void WriteProgram(const fs::path& file, const std::string& text) {
 // asked to.
 TEST(Quit, AReminderHelperThatHangsNeverKeepsTheAppAlive) {
   if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  const auto [xvfb, display] = StartXvfb();
-  ASSERT_FALSE(display.empty());
+  testsupport::VirtualDisplay display("800x1000");
+  ASSERT_FALSE(display.name().empty());
   testsupport::TempDir root;
   const fs::path bin = root.path() / "bin";
   fs::create_directories(bin);
@@ -105,10 +86,8 @@ TEST(Quit, AReminderHelperThatHangsNeverKeepsTheAppAlive) {
   const pid_t app = StartApp({"--window", "540x960", "--data-dir", (root.path() / "data").string(), "--script", script.string(),
                               "--log-level", "debug"},
                              root.path() / "stderr.txt", bin.string(),
-                             {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0"});
+                             {display.Env(), "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0"});
   const auto status = AwaitExit(app, std::chrono::seconds(20));
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
   ASSERT_TRUE(status) << "still running 20 s after its script quit: " << Text(root.path() / "stderr.txt");
   EXPECT_EQ(*status, 0) << Text(root.path() / "stderr.txt");
 }

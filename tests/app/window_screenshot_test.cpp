@@ -3,16 +3,15 @@
 // renderer and with the software one (which once crashed on the home menu's background).
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "support/Spawn.h"
+#include "support/VirtualDisplay.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -33,9 +32,8 @@ class WindowScreenshot : public ::testing::TestWithParam<const char*> {};
 TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
   if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   testsupport::TempDir dir;
-  const std::string display = ":" + std::to_string(90 + getpid() % 800);
-  pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  testsupport::VirtualDisplay display("800x1000");
+  ASSERT_FALSE(display.name().empty());
 
   auto run = [&](bool headless, const std::string& shot) {
     std::vector<std::string> args = {PLUMWICK_BINARY, "--window", "540x960", "--fixed-dt", "0.02", "--seed", "1",
@@ -44,14 +42,12 @@ TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
     if (headless) args.insert(args.begin() + 1, "--headless");
     // The window's GL and D-Bus libraries keep allocations of their own until exit; this test
     // is about pixels, so a sanitizer build's leak check stays off for these runs.
-    std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> env = {display.Env(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
     if (*GetParam()) env.push_back(std::string("SDL_RENDER_DRIVER=") + GetParam());
     return Wait(Spawn(args, env));
   };
   int windowed = run(false, dir.str() + "/window.png");
   int headless = run(true, dir.str() + "/headless.png");
-  kill(xvfb, SIGTERM);
-  Wait(xvfb);
   ASSERT_EQ(windowed, 0);
   ASSERT_EQ(headless, 0);
 
@@ -84,18 +80,15 @@ TEST_P(WindowScreenshot, HeadlessShowsWhatTheWindowShows) {
 TEST(WindowFullScreen, F11GoesFullScreenAndBack) {
   if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   testsupport::TempDir dir;
-  const std::string display = ":" + std::to_string(90 + (getpid() + 400) % 800);
-  pid_t xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  testsupport::VirtualDisplay display("800x1000");
+  ASSERT_FALSE(display.name().empty());
   const std::string script = dir.str() + "/f11.script";
   ASSERT_TRUE(engine::Files::WriteAllText(script, "wait 0.5\nkey F11\nwait 0.5\nscreenshot " + dir.str() +
                                                       "/full.png\nkey F11\nwait 0.5\nscreenshot " + dir.str() +
                                                       "/window.png\n"));
   const int status = Wait(Spawn({PLUMWICK_BINARY, "--window", "540x960", "--fixed-dt", "0.02", "--data-dir",
                                  dir.str() + "/data", "--script", script, "--quit-after", "5"},
-                                {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
-  kill(xvfb, SIGTERM);
-  Wait(xvfb);
+                                {display.Env(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
   ASSERT_EQ(status, 0);
   engine::Image full = Load(dir.str() + "/full.png"), window = Load(dir.str() + "/window.png");
   EXPECT_EQ(full.width(), 800);

@@ -3,14 +3,12 @@
 // size for the next run, shrunk to fit when that no longer does.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "engine/settings/Settings.h"
 #include "support/Spawn.h"
+#include "support/VirtualDisplay.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -24,19 +22,12 @@ struct Size {
 
 class VirtualScreen {
  public:
-  explicit VirtualScreen(const std::string& geometry) : display_(":" + std::to_string(300 + getpid() % 600)) {
-    server_ = Spawn({"Xvfb", display_, "-screen", "0", geometry + "x24", "-nolisten", "tcp"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  }
-  ~VirtualScreen() {
-    kill(server_, SIGTERM);
-    Wait(server_);
-  }
+  explicit VirtualScreen(const std::string& geometry) : display_(geometry) {}
   // One short windowed run on this screen; the window size it stored when it ended.
   Size Run(const std::string& dataDir) const {
     const int status = Wait(Spawn({PLUMWICK_BINARY, "--data-dir", dataDir, "--fixed-dt", "0.02", "--quit-after", "0.3",
                                    "--log-level", "warn"},
-                                  {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
+                                  {display_.Env(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}));
     EXPECT_EQ(status, 0);
     engine::Settings::Open(dataDir);
     Size stored{engine::Settings::GetInt("WindowWidth"), engine::Settings::GetInt("WindowHeight")};
@@ -45,8 +36,7 @@ class VirtualScreen {
   }
 
  private:
-  std::string display_;
-  pid_t server_ = -1;
+  testsupport::VirtualDisplay display_;
 };
 
 void Remember(const std::string& dataDir, Size size) {
