@@ -5,6 +5,7 @@
 
 #include "ads/AdManager.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -79,7 +80,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
 
   auto* tag = UiFactory::Image(body, "AdTag", Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), Shapes::RoundedRect(),
                                Theme::AdInk.WithAlpha(0.12f), 38);
-  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 44, Theme::Ink);
+  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), C_("advert tag", "Ad"), 44, Theme::Ink);
 
   card.iconBack = UiFactory::Image(body, "IconBack", Place::Centered({600, 600}, {0, 200}), Shapes::Disc(), Theme::Sky);
   card.icon = UiFactory::Icon(card.iconBack->gameObject(), "Icon", "fireworks", Place::Fill(110));
@@ -98,7 +99,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   } else {
     auto* button = UiFactory::ChunkyButton(body, "Play", Place::Centered({560, 170}, {0, -545}), Theme::Mint, 85,
                                            [this] { PlayCard(); }, this);
-    UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(), "Let's play!", 64, Theme::White);
+    UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(), _("Let's play!"), 64, Theme::White);
     button->gameObject()->SetActive(false);
     card.countdown = button->gameObject();
   }
@@ -129,7 +130,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
                                Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), 30);
-  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 36, Theme::Ink);
+  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), C_("advert tag", "Ad"), 36, Theme::Ink);
   banner_->SetActive(false);
 }
 
@@ -142,8 +143,8 @@ HouseAdScreen::Card& HouseAdScreen::CardOf(AdFormat format) {
 void HouseAdScreen::Fill(Card& card, int promo) {
   const Activity& p = PromoOf(promo);
   card.activity = &p;
-  card.title->SetText(p.promo.title);
-  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.promo.subtitle);
+  card.title->SetText(_(p.promo.title));
+  card.subtitle->SetText(card.count ? _("Watch to the end for your present!") : _(p.promo.subtitle));
   auto picture = *p.promo.picture ? UiFactory::Picture(p.promo.picture) : nullptr;
   card.picture->gameObject()->SetActive(picture != nullptr);
   card.iconBack->gameObject()->SetActive(picture == nullptr);
@@ -156,7 +157,7 @@ void HouseAdScreen::Show(HouseAdNetwork::HouseAd* ad) {
   if (ad->format == AdFormat::Banner) {
     const Activity& p = PromoOf(nextPromo_++);
     bannerAd_ = ad;
-    bannerText_->SetText(p.promo.title);
+    bannerText_->SetText(_(p.promo.title));
     bannerIconBack_->SetColor(p.colour);
     bannerIcon_->SetSprite(UiFactory::IconSprite(p.icon));
     FitBanner();
