@@ -55,9 +55,12 @@ SelectLevelPopup* SelectLevelPopup::Build(engine::Object* parent) {
   popup->deleteButton = ActionButton(buttons, "Delete", N_("Delete"), "clear", Theme::Coral, popup, "delete");
   popup->unlockButton = ActionButton(buttons, "Unlock", N_("Unlock"), "lock", Theme::Sunflower, popup, "unlock");
   engine::Object* unlockFace = popup->unlockButton->Find("Face");
-  if (auto* text = unlockFace->Find("Text")->GetComponent<engine::ui::RectTransform>()) text->SetOffsetMax({-200, 0});
-  auto* price = UiFactory::Image(unlockFace, "Price", Place::At({1, 0.5f}, {1, 0.5f}, {-24, 0}, {200, 100}), Shapes::RoundedRect(),
-                                 Theme::White, 50);
+  // The label ends where the price begins, so a long word shrinks instead of running under it.
+  constexpr float kPriceInset = 24, kPriceWidth = 200;
+  if (auto* text = unlockFace->Find("Text")->GetComponent<engine::ui::RectTransform>())
+    text->SetOffsetMax({-kPriceInset - kPriceWidth - 10, 0});
+  auto* price = UiFactory::Image(unlockFace, "Price", Place::At({1, 0.5f}, {1, 0.5f}, {-kPriceInset, 0}, {kPriceWidth, 100}),
+                                 Shapes::RoundedRect(), Theme::White, 50);
   price->raycastTarget = false;
   UiFactory::Icon(price->gameObject(), "Coin", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {6, 0}, {80, 80}));
   popup->unlockAmountText = UiFactory::Label(price->gameObject(), "unlockAmountText",
