@@ -97,6 +97,7 @@ void Language::Use(const std::string& code, const std::string& localeFolder) {
     textdomain(Domain);  // also drops the texts gettext keeps from the language before
   }
   engine::Log::Info("Language: " + code);
+  changed.Invoke();
 }
 
 void Language::Choose(const std::string& code) {

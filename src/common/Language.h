@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace Plumwick {
 
 class Language {
@@ -37,6 +39,8 @@ class Language {
   // Use, and keeps the choice in the settings store for the next start.
   static void Choose(const std::string& code);
   static const std::string& Current();
+  // Raised by Use: what lives through scene loads shows its texts again.
+  static inline engine::Signal<> changed;
 };
 
 }  // namespace Plumwick

@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 
+#include "common/SettingsKeys.h"
 #include "common/Translate.h"
+#include "engine/settings/Settings.h"
 #include "support/TestPaths.h"
 
 namespace Plumwick {
@@ -73,6 +75,20 @@ TEST_F(LanguageTest, TheDesktopsLanguageComesFromTheFirstVariableThatSaysOne) {
     LocaleVariables variables(c.variables);
     EXPECT_EQ(Language::FromEnvironment(), c.language) << testing::PrintToString(c.variables);
   }
+}
+
+TEST_F(LanguageTest, TheParentsChoiceWinsOverTheDesktopAndLangOverBoth) {
+  testsupport::TempDir data;
+  engine::Settings::Open(data.str());
+  LocaleVariables desktop(std::map<std::string, std::string>{{"LANG", "fr_FR.UTF-8"}});
+  EXPECT_EQ(Language::AtStart(""), "fr");
+  engine::Settings::SetString(SettingsKeys::Language, "de");
+  EXPECT_EQ(Language::AtStart(""), "de");
+  EXPECT_EQ(Language::AtStart("pl"), "pl");
+  // A stored name we do not ship (an older or a hand-edited file) leaves it to the desktop.
+  engine::Settings::SetString(SettingsKeys::Language, "tlh");
+  EXPECT_EQ(Language::AtStart(""), "fr");
+  engine::Settings::Discard();
 }
 
 TEST_F(LanguageTest, TextsComeInTheLanguageInUseAndFollowASwitch) {
