@@ -49,9 +49,13 @@ TEST(TranslationContent, TheFontsDrawEveryLetterOfEveryLanguage) {
     ++languages;
     const auto texts = Translations("locale/" + language + "/LC_MESSAGES/plumwick.mo");
     EXPECT_GT(texts.size(), 100u) << language;
-    for (const auto& font : {engine::ui::Font::Default(), engine::ui::Font::DefaultBold()})
+    // The app's faces, and the fallback a desktop without Quicksand gets.
+    for (const auto& font : {engine::ui::Font::Default(), engine::ui::Font::DefaultBold(),
+                             engine::ui::Font::FromFamilies({"DejaVu Sans"}), engine::ui::Font::FromFamilies({"DejaVu Sans"}, true)}) {
+      ASSERT_NE(font, nullptr);
       for (const std::string& text : texts)
         EXPECT_TRUE(engine::ui::FontRasterizer::Current().Covers(*font, text)) << language << ": " << text << " in " << font->path();
+    }
   }
   EXPECT_GE(languages, 7);
   // A letter of a script neither font has is found missing.
