@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 
 #include "common/SettingsKeys.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,14 @@ std::string_view WithoutCodeset(std::string_view locale) {
 const char* Variable(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
+}
+
+// LANGUAGE as the desktop set it, read before the app first changes it: the programs the app
+// starts (the file manager, the e-mail program) get it back once our texts need it no longer.
+const std::optional<std::string>& DesktopLanguage() {
+  static const std::optional<std::string> desktop =
+      std::getenv("LANGUAGE") ? std::optional<std::string>(std::getenv("LANGUAGE")) : std::nullopt;
+  return desktop;
 }
 
 }  // namespace
@@ -83,9 +92,13 @@ std::string Language::AtStart(const std::string& forced) {
 }
 
 void Language::Use(const std::string& code, const std::string& localeFolder) {
+  const std::optional<std::string>& desktop = DesktopLanguage();
   CurrentCode() = code;
   LocaleFolder() = localeFolder;
-  if (code != English && code != Pseudo) {
+  if (code == English || code == Pseudo) {
+    if (desktop) setenv("LANGUAGE", desktop->c_str(), 1);
+    else unsetenv("LANGUAGE");
+  } else {
     // gettext follows LANGUAGE unless the messages locale is "C"; the desktop's own locale
     // may not be installed, C.UTF-8 always is. Numbers and dates keep the "C" locale.
     const char* messages = std::setlocale(LC_MESSAGES, "");

@@ -104,6 +104,8 @@ TEST_F(LanguageTest, TextsComeInTheLanguageInUseAndFollowASwitch) {
   EXPECT_EQ(C_("nowhere", "Star"), "Star");
   Use(Language::English);
   EXPECT_EQ(_("Settings"), "Settings");
+  // The programs the app starts get the desktop's LANGUAGE back (here: none).
+  EXPECT_EQ(std::getenv("LANGUAGE"), nullptr);
 }
 
 TEST_F(LanguageTest, ANumberShownTakesTheFormItsLanguageWants) {
