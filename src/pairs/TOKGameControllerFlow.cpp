@@ -68,6 +68,7 @@ void TOKGameController::ShowEndOverlay(engine::Object* overlay, const EndTexts& 
   engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
   engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
   if (texts.needBoth && !(scoreLine && highScoreLine)) return;
+  // TRANSLATORS: %s is the score in four digits ("0040").
   if (scoreLine) scoreLine->SetText(Filled(_("SCORE %s"), ScoreString(score)));
   if (score > highScore) {
     highScore = score;

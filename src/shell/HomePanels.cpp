@@ -119,6 +119,7 @@ void HomeSceneBuilder::Panels() {
   WideButton(coins, "EarnCoins", 250, "memory", _("Earn coins"), Theme::Pink, [switcher] { switcher->MemoryGame(); }, switcher);
   if (offerAd) {
     auto* reward = coins->AddComponent<RewardAdButton>();
+    // TRANSLATORS: a button: watch a short video and get 60 coins.
     WideButton(coins, "RewardCoins", 440, "ad", _("Watch: +60"), Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
   }
   WideButton(coins, "OK", 60, "done", _("OK"), Theme::Mint,

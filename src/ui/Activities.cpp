@@ -13,9 +13,11 @@ namespace Plumwick {
 
 const std::vector<Activity>& Activities() {
   static const std::vector<Activity> activities = {
+      // TRANSLATORS: the home button of the pictures to color: what a child does ("to color").
       {"FullColoring", nullptr, TypeOfImage::Full, false, N_("Color"), "coloring", Theme::Coral,
        {N_("So many pictures to color!"), N_("Pick one on the home screen."), "pictures/full/full_02.png", 1}},
       {"EmptyColoring", nullptr, TypeOfImage::Empty, false, N_("Outlines"), "outline", Theme::Sunflower, {}},
+      // TRANSLATORS: the home button of drawing with glowing neon lines.
       {"GlowColoring", nullptr, TypeOfImage::Glow, false, N_("Glow"), "glow", Theme::Violet,
        {N_("Paint with glowing lines!"), N_("Bright neon colors in the dark."), "pictures/glow/glow_01.png", 3}},
       {"FireWorks", "FireWorks", TypeOfImage::Default, true, N_("Fireworks"), "fireworks", Theme::Sky,

@@ -16,6 +16,7 @@ namespace Plumwick::PictureColoring {
 class PermissionsPopup : public Popup {
  public:
   static constexpr const char* Message =
+      // TRANSLATORS: {0} is the permission's name ("Storage"), translated on its own.
       N_("The required permission has not been granted to this application.\n\nPlease open your device settings and "
          "give this application the required {0} permission. Thank you!");
 
