@@ -1,5 +1,7 @@
 #include "app/TextAudit.h"
 
+#include <cctype>
+
 #include "common/Language.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
