@@ -46,7 +46,7 @@ const std::optional<std::string>& DesktopLanguage() {
 const std::vector<Language::Shipped>& Language::All() {
   static const std::vector<Shipped> languages = {
       {"en", "English"},  {"fr", "Français"},  {"es", "Español"},        {"de", "Deutsch"},
-      {"it", "Italiano"}, {"pt_BR", "Português"}, {"nl", "Nederlands"}, {"pl", "Polski"},
+      {"it", "Italiano"}, {"pt_BR", "Português (Brasil)"}, {"nl", "Nederlands"}, {"pl", "Polski"},
   };
   return languages;
 }
