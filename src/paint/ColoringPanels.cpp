@@ -66,7 +66,7 @@ void Apply(const engine::Ref<engine::ui::RectTransform>& rect, const Place& plac
 
 engine::ui::Text* ColoringPanels::Build(DrawManager& draw) {
   draw_ = &draw;
-  draw._CustomSize = UiFactory::Rect(gameObject(), "_CustomSize", Place::Fill());
+  draw.canvas._CustomSize = UiFactory::Rect(gameObject(), "_CustomSize", Place::Fill());
   CanvasMats();
   CanvasFrame();
   engine::ui::Text* coins = TopBar();
@@ -102,13 +102,13 @@ void ColoringPanels::Actions() {
   UiFactory::IconButton(row, "Clear", at(0), "clear", [draw] { if (draw) draw->Clear(); }, this);
 
   auto* zoom = UiFactory::IconButton(row, "ActiverZoom", at(1), "zoom", [draw] { if (draw) draw->ActiverZoom(); }, this);
-  draw_->ZoomIndicator = UiFactory::Image(zoom->gameObject(), "Selected", Place::Area({-6, -6, kRound + 12, kRound + 12}),
+  draw_->panels.ZoomIndicator = UiFactory::Image(zoom->gameObject(), "Selected", Place::Area({-6, -6, kRound + 12, kRound + 12}),
                                           Shapes::ThinRing(), Theme::SoftInk)->gameObject();
-  draw_->ZoomIndicator->SetActive(false);
+  draw_->panels.ZoomIndicator->SetActive(false);
 
   // Disabled until there is a stroke to take back.
-  draw_->UndoButton = UiFactory::IconButton(row, "UndoButton", at(2), "undo", [draw] { if (draw) draw->Undo(); }, this);
-  draw_->UndoButton->SetInteractable(false);
+  draw_->panels.UndoButton = UiFactory::IconButton(row, "UndoButton", at(2), "undo", [draw] { if (draw) draw->Undo(); }, this);
+  draw_->panels.UndoButton->SetInteractable(false);
 
   UiFactory::IconButton(row, "Valide", at(3), "done", [draw] { if (draw) draw->Valide(); }, this, 0.86f);
 }
@@ -199,7 +199,7 @@ void ColoringPanels::BrushSizePanel() {
                                   Place::Area({-6, -6, kSizeButton + 12, kSizeButton + 12}), Shapes::ThinRing(),
                                   Theme::SoftInk);
     auto* toggle = UiFactory::Toggle(button->gameObject(), ring, group);
-    if (size.radius == draw_->_OldBrushSize) toggle->SetIsOnWithoutNotify(true);
+    if (size.radius == draw_->tools._OldBrushSize) toggle->SetIsOnWithoutNotify(true);
     const engine::Ref<engine::ui::Toggle> chosen = toggle;
     const int radius = size.radius;
     button->onClick.AddListener([draw, panelObject, chosen, radius] {
@@ -210,7 +210,7 @@ void ColoringPanels::BrushSizePanel() {
     }, this);
   }
   holder->SetActive(false);
-  draw_->BrushSizePanel = holder;
+  draw_->panels.BrushSizePanel = holder;
 }
 
 void ColoringPanels::StorePopup() {
@@ -245,7 +245,7 @@ void ColoringPanels::StorePopup() {
     UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Watch: +60", 60,
                      Theme::White);
   }
-  draw_->StorePopup = face->parent();
+  draw_->panels.StorePopup = face->parent();
 }
 
 void ColoringPanels::CanvasMats() {
@@ -274,7 +274,7 @@ void ColoringPanels::Layout(engine::Vec2 units) {
 
 void ColoringPanels::PlaceCanvas() {
   const engine::Rect c = layout_.canvas;
-  if (draw_ && draw_->_CustomSize) Place::Area(c).ApplyTo(*draw_->_CustomSize);
+  if (draw_ && draw_->canvas._CustomSize) Place::Area(c).ApplyTo(*draw_->canvas._CustomSize);
   const float far = std::max(layout_.units.x, layout_.units.y);  // past every screen edge
   const engine::Rect mats[] = {
       {c.x - far, c.y - far, far, c.height + 2 * far},  // left

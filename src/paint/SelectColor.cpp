@@ -26,15 +26,15 @@ void SelectColor::Choose() {
   DrawManager& draw = *DrawManager::instance;
   const engine::Color colour = _image->color();
   auto* item = gameObject()->parent()->GetComponent<engine::ui::RectTransform>();
-  draw.mode = DrawManager::Mode::Draw;
+  draw.tools.mode = PaintToolState::Mode::Draw;
   if (isGlitter) {
-    draw.colorsMode = DrawManager::ColorsMode::Glitter;
+    draw.tools.colorsMode = PaintToolState::ColorsMode::Glitter;
     draw.SetGlitter(colour, item);
   } else {
-    draw.colorsMode = DrawManager::ColorsMode::Colors;
+    draw.tools.colorsMode = PaintToolState::ColorsMode::Colors;
     draw.SetColor(colour, item);
   }
-  draw._color = colour;
+  draw.tools._color = colour;
 }
 
 }  // namespace Plumwick

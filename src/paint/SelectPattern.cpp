@@ -20,7 +20,7 @@ const char* SelectPattern::UnlockKey() const { return SettingsKeys::UnlockedPatt
 void SelectPattern::Choose() {
   if (!DrawManager::instance) return;
   DrawManager& draw = *DrawManager::instance;
-  draw.mode = DrawManager::Mode::Draw;
+  draw.tools.mode = PaintToolState::Mode::Draw;
   draw.SetPattern(PatternTex, GetComponent<engine::ui::RectTransform>());
 }
 

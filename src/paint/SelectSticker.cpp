@@ -29,7 +29,7 @@ const char* SelectSticker::UnlockKey() const { return SettingsKeys::UnlockedStic
 void SelectSticker::Choose() {
   if (!DrawManager::instance) return;
   DrawManager& draw = *DrawManager::instance;
-  draw.mode = DrawManager::Mode::Draw;
+  draw.tools.mode = PaintToolState::Mode::Draw;
   draw.SetSticker(GetComponent<engine::ui::RectTransform>());
   engine::Object* content = gameObject()->parent();
   for (int i = 0; i < content->childCount(); ++i)
