@@ -12,7 +12,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -137,25 +136,22 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
   UiFactory::Button(sizeButton->gameObject(), [draw] { if (draw) draw->ShowBrushSizePanel(); }, this);
 
   scroll_ = UiFactory::Rect(dock, "ToolsScrollRect", Place::Fill());
-  auto* scroll = scroll_->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->vertical = false;
-  // A clear hit target, so drags between items still scroll the strip.
+  // A clear viewport, so drags between items still scroll the strip; one palette row shows
+  // at a time (ToolStrip::Show).
   auto* viewport = UiFactory::Image(scroll_->gameObject(), "Viewport", Place::Fill(), nullptr, engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
+  auto* scroll = ScrollViews::Row(*scroll_->gameObject(), *viewport, "ColorsParent");
+  scroll->movementType = engine::ui::ScrollRect::MovementType::Elastic;  // the strip gives at its ends
   draw_->toolStrip.ToolsScrollRect = scroll;
-  // A palette: a row that grows with its items, anchored to the viewport's left edge.
-  auto palette = [&](const char* name) {
-    auto* rect = UiFactory::Rect(viewport->gameObject(), name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+  // A palette: a row that grows with its items.
+  auto palette = [](engine::ui::RectTransform* rect) {
     ScrollViews::LaidOut(*rect, 8, {8, 8, 0, 0});
     rect->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     return rect;
   };
-  draw_->toolStrip.ColorsParent = palette("ColorsParent");
-  draw_->toolStrip.GlitterParent = palette("GlitterParent");
-  draw_->toolStrip.PatternParent = palette("PatternParent");
-  draw_->toolStrip.StickerParent = palette("StickerParent");
+  draw_->toolStrip.ColorsParent = palette(scroll->content.get());
+  draw_->toolStrip.GlitterParent = palette(ScrollViews::OtherRow(*scroll, "GlitterParent"));
+  draw_->toolStrip.PatternParent = palette(ScrollViews::OtherRow(*scroll, "PatternParent"));
+  draw_->toolStrip.StickerParent = palette(ScrollViews::OtherRow(*scroll, "StickerParent"));
 }
 
 // One tile per row of the tool table: a coloured card with the tool's icon, raised while it
