@@ -165,7 +165,10 @@ void DrawManager::SetPattern(const std::shared_ptr<engine::Texture>& texture, en
   toolStrip.BringIntoView(_To);
 }
 
-void DrawManager::SetSticker(engine::ui::RectTransform* _To) { toolStrip.BringIntoView(_To); }
+void DrawManager::SetSticker(engine::ui::RectTransform* _To) {
+  tools.mode = PaintToolState::Mode::Draw;
+  toolStrip.BringIntoView(_To);
+}
 
 void DrawManager::SizeValue(int value) {
   if (!tools.SizeChoosable()) return;

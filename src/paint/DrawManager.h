@@ -76,7 +76,8 @@ class DrawManager : public engine::Component {
   void GlitterMode();
   void PatternMode();
   void StickerMode();
-  // Choices of the palette items; _To is the chosen item's rectangle, scrolled into view.
+  // Choices of the palette items, which go back to drawing; _To is the chosen item's
+  // rectangle, scrolled into view.
   void SetColor(engine::Color cc, engine::ui::RectTransform* _To);
   void SetGlitter(engine::Color cc, engine::ui::RectTransform* _To);
   void SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To);

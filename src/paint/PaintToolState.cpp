@@ -37,6 +37,8 @@ void PaintToolState::ApplyColor(engine::Color cc) {
 }
 
 void PaintToolState::SetColor(engine::Color cc) {
+  mode = Mode::Draw;
+  colorsMode = ColorsMode::Colors;
   if (drawMode == DrawMode::Brush) PaintWith(StrokeKind::Brush);
   else if (drawMode == DrawMode::Futre) PaintWith(StrokeKind::Plain);
   SelectedNormalColor = cc;
@@ -44,12 +46,15 @@ void PaintToolState::SetColor(engine::Color cc) {
 }
 
 void PaintToolState::SetGlitter(engine::Color cc) {
+  mode = Mode::Draw;
+  colorsMode = ColorsMode::Glitter;
   PaintWith(StrokeKind::Glitter);
   SelectedGlitterColor = cc;
   ApplyColor(cc);
 }
 
 void PaintToolState::SetPattern(const engine::Texture* texture) {
+  mode = Mode::Draw;
   material_.SetTexture("_PatterneTex", texture ? &texture->image() : nullptr);
 }
 

@@ -42,7 +42,7 @@ class PaintToolState {
 
   // Applies a tool's row; canvas is the canvas size in texels (a fill covers all of it).
   void Choose(const PaintTool& tool, engine::Vec2Int canvas);
-  // Choices of the palette items.
+  // Choices of the palette items; each goes back to drawing from the zoom.
   void SetColor(engine::Color cc);
   void SetGlitter(engine::Color cc);
   void SetPattern(const engine::Texture* texture);

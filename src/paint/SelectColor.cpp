@@ -26,15 +26,8 @@ void SelectColor::Choose() {
   DrawManager& draw = *DrawManager::instance;
   const engine::Color colour = _image->color();
   auto* item = gameObject()->parent()->GetComponent<engine::ui::RectTransform>();
-  draw.tools.mode = PaintToolState::Mode::Draw;
-  if (isGlitter) {
-    draw.tools.colorsMode = PaintToolState::ColorsMode::Glitter;
-    draw.SetGlitter(colour, item);
-  } else {
-    draw.tools.colorsMode = PaintToolState::ColorsMode::Colors;
-    draw.SetColor(colour, item);
-  }
-  draw.tools._color = colour;
+  if (isGlitter) draw.SetGlitter(colour, item);
+  else draw.SetColor(colour, item);
 }
 
 }  // namespace Plumwick
