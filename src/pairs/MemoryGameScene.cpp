@@ -235,9 +235,9 @@ void BuildMemoryGameScene(engine::Scene&) {
   auto* burst = UiFactory::Rect(canvas, "CoinAnim", Place::Fill())->gameObject()->AddComponent<CoinBurst>();
   burst->target = coins->gameObject()->Find("Badge")->GetComponent<RectTransform>();
   controller->CoinAnim = burst;
-  controller->pauseCanvas = MemoryGameOverlays::Pause(canvas, controller);
-  controller->gameOverCanvas = MemoryGameOverlays::GameOver(canvas, controller);
-  controller->victoryCanvas = MemoryGameOverlays::Victory(canvas, controller);
+  controller->overlays.pauseCanvas = MemoryGameOverlays::Pause(canvas, controller);
+  controller->overlays.gameOverCanvas = MemoryGameOverlays::GameOver(canvas, controller);
+  controller->overlays.victoryCanvas = MemoryGameOverlays::Victory(canvas, controller);
 
   auto* fit = canvas->AddComponent<ResponsiveLayout>();
   fit->canvas = canvas->GetComponent<RectTransform>();

@@ -18,7 +18,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "pairs/CoinBurst.h"
 #include "pairs/PairsCard.h"
 #include "pairs/TOKPlaySound.h"
@@ -30,11 +29,6 @@ engine::ui::Button* ButtonOf(engine::Object* card) { return card ? card->GetComp
 
 void PlayState(engine::Object* card, const char* state) {
   if (auto* animator = card ? card->GetComponent<engine::ui::Animator>() : nullptr) animator->Play(state);
-}
-
-engine::ui::Text* TextAt(engine::Object* overlay, const std::string& path) {
-  engine::Object* object = overlay->Find(path);
-  return object ? object->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 }  // namespace
@@ -62,8 +56,7 @@ void TOKGameController::Start() {
   // The board reaches the bottom of the screen: the banner stays away while the game lives.
   AdManager::KeepBannerAway(*this);
 
-  for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get(), pauseCanvas.get()})
-    if (overlay) overlay->SetActive(false);
+  overlays.HideAll();
 
   scoreboard.FindDisplays();
   if (engine::Object* frame = gameObject()->Find("Cursor")) {
@@ -138,7 +131,7 @@ void TOKGameController::SetPaused(bool paused, bool touchOverlay) {
   // Under an overlay the cards take neither clicks nor the keyboard's selection.
   SetBoardInteractable(!paused && !isGameOver);
   if (paused) buttonBeforePause = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
-  if (touchOverlay && pauseCanvas) pauseCanvas->SetActive(paused);
+  if (touchOverlay) overlays.ShowPause(paused);
   if (!paused && eventSystem) eventSystem->SetSelectedGameObject(buttonBeforePause.get());
   PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
 }
@@ -247,35 +240,24 @@ engine::Routine TOKGameController::LevelUp(float delay) {
   if (!deal.pairsType.empty()) UpdateLevel();
 }
 
-void TOKGameController::ShowEndOverlay(engine::Object* overlay, const EndTexts& texts) {
-  AdManager::ChildFinished();
-  overlay->SetActive(true);
-  engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
-  engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
-  if (texts.needBoth && !(scoreLine && highScoreLine)) return;
-  if (scoreLine) scoreLine->SetText("SCORE " + PairsScoreboard::ScoreString(scoreboard.score));
-  scoreboard.KeepHighScore();
-  if (highScoreLine) highScoreLine->SetText("HIGH SCORE " + PairsScoreboard::ScoreString(scoreboard.highScore));
-}
-
 engine::Routine TOKGameController::GameOver(float delay) {
-  return EndGame(delay, gameOverCanvas, {"BottomMenu/ScoreTexts/TextScore", "BottomMenu/HighScore/TextHighScore", false},
-                 soundGameOver, SoundManager::Sound::soundGameOver);
+  return EndGame(delay, overlays.gameOverCanvas, PairsOverlays::GameOverTexts, soundGameOver,
+                 SoundManager::Sound::soundGameOver);
 }
 
 engine::Routine TOKGameController::Victory(float delay) {
-  return EndGame(delay, victoryCanvas, {"ScoreTexts/TextScore", "ScoreTexts/TextHighScore", true}, soundVictory,
+  return EndGame(delay, overlays.victoryCanvas, PairsOverlays::VictoryTexts, soundVictory,
                  SoundManager::Sound::soundVictory);
 }
 
 // Both end states stop the game at once and show their overlay after `delay`.
-engine::Routine TOKGameController::EndGame(float delay, engine::Ref<engine::Object> overlay, EndTexts texts,
-                                           bool soundPresent, SoundManager::Sound sound) {
+engine::Routine TOKGameController::EndGame(float delay, engine::Ref<engine::Object> overlay,
+                                           PairsOverlays::EndTexts texts, bool soundPresent, SoundManager::Sound sound) {
   isGameOver = true;
   if (overlay) SetBoardInteractable(false);
   co_await engine::Seconds{delay};
   if (!overlay) co_return;
-  ShowEndOverlay(overlay.get(), texts);
+  overlays.ShowEnd(*overlay, texts, scoreboard);
   PlayEffect(soundPresent, sound);
 }
 
@@ -292,8 +274,7 @@ void TOKGameController::Restart() {
   StopAllRoutines();
   comparing_ = false;
   if (isPaused) SetPaused(false, true);
-  for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get()})
-    if (overlay) overlay->SetActive(false);
+  overlays.HideEndStates();
   isGameOver = false;
   SetBoardInteractable(true);
   timeUpPlayed_ = false;

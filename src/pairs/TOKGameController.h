@@ -2,8 +2,8 @@
 // The memory pairs game: a grid of face-down cards holding pairs of pictures. The child turns
 // two cards; a pair stays open and earns score and 5 coins. A cleared board deals a bigger one
 // with the next pictures; the timer ends the game when it runs out. The controller owns the
-// deal and the board (PairsDeal) and the score and clock (PairsScoreboard), and runs the
-// turns, the levels, the pause and the end states.
+// deal and the board (PairsDeal), the score and clock (PairsScoreboard) and the overlays
+// (PairsOverlays), and runs the turns, the levels, the pause and the end states.
 //
 // Lifecycle: the newest controller is `instance` (from Awake). Start finds the displays by
 // name ("ScoreText", "TimerIcon", the child "Cursor"), reads the high score, deals the first
@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "pairs/MemoryRules.h"
 #include "pairs/PairsDeal.h"
+#include "pairs/PairsOverlays.h"
 #include "pairs/PairsScoreboard.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ class TOKGameController : public engine::Component {
 
   PairsDeal deal;
   PairsScoreboard scoreboard;
+  PairsOverlays overlays;
   engine::Ref<engine::ui::EventSystem> eventSystem;
   float bonusPerLevel = 0;
   int currentLevel = 1;
@@ -50,7 +52,6 @@ class TOKGameController : public engine::Component {
   bool firstOfPair = true;
   engine::Ref<engine::Object> firstObject;
   engine::Ref<engine::ui::RectTransform> cursor;
-  engine::Ref<engine::Object> pauseCanvas, gameOverCanvas, victoryCanvas;
   bool isGameOver = false;
   std::string mainMenuLevelName = "New";
   // Effects are switched on by their presence; they play through the sound manager.
@@ -96,16 +97,8 @@ class TOKGameController : public engine::Component {
   engine::Routine Victory(float delay);
   void PlayCardSound(engine::Object* card);
   void PlayEffect(bool present, SoundManager::Sound sound);
-  // Where an end overlay shows the score and the high score; with needBoth, neither is
-  // updated (nor the high score kept) unless both texts are there.
-  struct EndTexts {
-    const char* scorePath;
-    const char* highScorePath;
-    bool needBoth;
-  };
-  engine::Routine EndGame(float delay, engine::Ref<engine::Object> overlay, EndTexts texts, bool soundPresent,
-                          SoundManager::Sound sound);
-  void ShowEndOverlay(engine::Object* overlay, const EndTexts& texts);
+  engine::Routine EndGame(float delay, engine::Ref<engine::Object> overlay, PairsOverlays::EndTexts texts,
+                          bool soundPresent, SoundManager::Sound sound);
   void LeaveFor(const std::string& sceneName);
   void UpdateCursor();
   void SetPaused(bool paused, bool touchOverlay);

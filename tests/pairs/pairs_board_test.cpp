@@ -152,14 +152,14 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
     g.app.Seconds(1);
     if (!endless) {
       EXPECT_TRUE(g.game().isGameOver);
-      EXPECT_TRUE(g.game().victoryCanvas->activeSelf());
+      EXPECT_TRUE(g.game().overlays.victoryCanvas->activeSelf());
       EXPECT_EQ(g.Text("victoryCanvas/TextScore"), "SCORE 50");
       EXPECT_EQ(g.Text("victoryCanvas/TextHighScore"), "HIGH SCORE 50");
       // Playing again starts the list over rather than dealing an empty board.
       g.app.Click("victoryCanvas/Restart");
       g.app.Frames(2);
       EXPECT_FALSE(g.game().isGameOver);
-      EXPECT_FALSE(g.game().victoryCanvas->activeSelf());
+      EXPECT_FALSE(g.game().overlays.victoryCanvas->activeSelf());
       EXPECT_EQ(g.Pairs().size(), 4u);  // a new game: the first board
     } else {
       EXPECT_FALSE(g.game().isGameOver);
@@ -191,7 +191,7 @@ TEST(PairsBoard, TimeRunningOutShowsTheScoreAndKeepsTheHighScore) {
   g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
   EXPECT_TRUE(g.game().isGameOver);
-  EXPECT_TRUE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   EXPECT_EQ(g.Text("gameOverCanvas/TextScore"), "SCORE 10");
   EXPECT_EQ(g.Text("gameOverCanvas/TextHighScore"), "HIGH SCORE 10");
   EXPECT_EQ(engine::Settings::GetFloat("MemoryGameHighScore"), 10);
@@ -209,7 +209,7 @@ TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
   g.app.Click("gameOverCanvas/Restart");
   g.app.Frames(2);
   EXPECT_FALSE(g.game().isGameOver);
-  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_FALSE(g.game().overlays.gameOverCanvas->activeSelf());
   EXPECT_GT(g.game().scoreboard.timeLeft, g.game().scoreboard.time - 0.5f);
   EXPECT_EQ(g.game().scoreboard.score, 0) << "a new game";
   EXPECT_EQ(g.game().deal.pairsLeft, 4);
@@ -230,11 +230,11 @@ TEST(PairsBoard, ReturnAfterTheGameEndsRestartsWithEveryCardFaceDown) {
   PairsGame g;
   g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
-  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  ASSERT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   g.app.Key("Return");
   g.app.Seconds(0.5f);
   EXPECT_FALSE(g.game().isGameOver);
-  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_FALSE(g.game().overlays.gameOverCanvas->activeSelf());
   for (engine::Object* card : g.game().Cards()) EXPECT_FALSE(PairsGame::FaceUp(card)) << card->name;
   EXPECT_TRUE(g.game().firstOfPair);
 }
@@ -264,7 +264,7 @@ TEST(PairsBoard, EveryNewGameStartsOnTheFirstBoardWithNoScore) {
   ASSERT_GT(g.game().scoreboard.score, 0);
   g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
-  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  ASSERT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   g.app.Click("gameOverCanvas/Restart");
   g.app.Seconds(0.5f);
   EXPECT_EQ(g.Pairs().size(), 4u);
@@ -291,7 +291,7 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   auto& game = g.game();
   g.app.Key("Escape");
   EXPECT_TRUE(game.isPaused);
-  EXPECT_TRUE(game.pauseCanvas->activeSelf());
+  EXPECT_TRUE(game.overlays.pauseCanvas->activeSelf());
   const float frozen = game.scoreboard.timeLeft;
   g.app.Seconds(1);
   EXPECT_EQ(game.scoreboard.timeLeft, frozen);
@@ -303,7 +303,7 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_TRUE(game.firstOfPair);
   g.app.Key("Escape");
   EXPECT_FALSE(game.isPaused);
-  EXPECT_FALSE(game.pauseCanvas->activeSelf());
+  EXPECT_FALSE(game.overlays.pauseCanvas->activeSelf());
   EXPECT_EQ(engine::Time::timeScale, 1);
 
   g.app.Click("PauseButton");
