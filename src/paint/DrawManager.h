@@ -33,6 +33,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "common/Translate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"

@@ -2,6 +2,7 @@
 
 #include "common/CreationPath.h"
 #include "common/SetDisablePanel.h"
+#include "common/Translate.h"
 #include "engine/core/Log.h"
 #include "engine/io/TextureRequest.h"
 #include "engine/render/Texture.h"
@@ -46,7 +47,7 @@ bool PaintingSaver::SaveArtwork(const PaintLayer& layer, const char* failureMess
   std::string error;
   if (!ArtworkFile::Write(*path, ShareTexture->image(), error)) {
     engine::Log::Warn("Coloring: the painting could not be saved to " + *path + ": " + error);
-    Toast::Show(failureMessage, Toast::LongSeconds);
+    Toast::Show(_(failureMessage), Toast::LongSeconds);
     return false;
   }
   engine::Log::Info("File Saved : " + *path);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Translate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -25,9 +26,9 @@ class PaintLayer;
 
 class PaintingSaver {
  public:
-  static constexpr const char* NotSavedMessage = "Sorry, your painting could not be saved. Is the device full?";
+  static constexpr const char* NotSavedMessage = N_("Sorry, your painting could not be saved. Is the device full?");
   static constexpr const char* NotSavedOnBackMessage =
-      "Sorry, your painting could not be saved. Is the device full? Press back again to leave without saving.";
+      N_("Sorry, your painting could not be saved. Is the device full? Press back again to leave without saving.");
 
   std::shared_ptr<engine::Texture> ShareTexture;    // the last finished picture
   engine::Ref<engine::ui::RawImage> ShareRawimage;  // the share panel's preview of it

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "pairs/PairsScoreboard.h"
@@ -37,9 +38,10 @@ void PairsOverlays::ShowEnd(engine::Object& overlay, const EndTexts& texts, Pair
   engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
   engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
   if (texts.needBoth && !(scoreLine && highScoreLine)) return;
-  if (scoreLine) scoreLine->SetText("SCORE " + PairsScoreboard::ScoreString(scoreboard.score));
+  if (scoreLine) scoreLine->SetText(Filled(_("SCORE %s"), PairsScoreboard::ScoreString(scoreboard.score)));
   scoreboard.KeepHighScore();
-  if (highScoreLine) highScoreLine->SetText("HIGH SCORE " + PairsScoreboard::ScoreString(scoreboard.highScore));
+  if (highScoreLine)
+    highScoreLine->SetText(Filled(_("HIGH SCORE %s"), PairsScoreboard::ScoreString(scoreboard.highScore)));
 }
 
 }  // namespace Plumwick::TwoOfAKindGame
