@@ -74,8 +74,8 @@ bool PaintCanvas::PointerTexel(engine::Vec2& position) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return false;
   engine::Ray ray = camera->ScreenPointToRay({engine::Input::mousePosition(), 0});
-  if (!engine::Physics::Raycast(ray, hit, INFINITY, layerMask)) return false;
-  position = {hit.textureCoord.x * TextureDimensions.x, hit.textureCoord.y * TextureDimensions.y};
+  if (!engine::Physics::Raycast(ray, hit_, INFINITY, layerMask)) return false;
+  position = {hit_.textureCoord.x * TextureDimensions.x, hit_.textureCoord.y * TextureDimensions.y};
   return true;
 }
 

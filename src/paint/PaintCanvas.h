@@ -34,7 +34,6 @@ class PaintCanvas {
   engine::Ref<engine::Object> RenderMesh;               // the canvas quad
 
   engine::Vec2Int TextureDimensions;  // W x H = the truncated size of `_CustomSize`
-  engine::RaycastHit hit;
 
   // Sizes the canvas from `_CustomSize` and renders picture (none: blank) into
   // `_MaskrenderTexture`, which holds it at the end of the frame.
@@ -56,6 +55,7 @@ class PaintCanvas {
   // (Re)builds the canvas quad in go: a quad over the canvas rectangle, textured 0..1.
   void CreateQuad(engine::Object& go);
 
+  engine::RaycastHit hit_;
   std::optional<engine::Rect> canvasWorld_;
   float restingSize_ = 5;
   engine::Vec3 restingPosition_{0, 0, -10};

@@ -53,7 +53,6 @@ class PaintLayer {
   // The region mask for a press at a texel position: the cached region, the background, or a
   // new fill; bound to the stroke material as "_MaskTex".
   void FillArea(engine::Vec2 position);
-  void FillMask(engine::Vec2 from, engine::Vec2 to);
   // One segment of the current stroke into the paint layer.
   void Line(engine::Vec2 from, engine::Vec2 to, engine::Color colour, int brushSize);
   // The last new region (`_FinalTex`); empty before the first press.
@@ -74,6 +73,7 @@ class PaintLayer {
 
  private:
   engine::Vec2Int Size() const;
+  void FillMask(engine::Vec2 from, engine::Vec2 to);
 
   std::unique_ptr<OutlinePicture> outline_;
   std::unique_ptr<RegionFill> regionFill_;

@@ -65,7 +65,8 @@ bool PairsDeal::Deal(int pairsCount, const std::function<void(engine::Object*)>&
     currentPair = std::clamp(currentPair, 0, Rules.dealIndexLimit);
     const int end = currentPair + pairsCount;
     engine::Log::Info(std::to_string(end) + "//" + std::to_string(currentPair));
-    for (index = currentPair; index < static_cast<int>(pairsImage.size()) && index < end; ++index) {
+    int index = currentPair;
+    for (; index < static_cast<int>(pairsImage.size()) && index < end; ++index) {
       MakeCard(false, index, select, owner, eventSystem);
       MakeCard(matchImageToName, index, select, owner, eventSystem);
       ++currentPair;

@@ -45,7 +45,6 @@ class PairsDeal {
   int cardColorIndex = 0;
   int currentPair = 0;    // the next picture of the list to deal
   int pairsLeft = 0;      // pairs of the board not found yet
-  int index = 0;
 
   // Chooses the list to deal from (shuffled, with `randomizePairs`); false when both are empty.
   bool ChooseList();
