@@ -121,8 +121,8 @@ void BM_Frame_MemoryBoard(benchmark::State& state) {
   Run run(Options("MemoryGame"));
   auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
   if (!run.app || !game) return state.SkipWithError("the app did not start");
-  game->currentPair = 0;
-  game->pairsLeft = 0;
+  game->deal.currentPair = 0;
+  game->deal.pairsLeft = 0;
   game->pairsCount = 8;
   game->UpdateLevel();
   for (int i = 0; i < 30; ++i) run.app->host().Frame();
