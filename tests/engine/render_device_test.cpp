@@ -365,7 +365,7 @@ TEST_F(HeadlessDevice, AStretchedTintedRectangleLooksTheSameFromItsReadyCopy) {
     frame();
     const Image copied = frame();
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(copied, x, y, scaled.GetPixel(x, y), 1)) << "filter " << int(filter);
+      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(copied, x, y, scaled.GetPixel(x, y), 0)) << "filter " << int(filter);
     texture.image().Fill({0, 255, 0, 255});
     texture.Apply();
     EXPECT_TRUE(PixelIs(frame(), 20, 20, {0, 100, 0, 255}, 2)) << "the texture's new pixels";

@@ -23,7 +23,8 @@
 // Pairs of triangles it would draw as an inexact rectangle are kept apart
 // (SoftwareRectangles.h), so strips and cut tiles meet without seams; those it draws scaled
 // are drawn from ready-scaled copies (ScaledCopies.h). Untextured triangles of opaque
-// colours bound for the off-screen surface are filled straight into it (SoftwareFill.h).
+// colours bound for the off-screen surface are filled straight into it, and so are triangles
+// of an opaque repeating texture, untinted (SoftwareFill.h).
 //
 // A window without an accelerated renderer is not drawn by SDL's software renderer for
 // windows: its top-row-first screen sends upright textured rectangles down the triangle
@@ -100,6 +101,10 @@ class SdlRenderDevice final : public RenderDevice {
   void SendIndices(size_t first, size_t end);
   void CopyScaledRectangles();
   bool FillStraight(std::span<const int> indices, int base);
+  bool FillTexturedStraight(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            BlendMode blend);
+  RectInt SurfaceClip() const;
+  Vec2 ToTarget(Vec2 position, float height) const;
   void ApplySdlClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
