@@ -4,7 +4,7 @@
 // screen; the counter "x_reference" is the frame's time over the reference's. The budget is
 // 8 ms and 4 times the reference.
 //
-// Screens: the memory board of 8 pairs, a glow picture with 300 finished strokes, fireworks
+// Screens: the memory board of 8 pairs (at rest, and with every card turning), a glow picture with 300 finished strokes, fireworks
 // with 10 bursts in flight, the coloring canvas, color by number zoomed in as far as it goes
 // and the home menu while its decoration plays.
 #include <benchmark/benchmark.h>
@@ -31,10 +31,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "fireworks/FireworksManager.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/LineCreator.h"
+#include "pairs/PairsCard.h"
 #include "pairs/TOKGameController.h"
 
 namespace {
@@ -129,6 +131,24 @@ void BM_Frame_MemoryBoard(benchmark::State& state) {
   Frames(state, run);
 }
 BENCHMARK(BM_Frame_MemoryBoard)->Unit(benchmark::kMillisecond);
+
+// The same board with every card turning at once, each frame a step further: nothing any
+// card drew the frame before can be kept (the worst case for the cards' pictures).
+void BM_Frame_MemoryBoardAllTurning(benchmark::State& state) {
+  Run run(Options("MemoryGame"));
+  auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
+  if (!run.app || !game) return state.SkipWithError("the app did not start");
+  game->currentPair = 0;
+  game->pairsLeft = 0;
+  game->pairsCount = 8;
+  game->UpdateLevel();
+  for (int i = 0; i < 30; ++i) run.app->host().Frame();
+  const auto cards = game->cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
+  Frames(state, run, [&](int frame) {
+    for (auto* card : cards) card->SetTurn(0.5f + 0.45f * std::sin(0.2f * static_cast<float>(frame)));
+  });
+}
+BENCHMARK(BM_Frame_MemoryBoardAllTurning)->Unit(benchmark::kMillisecond);
 
 
 // The picture chosen from the glow list, with 300 strokes made as a finger makes them and

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -124,6 +125,8 @@ engine::Object* BuildCard(engine::Object* parent) {
     sparkle->gameObject()->SetActive(false);
   }
 
+  // Dozens of small pieces that mostly lie still: drawn as one picture.
+  card->AddComponent<engine::ui::DrawCache>();
   auto* button = card->AddComponent<engine::ui::Button>();
   root->raycastTarget = true;
   button->targetGraphic = root;

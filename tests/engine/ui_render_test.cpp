@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/FontRasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -96,6 +97,47 @@ TEST_F(UiRenderTest, CanvasGroupAlphaAndMasksApply) {
   viewport->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
   const engine::Image faded = Frame();
   ExpectPixel(faded, 135, 220, {128, 128, 128, 255}, 3);
+}
+
+// A group drawn through its draw cache looks as its pieces drawn one by one, and the next
+// frame shows whatever changed in it: a colour, a texture's pixels, a move, a clip.
+TEST_F(UiRenderTest, ADrawCacheLooksLikeItsPiecesAndShowsEveryChange) {
+  Image* viewport = Box(canvas, {540, 960}, {1000, 1000}, {0.2f, 0.3f, 0.4f, 1});
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  Image* group = Box(viewport->gameObject(), {540, 960}, {400, 400}, {1, 0, 0, 0.5f});
+  auto* cache = group->gameObject()->AddComponent<DrawCache>();
+  Image* inner = Box(group->gameObject(), {540, 960}, {200, 200}, {0, 1, 0, 0.7f});
+  auto texture = std::make_shared<Texture>(engine::Image(2, 2, {255, 255, 0, 255}));
+  texture->filterMode = FilterMode::Point;
+  Image* textured = Box(group->gameObject(), {440, 860}, {80, 80}, Color::white());
+  textured->SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.f, Vec4{}));
+
+  auto same = [&](const char* what) {
+    const engine::Image cached = Frame();
+    cache->SetEnabled(false);
+    const engine::Image direct = Frame();
+    cache->SetEnabled(true);
+    int worst = 0;
+    for (int y = 0; y < direct.height(); ++y)
+      for (int x = 0; x < direct.width(); ++x) {
+        const Color32 a = cached.GetPixel(x, y), b = direct.GetPixel(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    EXPECT_LE(worst, 2) << what;
+    return cached;
+  };
+  ExpectPixel(same("first drawn"), 135, 240, {46, 190, 15, 255}, 3);
+  same("drawn again");
+  inner->SetColor({0, 0, 1, 1});
+  ExpectPixel(same("a colour changed"), 135, 240, {0, 0, 255, 255});
+  texture->image().Fill({255, 0, 255, 255});
+  texture->Apply();
+  ExpectPixel(same("new texels"), 110, 215, {255, 0, 255, 255});
+  group->rectTransform()->SetAnchoredPosition(group->rectTransform()->anchoredPosition() + Vec2{400, 0});
+  const engine::Image moved = same("moved under the clip");
+  ExpectPixel(moved, 235, 240, {0, 0, 255, 255});
+  ExpectPixel(moved, 135, 240, {51, 77, 102, 255});  // nothing left where it was
+  ExpectPixel(moved, 265, 240, {0, 0, 0, 255});      // clipped
 }
 
 TEST_F(UiRenderTest, SlicedAndFilledImagesUseTheSprite) {

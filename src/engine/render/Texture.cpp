@@ -19,6 +19,7 @@ Texture::~Texture() {
 
 void Texture::Apply() {
   dirty_ = {0, 0, width_, height_};
+  ++version_;
   Engine::MarkChanged();
 }
 
@@ -28,6 +29,7 @@ void Texture::Apply(RectInt changed) {
   clipped.height = std::min(height_, changed.yMax()) - clipped.y;
   if (clipped.empty()) return;
   dirty_ = RectInt::Union(dirty_, clipped);
+  ++version_;
   Engine::MarkChanged();
 }
 
@@ -37,6 +39,7 @@ void Texture::Resize(int width, int height) {
   height_ = height;
   image_ = renderTarget_ ? Image() : Image(width, height);
   dirty_ = {0, 0, width, height};
+  ++version_;
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Texture : public Trackable {
   void Apply(RectInt changed);
   // Resizes (and clears) the texture, like releasing and recreating a render target.
   void Resize(int width, int height);
+  // Counts the changes Apply and Resize announced, for caches of what was drawn with it.
+  unsigned long version() const { return version_; }
 
   // Render-device bookkeeping.
   RectInt dirty() const { return dirty_; }
@@ -46,6 +48,7 @@ class Texture : public Trackable {
   bool renderTarget_;
   Image image_;
   RectInt dirty_;
+  unsigned long version_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <cmath>
 #include <span>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -26,6 +26,7 @@ struct DrawItem {
   bool clipped;
   RectInt clip;
   Rect bounds;
+  DrawCache* cache;
 };
 
 struct Batch {
@@ -45,17 +46,12 @@ struct FrameLists {
   std::vector<Batch> batches;
   int batchCount = 0;
   std::vector<Canvas*> layers;
+  std::vector<DrawCache::Piece> pieces;
 };
 
 FrameLists& Lists() {
   static FrameLists lists;
   return lists;
-}
-
-RectInt ToPixels(const Rect& r) {
-  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-  const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 class DrawCollector final : public GraphicVisitor {
@@ -73,7 +69,7 @@ class DrawCollector final : public GraphicVisitor {
     if (!g->worldVisible() || !bounds.Overlaps(target_)) return;
     if (v.clipped && !bounds.Overlaps(v.clip)) return;
     items_.push_back({g, g->meshVersion(), geometry, g->mainTexture(), g->blendMode(), v.clipped,
-                      v.clipped ? ToPixels(v.clip) : RectInt{}, bounds});
+                      v.clipped ? RectInt::Covering(v.clip) : RectInt{}, bounds, v.cache});
   }
 
  private:
@@ -96,6 +92,37 @@ bool AnyMeshOutdated(const std::vector<DrawItem>& items) {
     if (item.graphic->meshVersion() != item.meshVersion) return true;
   }
   return false;
+}
+
+// Each run of items of one draw cache becomes the quad of its picture, unless the cache
+// leaves them as they are.
+void UseCaches(FrameLists& f, RenderDevice& device) {
+  size_t out = 0;
+  for (size_t i = 0; i < f.items.size();) {
+    DrawCache* cache = f.items[i].cache;
+    size_t end = i + 1;
+    while (cache && end < f.items.size() && f.items[end].cache == cache) ++end;
+    bool oneClip = true;
+    f.pieces.clear();
+    for (size_t k = i; cache && k < end; ++k) {
+      const DrawItem& d = f.items[k];
+      oneClip = oneClip && d.clipped == f.items[i].clipped && (!d.clipped || d.clip == f.items[i].clip);
+      f.pieces.push_back({d.texture, d.blend, d.geometry, d.bounds});
+    }
+    if (cache && oneClip && cache->Prepare(device, f.pieces, f.items[i].clipped ? &f.items[i].clip : nullptr)) {
+      DrawItem quad = f.items[i];
+      quad.geometry = cache->quad();
+      quad.texture = cache->picture();
+      quad.blend = BlendMode::Alpha;
+      quad.bounds = cache->bounds();
+      quad.clipped = false;  // the picture holds only what the clip leaves
+      f.items[out++] = quad;
+    } else {
+      for (size_t k = i; k < end; ++k) f.items[out++] = f.items[k];
+    }
+    i = end;
+  }
+  f.items.resize(out);
 }
 
 void MakeBatches(FrameLists& f) {
@@ -164,6 +191,7 @@ void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
   // The second walk rebuilds nothing that could outdate another mesh: every text finds
   // its block already packed.
   if (AnyMeshOutdated(f.items)) Collect(layer, target, f.items);
+  UseCaches(f, device);
   MakeBatches(f);
   Emit(f, device);
 }

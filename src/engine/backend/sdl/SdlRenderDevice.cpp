@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/backend/sdl/SoftwareFill.h"
@@ -74,16 +75,23 @@ SDL_BlendMode PremultipliedSdl(BlendMode blend) {
   }
 }
 
-// Colour back to straight alpha; a clear texel stays clear.
+// Colour back to straight alpha; a clear texel stays clear. A table of every quotient: a
+// picture redrawn every frame divides hundreds of thousands of texels.
 void Unpremultiply(Image& image) {
+  static const auto quotients = [] {
+    std::vector<uint8_t> q(256 * 256);
+    for (int a = 1; a < 256; ++a)
+      for (int v = 0; v < 256; ++v) q[a * 256 + v] = static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a));
+    return q;
+  }();
   for (Color32& c : image.pixels()) {
     if (c.a == 255) continue;
     if (c.a == 0) {
       c = {};
       continue;
     }
-    auto divide = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
-    c = {divide(c.r), divide(c.g), divide(c.b), c.a};
+    const uint8_t* divide = quotients.data() + c.a * 256;
+    c = {divide[c.r], divide[c.g], divide[c.b], c.a};
   }
 }
 
@@ -174,7 +182,7 @@ Vec2Int SdlRenderDevice::targetSize() const {
 SdlRenderDevice::GpuTexture* SdlRenderDevice::Create(Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
   int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-  SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, texture.width(), texture.height());
+  SDL_Texture* sdl = SDL_CreateTexture(renderer_, TextureFormat(texture), access, texture.width(), texture.height());
   if (!sdl) {
     LogSdlError("cannot create texture");
     return nullptr;
@@ -186,6 +194,12 @@ SdlRenderDevice::GpuTexture* SdlRenderDevice::Create(Texture& texture) {
   texture.device = this;
   if (texture.isRenderTarget()) ClearNewTarget(*gpu);
   return gpu;
+}
+
+// Textures hold an Image's texels as they are; the software renderer's targets hold the
+// off-screen surface's format, so that its fast blitters draw into them.
+uint32_t SdlRenderDevice::TextureFormat(const Texture& texture) const {
+  return software_ && texture.isRenderTarget() ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
 }
 
 // A new render target starts clear, whatever the driver left in its memory.
@@ -274,8 +288,11 @@ void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
   ReadRendererKind();
   for (auto& [texture, pixels] : kept)
-    if (GpuTexture* gpu = Prepare(*texture))
+    if (GpuTexture* gpu = Prepare(*texture)) {
+      SDL_ConvertPixels(pixels.width(), pixels.height(), SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(), pixels.width() * 4,
+                        TextureFormat(*texture), pixels.pixels().data(), pixels.width() * 4);
       SDL_UpdateTexture(gpu->texture, nullptr, pixels.pixels().data(), pixels.width() * 4);
+    }
 }
 
 // --- Targets, clip, clear ---------------------------------------------------------------
@@ -379,13 +396,15 @@ Texture* SdlRenderDevice::Straight(Texture& target) {
   Texture* previous = target_;
   const bool hadClip = hasClip_;
   const RectInt clip = clip_;
+  // Read straight into the copy's pixels: a picture redrawn every frame allocates nothing.
+  if (!gpu->straight) gpu->straight = std::make_unique<Texture>(target.width(), target.height());
+  Image& pixels = gpu->straight->image();
   SetTarget(&target);
-  Image pixels = ReadPixels({0, 0, target.width(), target.height()});
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(), pixels.width() * 4) != 0)
+    LogSdlError("cannot read pixels");
   SetTarget(previous);
   if (hadClip) ApplyClip(&clip);
   Unpremultiply(pixels);
-  if (!gpu->straight) gpu->straight = std::make_unique<Texture>(std::move(pixels));
-  else gpu->straight->image() = std::move(pixels);
   gpu->straight->filterMode = target.filterMode;
   gpu->straight->Apply();
   gpu->straightDrawn = gpu->drawn;

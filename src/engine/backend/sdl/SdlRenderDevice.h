@@ -39,6 +39,7 @@
 //
 // A draw whose indices reach outside its own vertices is refused whole (the batch joins
 // draws, so such an index would pick another draw's vertices); the first one is logged.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ class SdlRenderDevice final : public RenderDevice {
   struct GpuTexture;
   GpuTexture* Prepare(Texture& texture);
   GpuTexture* Create(Texture& texture);
+  uint32_t TextureFormat(const Texture& texture) const;
   void Upload(Texture& texture, GpuTexture& gpu);
   void ClearNewTarget(GpuTexture& gpu);
   void Forget(Texture& texture);
