@@ -119,15 +119,21 @@ void BM_Reference_FullQuad(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference_FullQuad)->Unit(benchmark::kMillisecond);
 
-void BM_Frame_MemoryBoard(benchmark::State& state) {
-  Run run(Options("MemoryGame"));
+// The board of 8 pairs dealt and settled, or null when the game did not start.
+Plumwick::TwoOfAKindGame::TOKGameController* EightPairs(Run& run) {
   auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
-  if (!run.app || !game) return state.SkipWithError("the app did not start");
+  if (!run.app || !game) return nullptr;
   game->currentPair = 0;
   game->pairsLeft = 0;
   game->pairsCount = 8;
   game->UpdateLevel();
   for (int i = 0; i < 30; ++i) run.app->host().Frame();
+  return game;
+}
+
+void BM_Frame_MemoryBoard(benchmark::State& state) {
+  Run run(Options("MemoryGame"));
+  if (!EightPairs(run)) return state.SkipWithError("the app did not start");
   Frames(state, run);
 }
 BENCHMARK(BM_Frame_MemoryBoard)->Unit(benchmark::kMillisecond);
@@ -136,13 +142,8 @@ BENCHMARK(BM_Frame_MemoryBoard)->Unit(benchmark::kMillisecond);
 // card drew the frame before can be kept (the worst case for the cards' pictures).
 void BM_Frame_MemoryBoardAllTurning(benchmark::State& state) {
   Run run(Options("MemoryGame"));
-  auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
-  if (!run.app || !game) return state.SkipWithError("the app did not start");
-  game->currentPair = 0;
-  game->pairsLeft = 0;
-  game->pairsCount = 8;
-  game->UpdateLevel();
-  for (int i = 0; i < 30; ++i) run.app->host().Frame();
+  auto* game = EightPairs(run);
+  if (!game) return state.SkipWithError("the app did not start");
   const auto cards = game->cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
   Frames(state, run, [&](int frame) {
     for (auto* card : cards) card->SetTurn(0.5f + 0.45f * std::sin(0.2f * static_cast<float>(frame)));
