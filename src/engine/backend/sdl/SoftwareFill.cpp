@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SoftwareFill.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace engine {
@@ -73,8 +74,9 @@ class Repeating {
     const double within = texels - std::floor(texels / size) * size;
     return std::clamp<int64_t>(static_cast<int64_t>(within * kOne), 0, period_ - 1);
   }
-  void Step(int64_t& at, int64_t step) const {
-    at += step;
+  // How many steps from `at` stay inside the repeat (at least 1).
+  int64_t StepsInside(int64_t at, int64_t step) const { return step == 0 ? INT64_MAX : (period_ - 1 - at) / step + 1; }
+  void Wrap(int64_t& at) const {
     if (at >= period_) at -= period_;
   }
   int64_t period() const { return period_; }
@@ -83,11 +85,23 @@ class Repeating {
   int64_t period_;
 };
 
+// A row of one colour: a few stores, then copies of what is filled already, doubling. The
+// compiler leaves a plain loop at one store per pixel; a copy goes many times faster.
+void FillRow(uint32_t* row, int64_t count, uint32_t color) {
+  const int64_t head = std::min<int64_t>(count, 16);
+  for (int64_t i = 0; i < head; ++i) row[i] = color;
+  for (int64_t done = head; done < count;) {
+    const int64_t n = std::min(done, count - done);
+    std::memcpy(row + done, row, static_cast<size_t>(n) * sizeof *row);
+    done += n;
+  }
+}
+
 }  // namespace
 
 void FillSoftwareTriangle(uint32_t* pixels, int pitch, RectInt clip, Vec2Int a, Vec2Int b, Vec2Int c, uint32_t color) {
   ForEachSpan(clip, a, b, c, [&](int y, int x0, int x1) {
-    std::fill(pixels + static_cast<int64_t>(y) * pitch + x0, pixels + static_cast<int64_t>(y) * pitch + x1, color);
+    FillRow(pixels + static_cast<int64_t>(y) * pitch + x0, x1 - x0, color);
   });
 }
 
@@ -119,10 +133,16 @@ void FillSoftwareTexturedTriangle(uint32_t* pixels, int pitch, RectInt clip, con
     const double cx = x0 + 0.5 - a.position.x, cy = y + 0.5 - a.position.y;
     int64_t u = ru.Wrap(pu.at + pu.dx * cx + pu.dy * cy), v = rv.Wrap(pv.at + pv.dx * cx + pv.dy * cy);
     uint32_t* out = pixels + static_cast<int64_t>(y) * pitch;
-    for (int x = x0; x < x1; ++x) {
-      out[x] = texture.texels[(v >> 32) * texture.width + (u >> 32)];
-      ru.Step(u, su);
-      rv.Step(v, sv);
+    // Runs of pixels before either coordinate leaves its repeat, wrapped only between runs.
+    for (int x = x0; x < x1;) {
+      const int end = static_cast<int>(std::min<int64_t>({x1, x + ru.StepsInside(u, su), x + rv.StepsInside(v, sv)}));
+      for (; x < end; ++x) {
+        out[x] = texture.texels[(v >> 32) * texture.width + (u >> 32)];
+        u += su;
+        v += sv;
+      }
+      ru.Wrap(u);
+      rv.Wrap(v);
     }
   });
 }
