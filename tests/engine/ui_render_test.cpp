@@ -140,6 +140,37 @@ TEST_F(UiRenderTest, ADrawCacheLooksLikeItsPiecesAndShowsEveryChange) {
   ExpectPixel(moved, 265, 240, {0, 0, 0, 255});      // clipped
 }
 
+// A screen-wide opaque image hides what its canvas drew before it, which is then not drawn
+// at all (one draw call); one that lets anything through, or leaves a strip, does not.
+TEST_F(UiRenderTest, OnlyAScreenWideOpaqueImageHidesWhatIsUnderIt) {
+  Box(canvas, {540, 960}, {400, 400}, {1, 0, 0, 1});
+  auto holed = std::make_shared<Texture>(engine::Image(2, 2, {0, 0, 255, 255}));
+  holed->filterMode = FilterMode::Point;
+  holed->image().SetPixel(0, 0, {0, 0, 255, 0});  // the lower left quarter of the screen
+  holed->Apply();
+  struct Case {
+    const char* name;
+    Vec2 size;
+    Color color;
+    std::shared_ptr<Texture> texture;
+    bool hides, redShows;
+  };
+  const Case cases[] = {
+      {"opaque, screen-wide", {1080, 1920}, {0, 0, 1, 1}, nullptr, true, false},
+      {"semi-transparent", {1080, 1920}, {0, 0, 1, 0.5f}, nullptr, false, true},
+      {"a clear texel", {1080, 1920}, {1, 1, 1, 1}, holed, false, true},
+      {"short of the screen", {1080, 1900}, {0, 0, 1, 1}, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    Image* cover = Box(canvas, {540, 960}, c.size, c.color);
+    if (c.texture) cover->SetSprite(std::make_shared<Sprite>(c.texture, Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.f, Vec4{}));
+    const engine::Image shot = Frame();
+    EXPECT_EQ(shot.GetPixel(120, 225).r > 100, c.redShows) << c.name;
+    EXPECT_EQ(device().drawCalls == 1, c.hides) << c.name;
+    cover->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(UiRenderTest, SlicedAndFilledImagesUseTheSprite) {
   // A 4 x 4 texture: 1-texel red border around a white middle.
   engine::Image pixels(4, 4, {255, 0, 0, 255});

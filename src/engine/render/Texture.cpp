@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
 
@@ -15,6 +17,16 @@ Texture::Texture(Image image)
 
 Texture::~Texture() {
   if (device) device->Release(*this);
+}
+
+bool Texture::opaque() const {
+  if (renderTarget_) return false;
+  if (opaqueVersion_ != version_) {
+    opaqueVersion_ = version_;
+    const auto& texels = image_.pixels();
+    opaque_ = !texels.empty() && std::all_of(texels.begin(), texels.end(), [](Color32 c) { return c.a == 255; });
+  }
+  return opaque_;
 }
 
 void Texture::Apply() {

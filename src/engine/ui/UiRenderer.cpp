@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/DrawCache.h"
@@ -125,6 +127,40 @@ void UseCaches(FrameLists& f, RenderDevice& device) {
   f.items.resize(out);
 }
 
+// One opaque quad over the whole target: nothing drawn before it shows.
+bool HidesTarget(const DrawItem& d, const Rect& target) {
+  if (d.blend != BlendMode::Alpha && d.blend != BlendMode::Opaque) return false;
+  if (d.geometry.vertices.size() != 4 || d.geometry.indices.size() != 6) return false;
+  if (d.texture && !d.texture->opaque()) return false;
+  const Rect& b = d.bounds;
+  if (b.x > target.x || b.y > target.y || b.xMax() < target.xMax() || b.yMax() < target.yMax()) return false;
+  if (d.clipped && (d.clip.x > target.x || d.clip.y > target.y || d.clip.xMax() < target.xMax() ||
+                    d.clip.yMax() < target.yMax()))
+    return false;
+  // An upright rectangle: every corner on the bounds' corners, the two triangles filling it.
+  float area = 0;
+  for (const Vertex& v : d.geometry.vertices)
+    if (v.color.a != 255 || (v.position.x != b.x && v.position.x != b.xMax()) ||
+        (v.position.y != b.y && v.position.y != b.yMax()))
+      return false;
+  for (size_t t = 0; t < 6; t += 3) {
+    const Vec2 p = d.geometry.vertices[d.geometry.indices[t]].position;
+    const Vec2 q = d.geometry.vertices[d.geometry.indices[t + 1]].position;
+    const Vec2 r = d.geometry.vertices[d.geometry.indices[t + 2]].position;
+    area += std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2;
+  }
+  return area >= b.width * b.height;
+}
+
+// Leaves out what the last quad hiding the whole target covers.
+void DropHidden(FrameLists& f, const Rect& target) {
+  for (size_t i = f.items.size(); i-- > 1;)
+    if (HidesTarget(f.items[i], target)) {
+      f.items.erase(f.items.begin(), f.items.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
 void MakeBatches(FrameLists& f) {
   f.batchCount = 0;
   for (int i = 0; i < static_cast<int>(f.items.size()); ++i) {
@@ -192,6 +228,7 @@ void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
   // its block already packed.
   if (AnyMeshOutdated(f.items)) Collect(layer, target, f.items);
   UseCaches(f, device);
+  DropHidden(f, target);
   MakeBatches(f);
   Emit(f, device);
 }
