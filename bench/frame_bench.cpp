@@ -4,6 +4,9 @@
 // screen; the counter "x_reference" is the frame's time over the reference's. The budget is
 // 8 ms and 4 times the reference.
 //
+// With PLUMWICK_BENCH_WINDOW=1 (and a display) the same frames are drawn in a window, with
+// whatever renderer SDL_RENDER_DRIVER names (opengl: the accelerated one).
+//
 // Screens: the memory board of 8 pairs (at rest, and with every card turning), a glow picture with 300 finished strokes, fireworks
 // with 10 bursts in flight, the coloring canvas, color by number zoomed in as far as it goes
 // and the home menu while its decoration plays.
@@ -11,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,7 +50,7 @@ using engine::Vec3;
 double g_referenceSeconds = 0;  // the last BM_Reference_FullQuad, per frame
 
 struct Run {
-  explicit Run(Plumwick::AppOptions options) {
+  explicit Run(Plumwick::AppOptions options) : windowed_(!options.headless) {
     dataDir = std::filesystem::temp_directory_path() / ("plumwick-frame-bench-" + std::to_string(::getpid()));
     options.dataDir = dataDir.string();
     options.freshData = true;
@@ -64,17 +68,30 @@ struct Run {
   engine::RenderDevice& device() { return app->host().device(); }
   // Everything drawn has reached the screen's pixels.
   void Finish() { benchmark::DoNotOptimize(device().ReadPixels({0, 0, 1, 1})); }
-  // A headless run at a fixed step draws nothing until read: each frame is drawn here.
+  // A headless run at a fixed step draws nothing until read: each frame is drawn here. A
+  // window draws and shows the frames asked for.
   void DrawnFrame() {
-    app->host().Frame();
-    engine::FrameRenderer::RenderFrame(device());
+    if (windowed()) {
+      engine::Engine::Current().RequestFrames(0);
+      app->host().Frame();
+    } else {
+      app->host().Frame();
+      engine::FrameRenderer::RenderFrame(device());
+    }
     Finish();
   }
+  bool windowed() const { return windowed_; }
+  bool windowed_;
   std::filesystem::path dataDir;
   std::unique_ptr<Plumwick::App> app;
 };
 
-Plumwick::AppOptions Options(const std::string& scene) { return BenchAppOptions(scene, ""); }
+Plumwick::AppOptions Options(const std::string& scene) {
+  Plumwick::AppOptions options = BenchAppOptions(scene, "");
+  if (const char* window = std::getenv("PLUMWICK_BENCH_WINDOW"); window && std::string(window) == "1")
+    options.headless = false;
+  return options;
+}
 
 // Times drawn frames, `between` run untimed before each (keeping a screen busy).
 void Frames(benchmark::State& state, Run& run, const std::function<void(int)>& between = {}) {
