@@ -1,6 +1,7 @@
 #include "share/ShareChooser.h"
 
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,18 +44,18 @@ void ShareChooser::Build() {
       UiFactory::Card(root, "Panel", Place::Centered({kWidth, height}), Theme::Cream, Theme::CardRadius)->gameObject();
   const float buttonWidth = kWidth - 2 * kMargin;
   const engine::Vec2 top{0.5f, 1};
-  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), title_, 60,
+  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), _(title_.c_str()), 60,
                    Theme::Ink);
   auto addButton = [&](const std::string& label, size_t row, engine::Color color, std::function<void()> onClick) {
     const float y = -kTitleHeight - static_cast<float>(row) * kRowHeight;
     engine::ui::Button* button = UiFactory::ChunkyButton(panel, label, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}),
                                                          color, kButtonRadius, std::move(onClick), this);
     engine::Object* face = button->gameObject()->FindDescendant("Face");
-    UiFactory::Label(face, "Label", Place::Centered({buttonWidth - 60, kButtonHeight - 30}), label, 50,
+    UiFactory::Label(face, "Label", Place::Centered({buttonWidth - 60, kButtonHeight - 30}), _(label.c_str()), 50,
                      engine::Color::white());
   };
   for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, Theme::Sky, [this, i] { Choose(i); });
-  addButton("Cancel", choices_.size(), Theme::Muted, [this] { Cancel(); });
+  addButton(N_("Cancel"), choices_.size(), Theme::Muted, [this] { Cancel(); });
 }
 
 void ShareChooser::Choose(size_t index) {

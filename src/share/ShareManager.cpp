@@ -1,6 +1,7 @@
 #include "share/ShareManager.h"
 
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Log.h"
 #include "engine/io/AppPaths.h"
 #include "engine/io/Files.h"
@@ -85,9 +86,9 @@ Shinecraft& ShareManager::bridge() {
 
 int ShareManager::MSaveImage(const std::string& path) { return bridge().addImageToGallery(path); }
 
-void ShareManager::ImageSaved() { bridge().callToast(SavedMessage, Shinecraft::LENGTH_SHORT); }
+void ShareManager::ImageSaved() { bridge().callToast(_(SavedMessage), Shinecraft::LENGTH_SHORT); }
 
-void ShareManager::TellParent(const std::string& message) { bridge().callToast(message, Shinecraft::LENGTH_LONG); }
+void ShareManager::TellParent(const char* message) { bridge().callToast(_(message), Shinecraft::LENGTH_LONG); }
 
 void ShareManager::SaveToGallery(std::shared_ptr<engine::Texture> texture2D) {
   const std::string name = GalleryName(localTime());

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "common/Translate.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -37,10 +38,10 @@ class Shinecraft;
 class ShareManager : public engine::Component {
  public:
   static constexpr const char* Album = "My Art";
-  static constexpr const char* ChooserTitle = "Select sharing app";
-  static constexpr const char* SavedMessage = "Image Saved";
-  static constexpr const char* NotSavedMessage = "Sorry, the picture could not be saved. Please try again.";
-  static constexpr const char* NotSharedMessage = "Sorry, the picture could not be shared. Please try again.";
+  static constexpr const char* ChooserTitle = N_("Select sharing app");
+  static constexpr const char* SavedMessage = N_("Image Saved");
+  static constexpr const char* NotSavedMessage = N_("Sorry, the picture could not be saved. Please try again.");
+  static constexpr const char* NotSharedMessage = N_("Sorry, the picture could not be shared. Please try again.");
   // The names ShareFileName gives, as a glob: the only files a share ever deletes.
   static constexpr const char* ShareFilePattern =
       "[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]_[0-9][0-9]:[0-9][0-9]:[0-9][0-9]_My Shared Art.png";
@@ -93,7 +94,7 @@ class ShareManager : public engine::Component {
 
  private:
   Shinecraft& bridge();
-  void TellParent(const std::string& message);
+  void TellParent(const char* message);
 };
 
 }  // namespace Plumwick
