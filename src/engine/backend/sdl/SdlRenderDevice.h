@@ -35,7 +35,8 @@
 // Render targets hold premultiplied colour (alpha blending into a clear target leaves colour
 // times alpha), so they are drawn with premultiplied blending: a semi-transparent pixel keeps
 // its colour. The software renderer has no such mode; there a target is drawn from a copy
-// with straight alpha, read back after each change to it.
+// with straight alpha, read back after each change to it. Its targets hold the off-screen
+// surface's pixel format, so that its fast blitters draw into them.
 //
 // A draw whose indices reach outside its own vertices is refused whole (the batch joins
 // draws, so such an index would pick another draw's vertices); the first one is logged.
