@@ -16,15 +16,25 @@
 // deletes the older share files, and only files of that name: whatever else is put there is
 // never touched. Every write is atomic. A save or share that fails is logged and told in a
 // friendly toast; nothing is thrown.
+//
+// Printing: the share sheet's chooser offers "Print" (PrintButton) beside the share targets,
+// behind the same grown-up gate. A print lays the picture (or, for a page to colour in, its
+// lines alone) on a page of its own (PrintPage), writes it to the print folder and hands it
+// to the printer (SharePlatform: the desktop's CUPS); the job runs while the app goes on,
+// and its outcome comes back in Update: a toast with a printer icon, or with a crossed-out
+// printer and a log line saying why ("Not printed: lp is not installed").
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "platform/DesktopNativeShare.h"
 
 namespace engine {
+class Image;
 class Texture;
 }
 
@@ -32,7 +42,9 @@ namespace Plumwick {
 
 class MediaGallery;
 class NativeShare;
+class Printer;
 class Shinecraft;
+struct PrintOutcome;
 
 class ShareManager : public engine::Component {
  public:
@@ -41,6 +53,10 @@ class ShareManager : public engine::Component {
   static constexpr const char* SavedMessage = "Image Saved";
   static constexpr const char* NotSavedMessage = "Sorry, the picture could not be saved. Please try again.";
   static constexpr const char* NotSharedMessage = "Sorry, the picture could not be shared. Please try again.";
+  static constexpr const char* PrintLabel = "Print";
+  static constexpr const char* PrintTitle = "Plumwick Art";
+  static constexpr const char* PrintedMessage = "Off to the printer!";
+  static constexpr const char* NotPrintedMessage = "Sorry, no printer could take the picture.";
   // The names ShareFileName gives, as a glob: the only files a share ever deletes.
   static constexpr const char* ShareFilePattern =
       "[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]_[0-9][0-9]:[0-9][0-9]:[0-9][0-9]_My Shared Art.png";
@@ -55,6 +71,7 @@ class ShareManager : public engine::Component {
   // Scene data.
   std::shared_ptr<MediaGallery> gallery;
   std::shared_ptr<NativeShare> nativeShare;
+  std::shared_ptr<Printer> printer;
   std::function<std::tm()> localTime = LocalTimeNow;  // the clock the file names are read from
 
   // A new gallery picture, with the sound ScreenshotSaved and the toast "Image Saved". A
@@ -62,6 +79,10 @@ class ShareManager : public engine::Component {
   void SaveToGallery(std::shared_ptr<engine::Texture> texture2D);
   // Plays Click, writes the share file and opens the share sheet on it.
   void ShareYourArt(std::shared_ptr<engine::Texture> texture2D);
+  // Plays Click and prints the picture on a page of its own.
+  void PrintYourArt(std::shared_ptr<engine::Texture> texture2D);
+  // Plays Click and prints the picture's lines alone on a page of their own, to colour in.
+  void PrintOutline(const engine::Image& picture);
 
   // Makes the bridge (unless the scene gave one) and hands it its context.
   void SetContext();
@@ -85,15 +106,23 @@ class ShareManager : public engine::Component {
   // "<temporary cache>/share": the share files live apart from the child's paintings and
   // anything else in the data folder, so clearing them can reach nothing but them.
   static std::string ShareFolder();
+  // "<temporary cache>/print": pages on their way to the printer, each removed once printed.
+  static std::string PrintFolder();
   static std::tm LocalTimeNow();
 
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   Shinecraft& bridge();
   void TellParent(const std::string& message);
+  // The share sheet's choices with Print added, shown in the app's chooser.
+  void ShowChooser(const std::string& title, std::vector<ShareChoice> choices);
+  void SendToPrinter(const engine::Image& page);
+  static void Printed(const PrintOutcome& outcome, bool tell);
+  int pagesPrinted_ = 0;
 };
 
 }  // namespace Plumwick
