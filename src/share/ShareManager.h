@@ -56,7 +56,7 @@ class ShareManager : public engine::Component {
   static constexpr const char* PrintLabel = "Print";
   static constexpr const char* PrintTitle = "Plumwick Art";
   static constexpr const char* PrintedMessage = "Off to the printer!";
-  static constexpr const char* NotPrintedMessage = "Sorry, no printer could take the picture.";
+  static constexpr const char* NotPrintedMessage = "Sorry, no printer is ready.";
   // The names ShareFileName gives, as a glob: the only files a share ever deletes.
   static constexpr const char* ShareFilePattern =
       "[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]_[0-9][0-9]:[0-9][0-9]:[0-9][0-9]_My Shared Art.png";
