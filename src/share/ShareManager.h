@@ -1,14 +1,16 @@
 #pragma once
-// Saves a finished picture to the device gallery or shares it through the share sheet. The
-// paint mode, the glow canvas and the color-by-number game screen hand it a texture and get
-// nothing back; what happened is told to the child's parent in a toast.
+// Saves a finished picture to the device gallery, shares it through the share sheet or
+// prints it. The paint mode, the glow canvas and the color-by-number game screen hand it a
+// texture, the home menu's picture lists a picture to print, and get nothing back; what
+// happened is told to the child's parent in a toast.
 //
-// Lifecycle (one per scene that saves or shares; the scene builder may set the scene-data
-// fields before Awake):
-//   Awake   `instance` = this; a gallery or share plugin the scene did not give is this
-//           build's own (SharePlatform: on desktop the pictures folder, and the in-app
-//           chooser "Select sharing app" over the desktop targets).
+// Lifecycle (one per scene that saves, shares or prints; the scene builder may set the
+// scene-data fields before Awake):
+//   Awake   `instance` = this; a gallery, share plugin or printer the scene did not give is
+//           this build's own (SharePlatform: on desktop the pictures folder, the in-app
+//           chooser "Select sharing app" over the desktop targets and Print, and CUPS).
 //   Start   SetContext: the bridge `obj` (on desktop its toasts show in the app).
+//   Update  hands the outcomes of print jobs in (Printer::Poll).
 //
 // Files: a gallery picture "My Art <hh-mm-ss_dd-MM-yy>" (12-hour clock, no day period) in
 // the album "My Art"; one share file "<dd-MM-yyyy_HH:mm:ss>_My Shared Art.png" in the share
