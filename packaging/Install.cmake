@@ -24,11 +24,27 @@ endforeach()
 add_custom_target(plumwick_icons ALL DEPENDS ${_icon_outputs})
 install(FILES ${_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-configure_file(${_packaging}/${PLUMWICK_APP_ID}.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/${PLUMWICK_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${_packaging}/${PLUMWICK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${PLUMWICK_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the AppStream metadata carry the name, summary and description in
+# every language of po/LINGUAS, merged in by msgfmt from the same catalogs as the app's texts.
+set(_entry ${CMAKE_BINARY_DIR}/packaging/${PLUMWICK_APP_ID}.desktop)
+set(_metainfo_in ${CMAKE_BINARY_DIR}/packaging/${PLUMWICK_APP_ID}.metainfo.xml.in)
+set(_metainfo ${CMAKE_BINARY_DIR}/packaging/${PLUMWICK_APP_ID}.metainfo.xml)
+configure_file(${_packaging}/${PLUMWICK_APP_ID}.metainfo.xml.in ${_metainfo_in} @ONLY)
+list(TRANSFORM PLUMWICK_LANGUAGES PREPEND ${PLUMWICK_PO_DIR}/ OUTPUT_VARIABLE _po_files)
+list(TRANSFORM _po_files APPEND .po)
+add_custom_command(OUTPUT ${_entry}
+  COMMAND ${MSGFMT} --desktop --template=${_packaging}/${PLUMWICK_APP_ID}.desktop -d ${PLUMWICK_PO_DIR} -o ${_entry}
+  DEPENDS ${_packaging}/${PLUMWICK_APP_ID}.desktop ${_po_files} ${PLUMWICK_PO_DIR}/LINGUAS
+  COMMENT "Translating the desktop entry"
+  VERBATIM)
+add_custom_command(OUTPUT ${_metainfo}
+  COMMAND ${MSGFMT} --xml --template=${_metainfo_in} -d ${PLUMWICK_PO_DIR} -o ${_metainfo}
+  DEPENDS ${_metainfo_in} ${_po_files} ${PLUMWICK_PO_DIR}/LINGUAS
+  COMMENT "Translating the AppStream metadata"
+  VERBATIM)
+add_custom_target(plumwick_desktop_files ALL DEPENDS ${_entry} ${_metainfo})
+install(FILES ${_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(TARGETS plumwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The built content only: not the build system's own files, the benchmark pictures or the
@@ -57,6 +73,6 @@ include(CPack)
 # The installed copy, checked as a desktop would read it and run once headless.
 add_test(NAME install.desktop_app
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-test
-          -DAPP_ID=${PLUMWICK_APP_ID} "-DICON_SIZES=${PLUMWICK_ICON_SIZES}"
+          -DAPP_ID=${PLUMWICK_APP_ID} "-DICON_SIZES=${PLUMWICK_ICON_SIZES}" "-DLANGUAGES=${PLUMWICK_LANGUAGES}"
           -P ${_packaging}/InstallTest.cmake)
 set_tests_properties(install.desktop_app PROPERTIES TIMEOUT 120)

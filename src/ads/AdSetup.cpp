@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "ads/HouseAdNetwork.h"
 #include "common/SettingsKeys.h"
+#include "common/Translate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/settings/Settings.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/RunLongObjects.h"
+#include "ui/LiveText.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/UiFactory.h"
@@ -57,7 +59,8 @@ void BuildPanels(engine::Object* root, AdManager* ads) {
   auto* loading = UiFactory::Image(root, "LoadingPanel", Place::Fill(), nullptr, Theme::Dim);
   loading->raycastTarget = true;
   engine::Object* card = Card(loading->gameObject(), "Card");
-  UiFactory::Label(card, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {600, 120}), "One moment...", 70, Theme::Ink);
+  LiveText::On(UiFactory::Label(card, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {600, 120}), "", 70, Theme::Ink),
+               N_("One moment..."));
   ads->LoadingIcon = Spinner(card);
   CloseButton(card, ads);
   ads->LoadingPanel = loading->gameObject();
@@ -65,8 +68,9 @@ void BuildPanels(engine::Object* root, AdManager* ads) {
   auto* retry = UiFactory::Image(card, "RetryPanel", Place::Fill(), Shapes::RoundedRect(), Theme::Cream, Theme::CardRadius);
   retry->raycastTarget = true;
   UiFactory::Icon(retry->gameObject(), "Icon", "ad", Place::Centered({200, 200}, {0, 150}));
-  UiFactory::Label(retry->gameObject(), "Text", Place::Centered({720, 180}, {0, -40}), "No video right now.\nTry again later!",
-                   58, Theme::Ink, engine::ui::TextAnchor::MiddleCenter, false);
+  LiveText::On(UiFactory::Label(retry->gameObject(), "Text", Place::Centered({720, 180}, {0, -40}), "", 58, Theme::Ink,
+                                engine::ui::TextAnchor::MiddleCenter, false),
+               N_("No video right now.\nTry again later!"));
   auto* ok = UiFactory::ChunkyButton(retry->gameObject(), "CloseLoadingPanel", Place::At({0.5f, 0}, {0.5f, 0}, {0, 60}, {420, 160}),
                                      Theme::Mint, 80, [ads] { ads->CloseLoadingPanel(); }, ads);
   UiFactory::Icon(ok->gameObject()->Find("Face"), "Icon", "done", Place::Fill(20));

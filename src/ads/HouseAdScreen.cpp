@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "common/Language.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/Activities.h"
+#include "ui/LiveText.h"
 #include "ui/RunLongObjects.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
@@ -64,6 +67,7 @@ void HouseAdScreen::Build() {
   appOpen_ = BuildCard(cardCanvas_.get(), "HouseAppOpen", AdFormat::AppOpen);
   bannerCanvas_ = Persistent(UiFactory::Canvas("HouseBannerCanvas", kBannerOrder, false));
   BuildBanner(bannerCanvas_.get());
+  Language::changed.Add([this] { if (bannerText_) bannerText_->SetText(_(PromoOf(bannerPromo_).promo.title)); }, this);
 }
 
 HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::string& name, AdFormat format) {
@@ -79,7 +83,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
 
   auto* tag = UiFactory::Image(body, "AdTag", Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), Shapes::RoundedRect(),
                                Theme::AdInk.WithAlpha(0.12f), 38);
-  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 44, Theme::Ink);
+  LiveText::On(UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "", 44, Theme::Ink), N_("Ad"));
 
   card.iconBack = UiFactory::Image(body, "IconBack", Place::Centered({600, 600}, {0, 200}), Shapes::Disc(), Theme::Sky);
   card.icon = UiFactory::Icon(card.iconBack->gameObject(), "Icon", "fireworks", Place::Fill(110));
@@ -98,7 +102,8 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   } else {
     auto* button = UiFactory::ChunkyButton(body, "Play", Place::Centered({560, 170}, {0, -545}), Theme::Mint, 85,
                                            [this] { PlayCard(); }, this);
-    UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(), "Let's play!", 64, Theme::White);
+    LiveText::On(UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(), "", 64, Theme::White),
+                 N_("Let's play!"));
     button->gameObject()->SetActive(false);
     card.countdown = button->gameObject();
   }
@@ -129,7 +134,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
                                  Theme::Ink);
   auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
                                Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), 30);
-  UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "Ad", 36, Theme::Ink);
+  LiveText::On(UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "", 36, Theme::Ink), N_("Ad"));
   banner_->SetActive(false);
 }
 
@@ -142,8 +147,8 @@ HouseAdScreen::Card& HouseAdScreen::CardOf(AdFormat format) {
 void HouseAdScreen::Fill(Card& card, int promo) {
   const Activity& p = PromoOf(promo);
   card.activity = &p;
-  card.title->SetText(p.promo.title);
-  card.subtitle->SetText(card.count ? "Watch to the end for your present!" : p.promo.subtitle);
+  card.title->SetText(_(p.promo.title));
+  card.subtitle->SetText(card.count ? _("Watch to the end for your present!") : _(p.promo.subtitle));
   auto picture = *p.promo.picture ? UiFactory::Picture(p.promo.picture) : nullptr;
   card.picture->gameObject()->SetActive(picture != nullptr);
   card.iconBack->gameObject()->SetActive(picture == nullptr);
@@ -154,9 +159,10 @@ void HouseAdScreen::Fill(Card& card, int promo) {
 
 void HouseAdScreen::Show(HouseAdNetwork::HouseAd* ad) {
   if (ad->format == AdFormat::Banner) {
-    const Activity& p = PromoOf(nextPromo_++);
+    bannerPromo_ = nextPromo_++;
+    const Activity& p = PromoOf(bannerPromo_);
     bannerAd_ = ad;
-    bannerText_->SetText(p.promo.title);
+    bannerText_->SetText(_(p.promo.title));
     bannerIconBack_->SetColor(p.colour);
     bannerIcon_->SetSprite(UiFactory::IconSprite(p.icon));
     FitBanner();

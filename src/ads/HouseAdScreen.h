@@ -75,6 +75,7 @@ class HouseAdScreen : public engine::Component {
   Card* card_ = nullptr;
   float shownFor_ = 0;
   int nextPromo_ = 0;
+  int bannerPromo_ = 0;  // the activity the banner shows, again in a new language
 };
 
 }  // namespace Plumwick

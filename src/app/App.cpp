@@ -11,8 +11,10 @@
 #include "ads/AdSetup.h"
 #include "app/FreshData.h"
 #include "app/SceneRegistry.h"
+#include "app/TextAudit.h"
 #include "colorbynumber/library/ColorByNumberScene.h"
 #include "common/ImageManager.h"
+#include "common/Language.h"
 #include "common/SettingsKeys.h"
 #include "engine/app/AppHost.h"
 #include "engine/app/Script.h"
@@ -117,6 +119,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   engine::AppPaths::SetAssetsFolder(assets);
   if (!PrepareDataFolder(options, error)) return nullptr;
   engine::Settings::Open(engine::AppPaths::persistentDataPath());
+  Language::Use(Language::AtStart(options.language), assets + "/locale");
 
   engine::AppHostOptions host;
   host.headless = options.headless;
@@ -150,6 +153,7 @@ std::unique_ptr<App> App::Start(const AppOptions& options, std::string& error, b
   else app->notifications_ = std::make_unique<DesktopLocalNotifications>();
   LocalNotifications::SetCurrent(app->notifications_.get());
   RegisterScenes();
+  if (options.checkTexts) TextAudit::Install();
   InstallAds(options.ads, options.scene.empty() || engine::SceneManager::BuildIndexOf(options.scene) == 0);
   if (options.selectKind == "level") {
     PictureColoring::SelectLevelOnStart(options.selectLevel);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "common/Language.h"
 #include "engine/core/NumberText.h"
 
 namespace Plumwick {
@@ -18,6 +19,12 @@ bool ToInt(const std::string& s, long& out) {
   const auto value = engine::ReadNumber(s, {-1e15, 1e15, true});
   if (value) out = static_cast<long>(*value);
   return value.has_value();
+}
+
+std::string LanguageCodes() {
+  std::string codes;
+  for (const Language::Shipped& l : Language::All()) codes += std::string(l.code) + " ";
+  return codes + Language::Pseudo;
 }
 
 using Setter = std::function<std::string(AppOptions&, const std::string&)>;  // "" = ok
@@ -79,6 +86,11 @@ const std::map<std::string, Setter>& ValueOptions() {
          o.ads = v;
          return "";
        }},
+      {"--lang", [](AppOptions& o, const std::string& v) -> std::string {
+         o.language = Language::Match(v);
+         if (!o.language.empty()) return "";
+         return "--lang wants one of " + LanguageCodes() + " (" + Language::Pseudo + ": every text in brackets)";
+       }},
       {"--log-level", [](AppOptions& o, const std::string& v) -> std::string {
          if (v != "debug" && v != "info" && v != "warn" && v != "error")
            return "--log-level wants debug, info, warn or error";
@@ -105,6 +117,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (arg == "--headless") { result.options.headless = true; continue; }
     if (arg == "--fullscreen") { result.options.fullscreen = true; continue; }
     if (arg == "--fresh-data") { result.options.freshData = true; continue; }
+    if (arg == "--check-texts") { result.options.checkTexts = true; continue; }
     auto it = ValueOptions().find(arg);
     if (it == ValueOptions().end()) return fail("unknown option '" + arg + "' (see --help)");
     if (i + 1 >= args.size()) return fail(arg + " needs a value (see --help)");
@@ -153,6 +166,10 @@ color by number and a memory game.
   --quit-after SECONDS    end the run after this much app time
   --ads MODE              advertising: house (our own cards, the default), off (none),
                           sim (test ads that load at once) or sim-nofill (never fill)
+  --lang CODE             show every text in this language: )" + LanguageCodes() + R"(
+                          (default: the parents' choice, else the desktop's locale)
+  --check-texts           log each text that overflows its box, or (with --lang qps)
+                          that is shown without being translated (for tests)
   --log-level LEVEL       debug, info, warn or error (default info)
   --help                  show this text
   --version               print the version

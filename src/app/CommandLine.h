@@ -25,6 +25,8 @@ struct AppOptions {
   std::optional<float> quitAfter;
   std::string ads = "house";   // house | off | sim | sim-nofill
   std::string logLevel = "info";
+  std::string language;        // empty: the parents' choice, else the desktop's
+  bool checkTexts = false;     // log every text that overflows its box or is not translated
 };
 
 struct CommandLineResult {

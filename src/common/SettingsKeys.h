@@ -63,5 +63,8 @@ inline constexpr const char* ActivityTips = "ActivityTips";
 inline constexpr const char* WindowWidth = "WindowWidth";
 inline constexpr const char* WindowHeight = "WindowHeight";
 inline constexpr NumberLimits<int> WindowSideLimits{0, 64, 16384};
+// string: the language a grown-up chose in the parents' corner ("fr", "pt_BR"); absent: the
+// desktop's language.
+inline constexpr const char* Language = "Language";
 
 }  // namespace Plumwick::SettingsKeys

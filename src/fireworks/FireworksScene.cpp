@@ -4,6 +4,7 @@
 
 #include "common/CoinManager.h"
 #include "common/Line.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -74,24 +75,24 @@ void TopBar(engine::Object* canvas, FireworksManager& manager) {
   auto* coins = UiFactory::CoinCounter(canvas, "Coins", Place::At({1, 1}, {1, 1}, {-kMargin, -kMargin - 10}, {330, 140}), look);
   engine::Object::Create("CoinManager")->AddComponent<CoinManager>()->CoinTexts = {coins};
   // Drawing goes on under the hint.
-  UiFactory::Label(canvas, "Hint", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {1000, 110}), "Draw a line and let it fly!",
+  UiFactory::Label(canvas, "Hint", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {1000, 110}), _("Draw a line and let it fly!"),
                    60, Theme::White.WithAlpha(0.7f))->raycastTarget = false;
 }
 
 // Shown, scaled up, whenever the wallet cannot pay for a firework; hidden while closed.
 void NotEnoughCoins(engine::Object* canvas, FireworksManager& manager) {
   const engine::Ref<FireworksManager> m = &manager;
-  engine::Object* face = UiFactory::Panel(canvas, "GogetSomeCoins", "Not enough coins", {900, 900},
+  engine::Object* face = UiFactory::Panel(canvas, "GogetSomeCoins", _("Not enough coins"), {900, 900},
                                           [m] { if (m) m->CloseGetSome(); }, &manager)->gameObject();
   face->Find("Close")->name = "CloseGetSome";
   UiFactory::Icon(face, "Coin", "coin", Place::At({0.5f, 1}, {0.5f, 1}, {0, -190}, {220, 220}));
   UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -440}, {780, 180}),
-                   "Each firework costs 10 coins.\nWin more in the memory game!", 50, Theme::Ink);
+                   _("Each firework costs 10 coins.\nWin more in the memory game!"), 50, Theme::Ink);
   auto* go = UiFactory::ChunkyButton(face, "TakeMeThere", Place::At({0.5f, 0}, {0.5f, 0}, {0, 60}, {560, 190}), Theme::Mint,
                                      60, [m] { if (m) m->TakeMeThere(); }, &manager);
   engine::Object* goFace = go->gameObject()->Find("Face");
   UiFactory::Icon(goFace, "Icon", "memory", Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {130, 130}));
-  UiFactory::Label(goFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 120}), "Earn coins", 62, Theme::White);
+  UiFactory::Label(goFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {360, 120}), _("Earn coins"), 62, Theme::White);
   engine::Object* panel = face->parent();
   panel->localScale = {0, 0, 1};
   manager.GogetSomeCoins = panel;

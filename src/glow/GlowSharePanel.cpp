@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,7 @@ engine::ui::RectTransform* Action(engine::Object* card, const char* name, const 
   auto* button = UiFactory::ChunkyButton(card, name, Place::Centered({300, 220}), face, 50, std::move(onClick), owner);
   engine::Object* faceObject = button->gameObject()->Find("Face");
   UiFactory::Icon(faceObject, "Icon", icon, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -18}, {120, 120}});
-  UiFactory::Label(faceObject, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-20, 70}}, label, 50, Theme::White);
+  UiFactory::Label(faceObject, "Label", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-20, 70}}, _(label), 50, Theme::White);
   return button->GetComponent<engine::ui::RectTransform>();
 }
 
@@ -88,7 +89,7 @@ GlowSnapshot* BuildGlowSnapshot(engine::Object* canvas, engine::Object* controll
   engine::Object* root = card->gameObject()->parent();
   engine::Object* face = card->gameObject();
   auto* title = UiFactory::Label(face, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {900, 130}},
-                                 "What a glow!", 84, Theme::White);
+                                 _("What a glow!"), 84, Theme::White);
 
   // A square box; the snapshot keeps its shape inside it (fitted when it is taken).
   auto* box = UiFactory::Image(face, "Preview", Place::Centered({800, 800}), Shapes::RoundedRect(),
@@ -99,9 +100,9 @@ GlowSnapshot* BuildGlowSnapshot(engine::Object* canvas, engine::Object* controll
   snapshot->ShareRawimage = raw;
 
   const Buttons buttons{
-      Action(face, "SaveScreenshot", "gallery", "Save", Theme::Mint, [owner] { if (owner) owner->SaveScreenshot(); }, snapshot),
-      Action(face, "ShareScreenshot", "share", "Share", Theme::Sky, [owner] { if (owner) owner->ShareScreenshot(); }, snapshot),
-      Action(face, "BackToDraw", "glow", "Draw more", Theme::Violet, [owner] { if (owner) owner->BackToDraw(); }, snapshot),
+      Action(face, "SaveScreenshot", "gallery", N_("Save"), Theme::Mint, [owner] { if (owner) owner->SaveScreenshot(); }, snapshot),
+      Action(face, "ShareScreenshot", "share", N_("Share"), Theme::Sky, [owner] { if (owner) owner->ShareScreenshot(); }, snapshot),
+      Action(face, "BackToDraw", "glow", N_("Draw more"), Theme::Violet, [owner] { if (owner) owner->BackToDraw(); }, snapshot),
   };
 
   auto* fit = root->AddComponent<ResponsiveLayout>();

@@ -1,5 +1,6 @@
 #include "glow/NeonScene.h"
 
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,7 +75,7 @@ void BuildNeonScene(engine::Scene&) {
   TopBar(panel, *creator);
   // Drawing goes on under the hint; it goes with the first stroke. Upright it sits over the
   // pens; on a wide screen the picture reaches the pens, so it sits in the top bar.
-  auto* hint = UiFactory::Label(panel, "Hint", Place::Centered({1000, 100}), "Draw with your finger!", 56,
+  auto* hint = UiFactory::Label(panel, "Hint", Place::Centered({1000, 100}), _("Draw with your finger!"), 56,
                                 Theme::White.WithAlpha(0.55f));
   hint->raycastTarget = false;
   creator->Hint = hint->gameObject();

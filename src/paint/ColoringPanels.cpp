@@ -7,6 +7,7 @@
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
 #include "common/CoinManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -235,14 +236,14 @@ void ColoringPanels::StorePopup() {
                                        Theme::Pink, 80, [draw] { if (draw) draw->EarnCoins(); }, this);
   engine::Object* earnFace = earn->gameObject()->Find("Face");
   UiFactory::Icon(earnFace, "Icon", "memory", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
-  UiFactory::Label(earnFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Earn coins", 60, Theme::White);
+  UiFactory::Label(earnFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, _("Earn coins"), 60, Theme::White);
   if (offerAd) {
     auto* reward = face->AddComponent<RewardAdButton>();
     auto* watch = UiFactory::ChunkyButton(face, "RewardCoins", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {560, 170}),
                                           Theme::Sky, 80, [reward] { reward->RewardCoins(); }, reward);
     engine::Object* watchFace = watch->gameObject()->Find("Face");
     UiFactory::Icon(watchFace, "Icon", "ad", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
-    UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Watch: +60", 60,
+    UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, _("Watch: +60"), 60,
                      Theme::White);
   }
   draw_->StorePopup = face->parent();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "common/Translate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -55,7 +56,7 @@ engine::ui::Image* LabelledTile(engine::Object* parent, const char* name, engine
                                 const char* label) {
   auto* tile = UiFactory::Card(parent, name, Place::Fill(), colour, kRadius);
   UiFactory::Icon(tile->gameObject(), "Icon", icon, Place::Centered({1, 1}));
-  UiFactory::Label(tile->gameObject(), "Label", Place::Fill(), label, 54, Theme::SoftInk);
+  UiFactory::Label(tile->gameObject(), "Label", Place::Fill(), _(label), 54, Theme::SoftInk);
   return tile;
 }
 
@@ -76,7 +77,7 @@ void ColoringPanels::SharePanel() {
   engine::Object* face = card->gameObject();
   sharePopup_ = face->parent()->GetComponent<PopupPanel>();
 
-  shareTitle_ = UiFactory::Label(face, "Title", Place::Fill(), "Well done!", 84, Theme::SoftInk)
+  shareTitle_ = UiFactory::Label(face, "Title", Place::Fill(), _("Well done!"), 84, Theme::SoftInk)
                     ->GetComponent<engine::ui::RectTransform>();
 
   // `ShareBordure` is given the canvas size at set-up and scaled to fit this box.
@@ -90,9 +91,9 @@ void ColoringPanels::SharePanel() {
   draw_->ShareRawimage = raw;
 
   const engine::Ref<DrawManager> draw = draw_;
-  shareGallery_ = LabelledTile(face, "SaveToGallery", Theme::Pastel::Sky, "gallery", "Save to gallery");
+  shareGallery_ = LabelledTile(face, "SaveToGallery", Theme::Pastel::Sky, "gallery", N_("Save to gallery"));
   UiFactory::Button(shareGallery_->gameObject(), [draw] { if (draw) draw->SaveToGallery(); }, this);
-  shareShare_ = LabelledTile(face, "Share", Theme::Pastel::Coral, "share", "Share");
+  shareShare_ = LabelledTile(face, "Share", Theme::Pastel::Coral, "share", N_("Share"));
   UiFactory::Button(shareShare_->gameObject(), [draw] { if (draw) draw->Share(); }, this);
 
   auto* close = UiFactory::Image(face, "CloseSharePanel", Place::At({1, 1}, {1, 1}, {-30, -30}, {kClose, kClose}),

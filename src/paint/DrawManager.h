@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "common/Translate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -191,9 +192,9 @@ class DrawManager : public engine::Component {
   void Application_lowMemory();
   void Restart();
 
-  static constexpr const char* NotSavedMessage = "Sorry, your painting could not be saved. Is the device full?";
+  static constexpr const char* NotSavedMessage = N_("Sorry, your painting could not be saved. Is the device full?");
   static constexpr const char* NotSavedOnBackMessage =
-      "Sorry, your painting could not be saved. Is the device full? Press back again to leave without saving.";
+      N_("Sorry, your painting could not be saved. Is the device full? Press back again to leave without saving.");
 
  protected:
   void Awake() override;

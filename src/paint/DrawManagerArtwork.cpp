@@ -4,6 +4,7 @@
 #include "common/CreationPath.h"
 #include "common/SetDisablePanel.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -61,7 +62,7 @@ bool DrawManager::SaveArtwork(const char* failureMessage) {
   std::string error;
   if (!ArtworkFile::Write(*path, ShareTexture->image(), error)) {
     engine::Log::Warn("Coloring: the painting could not be saved to " + *path + ": " + error);
-    Toast::Show(failureMessage, Toast::LongSeconds);
+    Toast::Show(_(failureMessage), Toast::LongSeconds);
     return false;
   }
   engine::Log::Info("File Saved : " + *path);

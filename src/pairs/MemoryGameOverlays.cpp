@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
@@ -85,7 +86,7 @@ void Buttons(engine::Object* overlay, TOKGameController* controller, const std::
                                            controller);
     engine::Object* face = button->gameObject()->Find("Face");
     UiFactory::Icon(face, "Icon", action.icon, Place::At({0.5f, 1}, {0.5f, 1}, {0, -24}, {140, 140}));
-    UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {0, 14}, {230, 70}), action.label, 46, Theme::White);
+    UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {0, 14}, {230, 70}), _(action.label.c_str()), 46, Theme::White);
     made.push_back(button->gameObject());
   }
   auto* focus = overlay->AddComponent<TOKSelectButton>();
@@ -97,21 +98,21 @@ engine::ui::Text* Line(engine::Object* parent, const std::string& name, float y,
   return UiFactory::Label(parent, name, Place::Centered({780, 110}, {0, y}), "", size, colour);
 }
 
-const Action kRestart{"Restart", "restart", "Again", Theme::Sunflower, &TOKGameController::Restart};
-const Action kHome{"BackToHome", "home", "Home", Theme::Sky, &TOKGameController::BackToHome};
+const Action kRestart{"Restart", "restart", N_("Again"), Theme::Sunflower, &TOKGameController::Restart};
+const Action kHome{"BackToHome", "home", N_("Home"), Theme::Sky, &TOKGameController::BackToHome};
 
 }  // namespace
 
 engine::Object* MemoryGameOverlays::Pause(engine::Object* canvas, TOKGameController* controller) {
-  engine::Object* overlay = Frame(canvas, "pauseCanvas", "Paused", "pause", Theme::Violet);
-  UiFactory::Label(overlay, "Hint", Place::Centered({780, 200}, {0, 40}), "Take a little rest!", 64, Theme::Ink);
+  engine::Object* overlay = Frame(canvas, "pauseCanvas", _("Paused"), "pause", Theme::Violet);
+  UiFactory::Label(overlay, "Hint", Place::Centered({780, 200}, {0, 40}), _("Take a little rest!"), 64, Theme::Ink);
   Buttons(overlay, controller,
-          {{"Unpause", "play", "Play", Theme::Mint, &TOKGameController::Unpause}, kRestart, kHome});
+          {{"Unpause", "play", N_("Play"), Theme::Mint, &TOKGameController::Unpause}, kRestart, kHome});
   return overlay;
 }
 
 engine::Object* MemoryGameOverlays::GameOver(engine::Object* canvas, TOKGameController* controller) {
-  engine::Object* overlay = Frame(canvas, "gameOverCanvas", "Time's up!", "clock", Theme::Coral);
+  engine::Object* overlay = Frame(canvas, "gameOverCanvas", _("Time's up!"), "clock", Theme::Coral);
   engine::Object* menu = UiFactory::Rect(overlay, "BottomMenu", Place::Centered({800, 400}, {0, 20}))->gameObject();
   engine::Object* scores = UiFactory::Rect(menu, "ScoreTexts", Place::Centered({800, 120}, {0, 70}))->gameObject();
   Line(scores, "TextScore", 0, 80, Theme::Ink);
@@ -122,7 +123,7 @@ engine::Object* MemoryGameOverlays::GameOver(engine::Object* canvas, TOKGameCont
 }
 
 engine::Object* MemoryGameOverlays::Victory(engine::Object* canvas, TOKGameController* controller) {
-  engine::Object* overlay = Frame(canvas, "victoryCanvas", "You found them all!", "star", Theme::Gold);
+  engine::Object* overlay = Frame(canvas, "victoryCanvas", _("You found them all!"), "star", Theme::Gold);
   // A celebration: golden sparkles all over, and the star badge bouncing.
   MenuScenery::Sparkles(overlay, 14, Theme::Gold);
   MenuScenery::Breathe(overlay->Find("Badge"), 0.12f, 0.5f);

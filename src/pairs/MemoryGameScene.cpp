@@ -4,6 +4,7 @@
 
 #include "common/CoinManager.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/io/Resources.h"
@@ -105,7 +106,7 @@ void TopBar(engine::Object* canvas, TOKGameController* controller) {
 
   // Between the home button and the two on the right.
   auto* title = UiFactory::Label(o, "Title", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-kBarHeight / 2, 0}, {-3.4f * kBarHeight - 60, 0}},
-                                 "Memory", 96, Theme::White);
+                                 _("Memory"), 96, Theme::White);
   auto* colours = title->gameObject()->AddComponent<TOKAnimateColors>();
   colours->colorList = {Theme::Violet, Theme::Coral, Theme::Sky, UiFactory::Darker(Theme::Mint, 0.1f)};
   colours->changeTime = 1.5f;

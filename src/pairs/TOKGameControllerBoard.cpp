@@ -4,6 +4,7 @@
 
 #include "common/CoinManager.h"
 #include "common/SettingsKeys.h"
+#include "common/Translate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -122,7 +123,7 @@ void TOKGameController::MakeCard(bool showName, int pictureIndex) {
   if (engine::Object* image = card->Find("CardFront/Image"); image && picture)
     if (auto* graphic = image->GetComponent<engine::ui::Image>()) graphic->SetSprite(picture->sprite);
   if (engine::Object* text = card->Find("CardFront/Text"))
-    if (auto* label = text->GetComponent<engine::ui::Text>()) label->SetText(name);
+    if (auto* label = text->GetComponent<engine::ui::Text>()) label->SetText(C_("memory card", name.c_str()));
   if (auto* sound = card->GetComponent<TOKPlaySound>(); sound && picture) sound->sound = picture->sound;
   if (eventSystem) eventSystem->SetSelectedGameObject(card);
 }

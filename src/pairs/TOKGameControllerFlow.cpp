@@ -2,6 +2,7 @@
 #include "ads/AdManager.h"
 #include "common/SetDisablePanel.h"
 #include "common/SettingsKeys.h"
+#include "common/Translate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -67,13 +68,13 @@ void TOKGameController::ShowEndOverlay(engine::Object* overlay, const EndTexts& 
   engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
   engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
   if (texts.needBoth && !(scoreLine && highScoreLine)) return;
-  if (scoreLine) scoreLine->SetText("SCORE " + ScoreString(score));
+  if (scoreLine) scoreLine->SetText(Filled(_("SCORE %s"), ScoreString(score)));
   if (score > highScore) {
     highScore = score;
     engine::Settings::SetFloat(HighScoreKey(), highScore);
     engine::Settings::Save();
   }
-  if (highScoreLine) highScoreLine->SetText("HIGH SCORE " + ScoreString(highScore));
+  if (highScoreLine) highScoreLine->SetText(Filled(_("HIGH SCORE %s"), ScoreString(highScore)));
 }
 
 engine::Routine TOKGameController::GameOver(float delay) {

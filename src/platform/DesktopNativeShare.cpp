@@ -6,15 +6,21 @@
 #include "platform/ProgramLauncher.h"
 
 namespace Plumwick {
+namespace {
+
+// Marks a label for translation: the chooser shows it in the child's language.
+constexpr const char* ShareLabel(const char* text) { return text; }
+
+}  // namespace
 
 DesktopNativeShare::DesktopNativeShare(ShareChoicePresenter chooser) : chooser_(std::move(chooser)) {}
 
 std::vector<ShareTarget> DesktopNativeShare::Targets(const std::string& absolutePath) {
   const std::string folder = std::filesystem::path(absolutePath).parent_path().string();
   return {
-      {"Send by e-mail", {"xdg-email", "--attach", absolutePath}},
-      {"Open in the picture viewer", {"xdg-open", absolutePath}},
-      {"Show in its folder", {"xdg-open", folder}},
+      {ShareLabel("Send by e-mail"), {"xdg-email", "--attach", absolutePath}},
+      {ShareLabel("Open in the picture viewer"), {"xdg-open", absolutePath}},
+      {ShareLabel("Show in its folder"), {"xdg-open", folder}},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "share/ShareChooser.h"
 
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,7 +44,7 @@ void ShareChooser::Build() {
       UiFactory::Card(root, "Panel", Place::Centered({kWidth, height}), Theme::Cream, Theme::CardRadius)->gameObject();
   const float buttonWidth = kWidth - 2 * kMargin;
   const engine::Vec2 top{0.5f, 1};
-  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), title_, 60,
+  UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), _(title_.c_str()), 60,
                    Theme::Ink);
   auto addButton = [&](const ShareChoice& choice, size_t row, engine::Color color, std::function<void()> onClick) {
     const float y = -kTitleHeight - static_cast<float>(row) * kRowHeight;
@@ -55,11 +56,11 @@ void ShareChooser::Build() {
     const float labelWidth = choice.icon.empty() ? buttonWidth - 60 : buttonWidth - 2 * (kIconSize + 30);
     if (!choice.icon.empty())
       UiFactory::Icon(face, "Icon", choice.icon, Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {kIconSize, kIconSize}));
-    UiFactory::Label(face, "Label", Place::Centered({labelWidth, kButtonHeight - 30}), choice.label, 50,
+    UiFactory::Label(face, "Label", Place::Centered({labelWidth, kButtonHeight - 30}), _(choice.label.c_str()), 50,
                      engine::Color::white());
   };
   for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i], i, Theme::Sky, [this, i] { Choose(i); });
-  addButton({"Cancel", nullptr}, choices_.size(), Theme::Muted, [this] { Cancel(); });
+  addButton({N_("Cancel"), nullptr}, choices_.size(), Theme::Muted, [this] { Cancel(); });
 }
 
 void ShareChooser::Choose(size_t index) {

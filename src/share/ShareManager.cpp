@@ -1,6 +1,7 @@
 #include "share/ShareManager.h"
 
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/AppPaths.h"
@@ -108,9 +109,9 @@ Shinecraft& ShareManager::bridge() {
 
 int ShareManager::MSaveImage(const std::string& path) { return bridge().addImageToGallery(path); }
 
-void ShareManager::ImageSaved() { bridge().callToast(SavedMessage, Shinecraft::LENGTH_SHORT); }
+void ShareManager::ImageSaved() { bridge().callToast(_(SavedMessage), Shinecraft::LENGTH_SHORT); }
 
-void ShareManager::TellParent(const std::string& message) { bridge().callToast(message, Shinecraft::LENGTH_LONG); }
+void ShareManager::TellParent(const char* message) { bridge().callToast(_(message), Shinecraft::LENGTH_LONG); }
 
 void ShareManager::SaveToGallery(std::shared_ptr<engine::Texture> texture2D) {
   const std::string name = GalleryName(localTime());
@@ -231,7 +232,7 @@ void ShareManager::Printed(const PrintOutcome& outcome, bool tell) {
   if (outcome.sent) engine::Log::Info("Printed: the page went to the printer");
   else engine::Log::Warn("Not printed: " + outcome.reason);
   if (tell)
-    Toast::Show(outcome.sent ? PrintedMessage : NotPrintedMessage, Toast::LongSeconds,
+    Toast::Show(_(outcome.sent ? PrintedMessage : NotPrintedMessage), Toast::LongSeconds,
                 outcome.sent ? "printer" : "no_printer");
 }
 

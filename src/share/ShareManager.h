@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "common/Translate.h"
 #include "engine/core/Ref.h"
 #include "platform/DesktopNativeShare.h"
 
@@ -51,14 +52,14 @@ struct PrintOutcome;
 class ShareManager : public engine::Component {
  public:
   static constexpr const char* Album = "My Art";
-  static constexpr const char* ChooserTitle = "Select sharing app";
-  static constexpr const char* SavedMessage = "Image Saved";
-  static constexpr const char* NotSavedMessage = "Sorry, the picture could not be saved. Please try again.";
-  static constexpr const char* NotSharedMessage = "Sorry, the picture could not be shared. Please try again.";
-  static constexpr const char* PrintLabel = "Print";
-  static constexpr const char* PrintTitle = "Plumwick Art";
-  static constexpr const char* PrintedMessage = "Off to the printer!";
-  static constexpr const char* NotPrintedMessage = "Sorry, no printer is ready.";
+  static constexpr const char* ChooserTitle = N_("Select sharing app");
+  static constexpr const char* SavedMessage = N_("Image Saved");
+  static constexpr const char* NotSavedMessage = N_("Sorry, the picture could not be saved. Please try again.");
+  static constexpr const char* NotSharedMessage = N_("Sorry, the picture could not be shared. Please try again.");
+  static constexpr const char* PrintLabel = N_("Print");
+  static constexpr const char* PrintedMessage = N_("Off to the printer!");
+  static constexpr const char* NotPrintedMessage = N_("Sorry, no printer is ready.");
+  static constexpr const char* PrintTitle = "Plumwick Art";  // the job's name in the print queue
   // The names ShareFileName gives, as a glob: the only files a share ever deletes.
   static constexpr const char* ShareFilePattern =
       "[0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]_[0-9][0-9]:[0-9][0-9]:[0-9][0-9]_My Shared Art.png";
@@ -119,7 +120,7 @@ class ShareManager : public engine::Component {
 
  private:
   Shinecraft& bridge();
-  void TellParent(const std::string& message);
+  void TellParent(const char* message);
   // The share sheet's choices with Print added, shown in the app's chooser.
   void ShowChooser(const std::string& title, std::vector<ShareChoice> choices);
   void SendToPrinter(const engine::Image& page);

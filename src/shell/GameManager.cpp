@@ -8,10 +8,12 @@
 #include "common/CreationPath.h"
 #include "common/ImageManager.h"
 #include "common/JsonHelper.h"
+#include "common/Language.h"
 #include "common/SetDisablePanel.h"
 #include "common/SettingsKeys.h"
 #include "common/SoundManager.h"
 #include "common/Thumbnail.h"
+#include "common/Translate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -437,6 +439,17 @@ void GameManager::ShowParentsCorner() {
 }
 
 void GameManager::ShowParents(bool State) { ShowPanel(ParentsPanel.get(), State); }
+void GameManager::ShowLanguages(bool State) { ShowPanel(LanguagePanel.get(), State); }
+
+void GameManager::ChooseLanguage(const std::string& code) {
+  if (code == Language::Current()) {
+    ShowLanguages(false);
+    return;
+  }
+  Language::Choose(code);
+  engine::Settings::Save();
+  LeaveFor("New", false);
+}
 
 // Either sound switch may have changed the stored choice: both show it.
 void GameManager::ShowSoundState() {
@@ -461,7 +474,7 @@ void GameManager::OpenGalleryFolder() {
     return;
   }
   engine::Log::Warn("No handler for showing the pictures folder (xdg-open)");
-  Toast::Show("Sorry, no program here can show the pictures folder.", 3);
+  Toast::Show(_("Sorry, no program here can show the pictures folder."), 3);
 }
 
 // Already past the gate: the corner opens its page at once.
@@ -489,6 +502,7 @@ bool GameManager::CloseTopPanel() {
   }
   const std::pair<const engine::Ref<engine::Object>*, void (GameManager::*)(bool)> panels[] = {
       {&MoreGamePanel, &GameManager::ShowMoreGame},
+      {&LanguagePanel, &GameManager::ShowLanguages},
       {&ParentsPanel, &GameManager::ShowParents},
       {&OptionsPanel, &GameManager::ShowOption},
       {&RateUsPanel, &GameManager::ShowRateUsPanel}};

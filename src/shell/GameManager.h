@@ -58,6 +58,8 @@ class GameManager : public engine::Component {
   // the pictures folder and the privacy page.
   engine::Ref<engine::Object> ParentsPanel;
   engine::Ref<engine::ui::Toggle> ParentsSoundButton, ActivityTipsButton;  // on: muted, no tips
+  // Every language, each named in itself; the button of the one in use is lit.
+  engine::Ref<engine::Object> LanguagePanel;
   engine::Ref<engine::Object> ModeGameParent;
   engine::Ref<engine::ui::ScrollRect> ScrollRectImage, EmptyScrollRectImage, GlowScroll;
   engine::Ref<engine::Object> NotEnoughCoinsPopup;
@@ -95,6 +97,10 @@ class GameManager : public engine::Component {
   // The parents' corner opens once a grown-up has passed the gate.
   void ShowParentsCorner();
   void ShowParents(bool State);
+  void ShowLanguages(bool State);
+  // Shows every text in `code` from now on, kept for the next start, and the home menu again
+  // in it.
+  void ChooseLanguage(const std::string& code);
   // Stored for the next start: off, that start makes no ad objects at all.
   void SetActivityTips(bool on);
   // The album of saved pictures, in the desktop's file manager.

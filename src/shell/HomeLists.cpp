@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/CoinManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -108,9 +109,9 @@ engine::Prefab HomeSceneBuilder::EntryTemplate(bool glow) {
 }
 
 void HomeSceneBuilder::Lists() {
-  game_.ScrollRectImage = List("ScrollRectImage", "Color", "coloring", Theme::Coral);
-  game_.EmptyScrollRectImage = List("EmptyScrollRectImage", "Outlines", "outline", Theme::Sunflower);
-  game_.GlowScroll = List("GlowScroll", "Glow", "glow", Theme::Violet);
+  game_.ScrollRectImage = List("ScrollRectImage", _("Color"), "coloring", Theme::Coral);
+  game_.EmptyScrollRectImage = List("EmptyScrollRectImage", _("Outlines"), "outline", Theme::Sunflower);
+  game_.GlowScroll = List("GlowScroll", _("Glow"), "glow", Theme::Violet);
   FreeDrawingButton(*game_.GlowScroll->gameObject());
 }
 
@@ -141,7 +142,7 @@ void HomeSceneBuilder::FreeDrawingButton(engine::Object& list) {
                                          Theme::Night, 60, [switcher] { switcher->Neon(); }, switcher);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Icon", "glow", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {140, 140}));
-  UiFactory::Label(face, "Text", {{0.25f, 0.1f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {}}, "Draw freely", 72,
+  UiFactory::Label(face, "Text", {{0.25f, 0.1f}, {0.95f, 0.9f}, {0.5f, 0.5f}, {}, {}}, _("Draw freely"), 72,
                    Theme::White);
   if (auto* viewport = list.Find("Viewport")->GetComponent<engine::ui::RectTransform>()) {
     viewport->SetOffsetMax({0, -kHeader - kFreeDrawing});

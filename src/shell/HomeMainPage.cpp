@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "common/Translate.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -97,7 +98,7 @@ void HomeSceneBuilder::MainPage() {
 }
 
 void HomeSceneBuilder::ActivityButton(const Activity& activity) {
-  const std::string name = activity.name, label = activity.label, icon = activity.icon;
+  const std::string name = activity.name, label = _(activity.label), icon = activity.icon;
   const engine::Color colour = activity.colour;
   GameManager* game = &game_;
   const Activity* row = &activity;

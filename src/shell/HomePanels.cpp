@@ -5,6 +5,8 @@
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
 #include "common/CoinManager.h"
+#include "common/Language.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,8 +43,8 @@ struct OtherGame {
   const char* link;
 };
 constexpr OtherGame kOtherGames[] = {
-    {"Plumwick Puzzles", "memory", "https://plumwick.art/games/puzzles"},
-    {"Plumwick Music", "rate", "https://plumwick.art/games/music"},
+    {N_("Plumwick Puzzles"), "memory", "https://plumwick.art/games/puzzles"},
+    {N_("Plumwick Music"), "rate", "https://plumwick.art/games/music"},
 };
 
 engine::ui::Button* WideButton(engine::Object* parent, const std::string& name, float y, const std::string& icon,
@@ -69,33 +71,37 @@ engine::Object* HomeSceneBuilder::Panel(const std::string& name, const std::stri
 void HomeSceneBuilder::Panels() {
   GameManager* game = &game_;
 
-  engine::Object* options = Panel("OptionsPanel", "Settings", {860, 1000}, &GameManager::ShowOption);
+  engine::Object* options = Panel("OptionsPanel", _("Settings"), {860, 1000}, &GameManager::ShowOption);
   game_.OptionsPanel = options->parent();
   game_.SoundButton = SoundRow(*options, "SoundButton", 90);
-  WideButton(options, "PrivacyPolicy", 250, "privacy", "Privacy policy", Theme::Sky,
+  WideButton(options, "PrivacyPolicy", 250, "privacy", _("Privacy policy"), Theme::Sky,
              [game] { game->_PrivacyPolicy(); }, game);
-  WideButton(options, "ParentsCorner", 60, "lock", "For parents", Theme::Coral,
+  WideButton(options, "ParentsCorner", 60, "lock", _("For parents"), Theme::Coral,
              [game] { game->ShowParentsCorner(); }, game);
 
-  engine::Object* parents = Panel("ParentsPanel", "For parents", {860, 1160}, &GameManager::ShowParents);
+  engine::Object* parents = Panel("ParentsPanel", _("For parents"), {860, 1350}, &GameManager::ShowParents);
   game_.ParentsPanel = parents->parent();
-  game_.ParentsSoundButton = SoundRow(*parents, "ParentsSound", 300);
+  game_.ParentsSoundButton = SoundRow(*parents, "ParentsSound", 285);
   // As the sound switch: on (knob left, grey) means off.
-  game_.ActivityTipsButton = Switch(*parents, "ActivityTips", 80, {"ad", "No tips", engine::Color::FromHex(0xB9B3C9)},
-                                    {"ad", "Activity tips", Theme::Sunflower});
+  game_.ActivityTipsButton = Switch(*parents, "ActivityTips", 65, {"ad", _("No tips"), engine::Color::FromHex(0xB9B3C9)},
+                                    {"ad", _("Activity tips"), Theme::Sunflower});
   game_.ActivityTipsButton->onValueChanged.AddListener([game](bool off) { game->SetActivityTips(!off); }, game);
-  WideButton(parents, "OpenGalleryFolder", 250, "gallery", "Pictures", Theme::Mint,
+  WideButton(parents, "ShowLanguages", 440, "language", CurrentLanguageName(), Theme::Violet,
+             [game] { game->ShowLanguages(true); }, game);
+  WideButton(parents, "OpenGalleryFolder", 250, "gallery", _("Pictures"), Theme::Mint,
              [game] { game->OpenGalleryFolder(); }, game);
-  WideButton(parents, "PrivacyPage", 60, "privacy", "Privacy policy", Theme::Sky,
+  WideButton(parents, "PrivacyPage", 60, "privacy", _("Privacy policy"), Theme::Sky,
              [game] { game->OpenPrivacyPage(); }, game);
 
-  engine::Object* rate = Panel("RateUsPanel", "Do you like it?", {860, 760}, &GameManager::ShowRateUsPanel);
+  Languages();
+
+  engine::Object* rate = Panel("RateUsPanel", _("Do you like it?"), {860, 760}, &GameManager::ShowRateUsPanel);
   game_.RateUsPanel = rate->parent();
   for (int i = 0; i < 5; ++i)
     UiFactory::Icon(rate, "Star", "rate", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * 140.f, 60}, {130, 130}));
-  WideButton(rate, "RateUS", 70, "rate", "Rate us", Theme::Mint, [game] { game->RateUS(); }, game);
+  WideButton(rate, "RateUS", 70, "rate", _("Rate us"), Theme::Mint, [game] { game->RateUS(); }, game);
 
-  engine::Object* more = Panel("MoreGamePanel", "More games", {900, 1000}, &GameManager::ShowMoreGame);
+  engine::Object* more = Panel("MoreGamePanel", _("More games"), {900, 1000}, &GameManager::ShowMoreGame);
   game_.MoreGamePanel = more->parent();
   MoreGames(*more);
 
@@ -103,20 +109,51 @@ void HomeSceneBuilder::Panels() {
   // the memory game, where coins are won.
   const bool offerAd = static_cast<bool>(AdManager::instance);
   const float lift = offerAd ? 95 : 0;  // half of one more button
-  engine::Object* coins = Panel("NotEnoughCoinsPopup", "Not enough coins", {860, 960 + 2 * lift}, nullptr);
+  engine::Object* coins = Panel("NotEnoughCoinsPopup", _("Not enough coins"), {860, 960 + 2 * lift}, nullptr);
   engine::Object* popup = coins->parent();
   game_.NotEnoughCoinsPopup = popup;
   UiFactory::Icon(coins, "Coin", "coin", Place::Centered({260, 260}, {0, 160 + lift}));
-  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -15 + lift}), "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
+  UiFactory::Label(coins, "Text", Place::Centered({700, 90}, {0, -15 + lift}), P_("You need %d coin", "You need %d coins", CoinManager::UnlockPrice), 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
   auto* switcher = coins->AddComponent<SceneManagers>();
-  WideButton(coins, "EarnCoins", 250, "memory", "Earn coins", Theme::Pink, [switcher] { switcher->MemoryGame(); }, switcher);
+  WideButton(coins, "EarnCoins", 250, "memory", _("Earn coins"), Theme::Pink, [switcher] { switcher->MemoryGame(); }, switcher);
   if (offerAd) {
     auto* reward = coins->AddComponent<RewardAdButton>();
-    WideButton(coins, "RewardCoins", 440, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
+    WideButton(coins, "RewardCoins", 440, "ad", _("Watch: +60"), Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
   }
-  WideButton(coins, "OK", 60, "done", "OK", Theme::Mint,
+  WideButton(coins, "OK", 60, "done", _("OK"), Theme::Mint,
              UiFactory::WithClick([game, popup] { game->HideObject(popup); }), game);
+}
+
+// Every language we ship, each named in itself, two to a row; the one in use is lit.
+void HomeSceneBuilder::Languages() {
+  const auto& languages = Language::All();
+  const int rows = static_cast<int>((languages.size() + 1) / 2);
+  constexpr engine::Vec2 kButton{360, 140};
+  constexpr float kGap = 30, kTop = 200, kBottom = 60;
+  const float height = kTop + rows * kButton.y + (rows - 1) * kGap + kBottom;
+  engine::Object* card = Panel("LanguagePanel", _("Language"), {860, height}, &GameManager::ShowLanguages);
+  game_.LanguagePanel = card->parent();
+  GameManager* game = &game_;
+  for (size_t i = 0; i < languages.size(); ++i) {
+    const Language::Shipped& language = languages[i];
+    const float x = (i % 2 == 0 ? -1 : 1) * (kButton.x + kGap) / 2;
+    const float y = -kTop - static_cast<float>(i / 2) * (kButton.y + kGap);
+    const bool current = language.code == Language::Current();
+    const std::string code = language.code;
+    auto* button = UiFactory::ChunkyButton(card, std::string("Language ") + language.code,
+                                           Place::At({0.5f, 1}, {0.5f, 1}, {x, y}, kButton),
+                                           current ? Theme::Violet : Theme::Sky, 50,
+                                           [game, code] { game->ChooseLanguage(code); }, game);
+    UiFactory::Label(button->gameObject()->Find("Face"), "Text", Place::Fill(16), language.name, 56, Theme::White);
+  }
+}
+
+// The language in use, named in itself.
+std::string HomeSceneBuilder::CurrentLanguageName() {
+  for (const Language::Shipped& language : Language::All())
+    if (language.code == Language::Current()) return language.name;
+  return _("Language");
 }
 
 // A big switch: a pill that shows `on` while its toggle is on and `off` while it is off.
@@ -208,7 +245,7 @@ void HomeSceneBuilder::ActivityCard(engine::Object& content, const Activity& act
   engine::Object* face = CardFace(content, std::string(activity.name) + "Card", activity.colour);
   UiFactory::Image(face, "Glow", Place::Centered({380, 380}, {0, 70}), Shapes::Disc(), Theme::White.WithAlpha(0.28f));
   UiFactory::Icon(face, "Icon", activity.icon, Place::Centered({330, 330}, {0, 70}));
-  UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), activity.label, 72,
+  UiFactory::Label(face, "Label", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {420, 130}), _(activity.label), 72,
                    Theme::White);
   GameManager* game = &game_;
   const Activity* row = &activity;
@@ -227,7 +264,7 @@ void HomeSceneBuilder::OtherGameCard(engine::Object& content, const char* name, 
   auto* iconBack = UiFactory::Image(face, "IconBack", Place::Centered({330, 330}, {0, 70}), Shapes::RoundedRect(),
                                     Theme::Sunflower, 60);
   info->Icon = UiFactory::Icon(iconBack->gameObject(), "Icon", icon, Place::Fill(40));
-  info->GameName = UiFactory::Label(face, "GameName", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {440, 130}), name,
+  info->GameName = UiFactory::Label(face, "GameName", Place::At({0.5f, 0}, {0.5f, 0}, {-60, 40}, {440, 130}), _(name),
                                     52, Theme::Ink);
   info->Download = UiFactory::RoundButton(face, "Download", Place::At({1, 0}, {1, 0}, {-30, 30}, {Theme::TapMin, Theme::TapMin}),
                                           Theme::Mint, "play", nullptr, nullptr);

@@ -57,6 +57,8 @@ class HomeSceneBuilder {
   engine::Object* Panel(const std::string& name, const std::string& title, engine::Vec2 cardSize,
                         void (GameManager::*close)(bool));
   void MoreGames(engine::Object& card);
+  void Languages();
+  static std::string CurrentLanguageName();
   void LayoutMainPage(engine::Vec2 size);
   void LayoutList(engine::ui::ScrollRect& list, engine::Vec2 size);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/SetDisablePanel.h"
+#include "common/Translate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "ui/Theme.h"
@@ -12,17 +13,17 @@ namespace Plumwick {
 
 const std::vector<Activity>& Activities() {
   static const std::vector<Activity> activities = {
-      {"FullColoring", nullptr, TypeOfImage::Full, false, "Color", "coloring", Theme::Coral,
-       {"So many pictures to color!", "Pick one on the home screen.", "pictures/full/full_02.png", 1}},
-      {"EmptyColoring", nullptr, TypeOfImage::Empty, false, "Outlines", "outline", Theme::Sunflower, {}},
-      {"GlowColoring", nullptr, TypeOfImage::Glow, false, "Glow", "glow", Theme::Violet,
-       {"Paint with glowing lines!", "Bright neon colors in the dark.", "pictures/glow/glow_01.png", 3}},
-      {"FireWorks", "FireWorks", TypeOfImage::Default, true, "Fireworks", "fireworks", Theme::Sky,
-       {"Have you tried Fireworks?", "Draw a line and watch it burst!", "", 0}},
-      {"ColorByNumber", "ColorByNumber", TypeOfImage::Default, false, "Numbers", "colorbynumber", Theme::Mint,
-       {"Color by numbers!", "Tap a number, fill the picture.", "", 2}},
-      {"MemoryGame", "MemoryGame", TypeOfImage::Default, true, "Memory", "memory", Theme::Pink,
-       {"Find the pairs!", "A memory game with cheerful cards.", "", 4}},
+      {"FullColoring", nullptr, TypeOfImage::Full, false, N_("Color"), "coloring", Theme::Coral,
+       {N_("So many pictures to color!"), N_("Pick one on the home screen."), "pictures/full/full_02.png", 1}},
+      {"EmptyColoring", nullptr, TypeOfImage::Empty, false, N_("Outlines"), "outline", Theme::Sunflower, {}},
+      {"GlowColoring", nullptr, TypeOfImage::Glow, false, N_("Glow"), "glow", Theme::Violet,
+       {N_("Paint with glowing lines!"), N_("Bright neon colors in the dark."), "pictures/glow/glow_01.png", 3}},
+      {"FireWorks", "FireWorks", TypeOfImage::Default, true, N_("Fireworks"), "fireworks", Theme::Sky,
+       {N_("Have you tried Fireworks?"), N_("Draw a line and watch it burst!"), "", 0}},
+      {"ColorByNumber", "ColorByNumber", TypeOfImage::Default, false, N_("Numbers"), "colorbynumber", Theme::Mint,
+       {N_("Color by numbers!"), N_("Tap a number, fill the picture."), "", 2}},
+      {"MemoryGame", "MemoryGame", TypeOfImage::Default, true, N_("Memory"), "memory", Theme::Pink,
+       {N_("Find the pairs!"), N_("A memory game with cheerful cards."), "", 4}},
   };
   return activities;
 }

@@ -11,6 +11,7 @@
 namespace Plumwick {
 
 struct ActivityPromo {
+  // The texts of this table are marked with N_ and shown through _.
   const char* title = nullptr;  // none: the activity has no house-ad card
   const char* subtitle = "";
   const char* picture = "";  // a picture of the app, or "" for the activity's icon

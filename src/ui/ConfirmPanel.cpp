@@ -2,6 +2,7 @@
 
 #include "common/BackKey.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/render/Texture.h"
@@ -58,8 +59,8 @@ ConfirmPanel* ConfirmPanel::Ask(const Question& question, std::function<void()> 
   UiFactory::Label(face, "Detail", Place::At({0.5f, 0}, {0.5f, 0}, {0, 250}, {kCard.x - 100, 90}), question.detail, 52,
                    Theme::SoftInk, engine::ui::TextAnchor::MiddleCenter, false)->raycastTarget = false;
   // The safe answer on the left, where it is met first.
-  AnswerButton(face, "ConfirmNo", question.no, Theme::Mint, -kButton.x / 2 - 25, panel, false);
-  AnswerButton(face, "ConfirmYes", question.yes, Theme::Coral, kButton.x / 2 + 25, panel, true);
+  AnswerButton(face, "ConfirmNo", question.no.empty() ? _("No") : question.no, Theme::Mint, -kButton.x / 2 - 25, panel, false);
+  AnswerButton(face, "ConfirmYes", question.yes.empty() ? _("Yes") : question.yes, Theme::Coral, kButton.x / 2 + 25, panel, true);
   panel->onYes_ = std::move(onYes);
   current_ = panel;
   veil->SetActive(true);
@@ -67,8 +68,8 @@ ConfirmPanel* ConfirmPanel::Ask(const Question& question, std::function<void()> 
 }
 
 ConfirmPanel::Question ConfirmPanel::Unlock(int price, int coins) {
-  return {"Unlock for " + std::to_string(price) + " coins?", "Unlock", "Not now", "coin",
-          "You have " + std::to_string(coins) + " coins"};
+  return {P_("Unlock for %d coin?", "Unlock for %d coins?", price), _("Unlock"), _("Not now"), "coin",
+          P_("You have %d coin", "You have %d coins", coins)};
 }
 
 void ConfirmPanel::ShowPicture(std::shared_ptr<engine::Texture> texture) {

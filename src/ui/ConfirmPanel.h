@@ -24,9 +24,9 @@ namespace Plumwick {
 class ConfirmPanel : public engine::Component {
  public:
   struct Question {
-    std::string text;
-    std::string yes = "Yes";
-    std::string no = "No";
+    std::string text;    // every text as shown, translated
+    std::string yes;     // empty: "Yes"
+    std::string no;      // empty: "No"
     std::string icon;    // a ui icon shown in the picture slot
     std::string detail;  // a short line under the picture
   };

@@ -11,7 +11,8 @@ TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--window", "1080x1920", "--data-dir", "/tmp/d", "--fresh-data",
                              "--assets", "a", "--scene", "Coloring", "--select", "full:2", "--fixed-dt", "0.02",
                              "--seed", "7", "--script", "s.script", "--screenshot", "out.png", "--quit-after", "3",
-                             "--ads", "off", "--log-level", "debug", "--fullscreen"});
+                             "--ads", "off", "--log-level", "debug", "--fullscreen", "--lang", "pt_BR.UTF-8",
+                             "--check-texts"});
   ASSERT_EQ(r.action, Action::Run) << r.message;
   const AppOptions& o = r.options;
   EXPECT_TRUE(o.headless && o.fullscreen && o.freshData);
@@ -25,6 +26,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(*o.quitAfter, 3.f);
   EXPECT_EQ(o.ads, "off");
   EXPECT_EQ(o.logLevel, "debug");
+  EXPECT_EQ(o.language, "pt_BR");
+  EXPECT_TRUE(o.checkTexts);
 }
 
 TEST(CommandLine, AdvertisingIsOurOwnHouseNetworkUnlessChosen) {
@@ -39,7 +42,7 @@ TEST(CommandLine, HelpAndVersion) {
   const std::string usage = UsageText(App::SceneNames());
   for (const char* option : {"--headless", "--window", "--data-dir", "--assets", "--scene", "--select",
                              "--fixed-dt", "--seed", "--script", "--screenshot", "--quit-after", "--ads",
-                             "--log-level", "--fullscreen", "--version"})
+                             "--log-level", "--fullscreen", "--version", "--lang", "--check-texts"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   for (const std::string& scene : App::SceneNames()) EXPECT_NE(usage.find(scene), std::string::npos) << scene;
   EXPECT_GE(App::SceneNames().size(), 8u);
@@ -60,6 +63,7 @@ TEST(CommandLine, BadOptionsAreClearErrors) {
       {{"--seed", "-3"}, "--seed wants a whole number from 0 to 4294967295"},
       {{"--quit-after", "-1"}, "--quit-after wants seconds, a number from 0 to 1000000"},
       {{"--ads", "always"}, "--ads wants house, off, sim or sim-nofill"},
+      {{"--lang", "sv"}, "--lang wants one of en fr es de it pt_BR nl pl qps (qps: every text in brackets)"},
       {{"--fresh-data"}, "--fresh-data needs --data-dir, so that it never empties your own data folder"},
   };
   for (const Case& c : cases) {

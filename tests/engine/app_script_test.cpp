@@ -17,11 +17,12 @@ TEST(ScriptParse, ReadsCommandsCommentsAndFreeText) {
       "expect-pref SoundStatut True\n"
       "expect-file MyCreation/image_full_2.png absent\n"
       "expect-pixel 10 10 255 255 255\n"
-      "drag 10 10 200 200 0.5\r\n",
+      "drag 10 10 200 200 0.5\r\n"
+      "expect-text ParentsPanel/Card/Title Für Eltern\n",
       error);
   ASSERT_TRUE(script) << error;
   auto& c = script->commands();
-  ASSERT_EQ(c.size(), 8u);
+  ASSERT_EQ(c.size(), 9u);
   EXPECT_EQ(c[0].verb, "wait");
   EXPECT_FLOAT_EQ(c[0].Number(0), 0.5f);
   EXPECT_EQ(c[1].line, 4);
@@ -31,6 +32,8 @@ TEST(ScriptParse, ReadsCommandsCommentsAndFreeText) {
   EXPECT_EQ(c[5].args.size(), 2u);
   EXPECT_EQ(c[6].args.size(), 5u) << "tolerance is optional";
   EXPECT_EQ(c[7].args.size(), 5u);
+  EXPECT_EQ(c[8].Text(0), "ParentsPanel/Card/Title");
+  EXPECT_EQ(c[8].Text(1), "Für Eltern");
 }
 
 TEST(ScriptParse, ObjectNamesMayHoldSpaces) {

@@ -168,6 +168,28 @@ TEST_F(UiRenderTest, TextBestFitShrinksToFit) {
   EXPECT_LE(label->preferredWidth() * label->usedFontSize() / label->fontSize(), 300 * 1.1f);
 }
 
+// A long word (German, Dutch) is never cut across lines while a smaller size keeps it whole;
+// at the floor a text that still spills says so.
+TEST_F(UiRenderTest, TextBestFitShrinksALongWordRatherThanCutIt) {
+  Image* box = Box(canvas, {540, 960}, {300, 200}, {0, 0, 0, 0});
+  Object* o = Object::Create("Label", box->gameObject());
+  o->AddComponent<RectTransform>()->Stretch();
+  auto* label = o->AddComponent<Text>();
+  label->SetText("Einstellungen");
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(10);
+  label->SetResizeTextMaxSize(90);
+  Frame();
+  EXPECT_EQ(label->lineCount(), 1) << "cut at " << label->usedFontSize();
+  EXPECT_TRUE(label->Fits());
+
+  label->SetResizeTextMinSize(80);  // a floor too big for the word
+  Frame();
+  EXPECT_FALSE(label->Fits());
+  label->SetText("Ein");
+  EXPECT_TRUE(label->Fits());
+}
+
 TEST_F(UiRenderTest, OutlineFramesAPlainImage) {
   Image* frame = Box(canvas, {540, 960}, {400, 400}, Color::white());
   auto* outline = frame->gameObject()->AddComponent<Outline>();

@@ -43,6 +43,7 @@ AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   o.seed = options_.seed;
   o.ads = options_.ads;
   o.logLevel = "warn";
+  o.language = options_.language;
   std::string error;
   app_ = Plumwick::App::Start(o, error, /*recordAudio=*/true);
   if (!app_) ADD_FAILURE() << "the app did not start: " << error;

@@ -36,6 +36,7 @@ struct HarnessOptions {
   unsigned seed = 1;
   std::string ads = "off";   // --ads: scene tests of other subsystems run without ads
   std::string assetsDir;     // empty: the build's assets
+  std::string language = "en";  // --lang: the tests read the English texts, whatever the desktop's
 };
 
 class AppHarness {

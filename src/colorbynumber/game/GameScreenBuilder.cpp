@@ -13,6 +13,7 @@
 #include "colorbynumber/game/PictureArea.h"
 #include "colorbynumber/game/PictureScrollArea.h"
 #include "colorbynumber/game/RegionNumbers.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -119,7 +120,7 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
   engine::Object* root = panel->gameObject();
   screen->levelCompleteUI = Group(root);
   MenuScenery::Sparkles(root, 10, Theme::White.WithAlpha(0.8f));
-  UiFactory::Label(root, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 170}), "Well done!", 110, Theme::Coral);
+  UiFactory::Label(root, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 170}), _("Well done!"), 110, Theme::Coral);
   engine::Object* card = UiFactory::Rect(root, "SnapshotCard", Place::Centered({820, 820}, {0, 230}))->gameObject();
   UiFactory::Shadow(card, Place::Fill(), Theme::CardRadius);
   UiFactory::Image(card, "Frame", Place::Fill(), Shapes::RoundedRect(), Theme::Sunflower, Theme::CardRadius)->raycastTarget = false;
@@ -127,9 +128,9 @@ void BuildCompletion(GameScreen* screen, engine::Object* object, std::function<v
   shot->raycastTarget = false;
   screen->ShareRawimage = shot;
   engine::Object* rewards = UiFactory::Rect(root, "Rewards", Place::Centered({1000, 300}, {0, -340}))->gameObject();
-  screen->awardedCoinsTextContainer = RewardLine(rewards, "awardedCoinsTextContainer", "coin", "coins", 70);
+  screen->awardedCoinsTextContainer = RewardLine(rewards, "awardedCoinsTextContainer", "coin", _("coins"), 70);
   screen->awardedCoinsAmountText = screen->awardedCoinsTextContainer->Find("Text")->GetComponent<engine::ui::Text>();
-  screen->awardedHintTextContainer = RewardLine(rewards, "awardedHintTextContainer", "hint", "+1 hint", -70);
+  screen->awardedHintTextContainer = RewardLine(rewards, "awardedHintTextContainer", "hint", _("+1 hint"), -70);
   engine::Ref<GameScreen> self(screen);
   engine::Object* buttons = UiFactory::Rect(root, "Buttons", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {0, 200}})->gameObject();
   UiFactory::RoundButton(buttons, "SaveScreenshot", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {-260, 0}, {190, 190}), Theme::Sky,
@@ -146,7 +147,7 @@ void BuildLevelError(GameScreen* screen, engine::Object* object) {
                                 Theme::Cream, Theme::CardRadius, false);
   engine::Object* face = card->gameObject();
   UiFactory::Icon(face, "Picture", "colorbynumber", Place::At({0.5f, 1}, {0.5f, 1}, {0, -70}, {260, 260}));
-  UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -370}, {760, 200}), "This picture could not be opened",
+  UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -370}, {760, 200}), _("This picture could not be opened"),
                    64, Theme::Ink);
   auto* back = UiFactory::ChunkyButton(face, "LevelErrorBack", Place::At({0.5f, 0}, {0.5f, 0}, {0, 60}, {600, 190}), Theme::Mint, 60,
                                        UiFactory::WithClick([] {
@@ -155,7 +156,7 @@ void BuildLevelError(GameScreen* screen, engine::Object* object) {
                                        screen);
   engine::Object* backFace = back->gameObject()->Find("Face");
   UiFactory::Icon(backFace, "Icon", "back", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {120, 120}));
-  UiFactory::Label(backFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {400, 120}), "Other pictures", 60, Theme::White);
+  UiFactory::Label(backFace, "Label", Place::At({0, 0.5f}, {0, 0.5f}, {170, 0}, {400, 120}), _("Other pictures"), 60, Theme::White);
   screen->levelErrorPanel = face->parent();
 }
 }  // namespace

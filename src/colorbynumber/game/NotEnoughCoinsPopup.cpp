@@ -8,6 +8,7 @@
 #include "common/CoinManager.h"
 #include "common/SetDisablePanel.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -37,17 +38,17 @@ NotEnoughCoinsPopup* NotEnoughCoinsPopup::Build(engine::Object* parent) {
   const bool offerAd = static_cast<bool>(AdManager::instance);
   const float room = offerAd ? 200 : 0;
   engine::Object* face = PopupCard::Build(popup, {880, 960 + room});
-  UiFactory::Label(face, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 130}), "Not enough coins", 72, Theme::Violet);
+  UiFactory::Label(face, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {760, 130}), _("Not enough coins"), 72, Theme::Violet);
   UiFactory::Icon(face, "Coin", "coin", Place::At({0.5f, 1}, {0.5f, 1}, {0, -190}, {220, 220}));
   UiFactory::Label(face, "Text", Place::At({0.5f, 1}, {0.5f, 1}, {0, -430}, {760, 90}),
-                   "You need " + std::to_string(CoinManager::UnlockPrice) + " coins", 54, Theme::Ink,
+                   P_("You need %d coin", "You need %d coins", CoinManager::UnlockPrice), 54, Theme::Ink,
                    engine::ui::TextAnchor::MiddleCenter, false);
   engine::Ref<NotEnoughCoinsPopup> self(popup);
   if (offerAd) {
     auto* reward = face->AddComponent<RewardAdButton>();
-    Wide(face, "RewardCoins", 440, "ad", "Watch: +60", Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
+    Wide(face, "RewardCoins", 440, "ad", _("Watch: +60"), Theme::Sky, [reward] { reward->RewardCoins(); }, reward);
   }
-  Wide(face, "EarnCoins", 240, "memory", "Earn coins", Theme::Mint, [self] { if (self) self->EarnCoins(); }, popup);
+  Wide(face, "EarnCoins", 240, "memory", _("Earn coins"), Theme::Mint, [self] { if (self) self->EarnCoins(); }, popup);
   UiFactory::RoundButton(face, "OK", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {170, 170}), Theme::Mint, "done",
                          UiFactory::WithClick([self] { if (self) self->Hide(false); }), popup);
   return popup;

@@ -7,6 +7,7 @@
 #include "colorbynumber/game/ButtonSound.h"
 #include "colorbynumber/game/RegionNumbers.h"
 #include "colorbynumber/game/SoundManagerBynumber.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ ToggleSlider* Row(engine::Object* face, const std::string& name, const std::stri
   auto* pill = UiFactory::Image(row, "Back", Place::Fill(), Shapes::RoundedRect(), Theme::White, 60);
   pill->raycastTarget = false;
   if (!icon.empty()) UiFactory::Icon(row, "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}));
-  UiFactory::Label(row, "Label", {{0, 0}, {1, 1}, {0, 0.5f}, {150, 0}, {-450, 0}}, label, 60, Theme::Ink,
+  UiFactory::Label(row, "Label", {{0, 0}, {1, 1}, {0, 0.5f}, {150, 0}, {-450, 0}}, _(label.c_str()), 60, Theme::Ink,
                    engine::ui::TextAnchor::MiddleLeft);
   auto* track = UiFactory::Image(row, "Switch", Place::At({1, 0.5f}, {1, 0.5f}, {-25, 0}, {kTrackWidth, kTrackHeight}),
                                  Shapes::RoundedRect(), kOffTrack, kTrackHeight / 2);
@@ -41,8 +42,8 @@ ToggleSlider* Row(engine::Object* face, const std::string& name, const std::stri
   slider->handleColorGraphic = track;
   slider->handleOnColor = Theme::Mint;
   slider->handleOffColor = kOffTrack;
-  slider->onText = UiFactory::Label(track->gameObject(), "On", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {10, 0}, {0, 0}}, "On", 40, Theme::White);
-  slider->offText = UiFactory::Label(track->gameObject(), "Off", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {0, 0}}, "Off", 40,
+  slider->onText = UiFactory::Label(track->gameObject(), "On", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {10, 0}, {0, 0}}, C_("switch", "On"), 40, Theme::White);
+  slider->offText = UiFactory::Label(track->gameObject(), "Off", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {0, 0}}, C_("switch", "Off"), 40,
                                      Theme::Ink);
   return slider;
 }
@@ -52,10 +53,10 @@ SettingsPopup* SettingsPopup::Build(engine::Object* parent) {
   engine::Object* object = UiFactory::Rect(parent, "SettingsPopup", Place::Fill())->gameObject();
   auto* popup = object->AddComponent<SettingsPopup>();
   engine::Object* face = PopupCard::Build(popup, {880, 1000});
-  UiFactory::Label(face, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 130}), "Settings", 80, Theme::Violet);
-  popup->musicToggle = Row(face, "Music", "sound_on", "Music", -200);
-  popup->soundToggle = Row(face, "Sounds", "sound_on", "Sounds", -400);
-  popup->numbersToggle = Row(face, "Numbers", "", "Numbers", -600);
+  UiFactory::Label(face, "Title", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {700, 130}), _("Settings"), 80, Theme::Violet);
+  popup->musicToggle = Row(face, "Music", "sound_on", N_("Music"), -200);
+  popup->soundToggle = Row(face, "Sounds", "sound_on", N_("Sounds"), -400);
+  popup->numbersToggle = Row(face, "Numbers", "", N_("Numbers"), -600);
   UiFactory::Label(face->Find("Numbers"), "Badge", Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}), "12", 52, Theme::Sky);
   engine::Ref<SettingsPopup> self(popup);
   auto* close = UiFactory::RoundButton(face, "Close", Place::At({0.5f, 0}, {0.5f, 0}, {0, 40}, {170, 170}), Theme::Mint, "done",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,7 @@ engine::Object* CategoryListItem::Build(engine::Object* parent) {
   tab->background = pill;
   tab->normalColor = Theme::Ink;
   tab->selectedColor = Theme::White;
-  tab->categoryText = UiFactory::Label(object, "categoryText", Place::Fill(10), "All", 54, Theme::Ink);
+  tab->categoryText = UiFactory::Label(object, "categoryText", Place::Fill(10), C_("pictures", "All"), 54, Theme::Ink);
   tab->categoryText->raycastTarget = false;
   tab->underlineObject = UiFactory::Image(object, "underlineObject", Place::At({0.5f, 0}, {0.5f, 0.5f}, {0, 14}, {80, 10}),
                                           Shapes::RoundedRect(), Theme::White, 5);

@@ -20,6 +20,7 @@
 #include "common/CoinManager.h"
 #include "common/HomeBack.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -40,7 +41,7 @@
 namespace Plumwick::PictureColoring {
 namespace {
 
-constexpr const char* NotSavedMessage = "Sorry, your picture could not be saved. Is the device full?";
+constexpr const char* NotSavedMessage = N_("Sorry, your picture could not be saved. Is the device full?");
 constexpr float kErasePicture = 400;  // inside the question card's picture frame
 
 std::string& PendingLevel() {
@@ -61,7 +62,7 @@ class SceneNavigation : public engine::Component, public GameNavigation {
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
   }
   void AskToErase(const LevelDataPtr& level, std::function<void()> onYes) override {
-    ConfirmPanel* ask = ConfirmPanel::Ask({"Erase this picture?", "Yes, erase", "Keep it", "", ""}, std::move(onYes));
+    ConfirmPanel* ask = ConfirmPanel::Ask({_("Erase this picture?"), _("Yes, erase"), _("Keep it"), "", ""}, std::move(onYes));
     auto* holder = UiFactory::Rect(ask->picture(), "Level", Place::Centered({100, 100}));
     auto* creator = UiFactory::Rect(holder->gameObject(), "picture_creator", Place::Centered({100, 100}))
                         ->gameObject()->AddComponent<PictureCreator>();
@@ -113,7 +114,8 @@ void BuildColorByNumberScene(engine::Scene&) {
   save->saveInterval = 30;
   // The parent hears of a failed save as in the coloring book; one toast for a run of them.
   save->onSaveFailed = [](const std::string&) {
-    if (!Toast::current() || Toast::current()->message() != NotSavedMessage) Toast::Show(NotSavedMessage, Toast::LongSeconds);
+    const std::string message = _(NotSavedMessage);
+    if (!Toast::current() || Toast::current()->message() != message) Toast::Show(message, Toast::LongSeconds);
   };
   controller->AddComponent<GameEventManager>();
   controller->AddComponent<LoadManager>();

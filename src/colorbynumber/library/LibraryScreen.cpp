@@ -4,6 +4,7 @@
 #include "colorbynumber/game/GameManager.h"
 #include "colorbynumber/library/CategoryListItem.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -69,7 +70,7 @@ void LibraryScreen::SetupCategoryList() {
     if (!tab) continue;
     tab->gameObject()->SetAsLastSibling();
     activeCategoryListItems.emplace_back(tab);
-    tab->SetText(i == 0 ? std::string("All") : game->Categories()[i - 1].displayName);
+    tab->SetText(i == 0 ? C_("pictures", "All") : C_("level category", game->Categories()[i - 1].displayName.c_str()));
     tab->SetSelected(false);
     tab->Index = static_cast<int32_t>(i);
     tab->gameObject()->name = "Tab " + std::to_string(i);

@@ -4,6 +4,7 @@
 #include "colorbynumber/library/MyWorksScreen.h"
 #include "common/CoinManager.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ MainScreenSubNavButton* NavButton(engine::Object* bar, const std::string& name, 
   auto* nav = button->gameObject()->AddComponent<MainScreenSubNavButton>();
   nav->background = face->GetComponent<engine::ui::Image>();
   nav->buttonIcon = UiFactory::Icon(face, "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}));
-  nav->buttonText = UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55, 0}, {-130, 0}}, label, 58, Theme::Ink);
+  nav->buttonText = UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55, 0}, {-130, 0}}, _(label.c_str()), 58, Theme::Ink);
   nav->normalColor = Theme::Ink;
   nav->selectedColor = Theme::White;
   return nav;
@@ -56,7 +57,7 @@ MainScreen* MainScreen::Build(engine::Object* parent, std::function<void()> onHo
   auto* title = UiFactory::Image(top, "Title", Place::At({0, 0.5f}, {0, 0.5f}, {240, 0}, {340, 130}), Shapes::RoundedRect(),
                                  Theme::Mint, 65);
   title->raycastTarget = false;
-  UiFactory::Label(title->gameObject(), "Text", Place::Fill(10), "Numbers", 62, Theme::White);
+  UiFactory::Label(title->gameObject(), "Text", Place::Fill(10), _("Numbers"), 62, Theme::White);
   auto* coins = UiFactory::Image(top, "Coins", Place::At({1, 0.5f}, {1, 0.5f}, {-230, 0}, {250, 120}), Shapes::RoundedRect(),
                                  Theme::White, 60);
   coins->raycastTarget = false;
@@ -74,8 +75,8 @@ MainScreen* MainScreen::Build(engine::Object* parent, std::function<void()> onHo
       if (self) self->ShowSubScreen(id);
     };
   };
-  screen->subScreens.push_back({library, NavButton(nav, "LibraryTab", 0.27f, "colorbynumber", "Library", show("library"), screen)});
-  screen->subScreens.push_back({works, NavButton(nav, "MyWorksTab", 0.73f, "rate", "My Works", show("my_works"), screen)});
+  screen->subScreens.push_back({library, NavButton(nav, "LibraryTab", 0.27f, "colorbynumber", N_("Library"), show("library"), screen)});
+  screen->subScreens.push_back({works, NavButton(nav, "MyWorksTab", 0.73f, "rate", N_("My Works"), show("my_works"), screen)});
   return screen;
 }
 

@@ -4,6 +4,7 @@
 
 #include "colorbynumber/game/GameEventManager.h"
 #include "colorbynumber/game/GameManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,7 @@ MyWorksScreen* MyWorksScreen::Build(engine::Object* parent) {
   screen->id = "my_works";
   screen->listScrollRect = LevelGrid::BuildScrollView(object, "listScrollRect", 20);
   auto* hint = UiFactory::Label(object, "emptyHint", Place::Centered({1040, 300}, {0, 200}),
-                                "Your pictures will show up here.\nPick one in the library!", 60, Theme::Ink);
+                                _("Your pictures will show up here.\nPick one in the library!"), 60, Theme::Ink);
   hint->raycastTarget = false;
   screen->emptyHint = hint->gameObject();
   return screen;

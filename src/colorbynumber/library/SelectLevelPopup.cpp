@@ -8,6 +8,7 @@
 #include "colorbynumber/levels/LevelSaveData.h"
 #include "colorbynumber/levels/LoadManager.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,7 @@ engine::Object* ActionButton(engine::Object* parent, const std::string& name, co
   }, popup);
   engine::Object* face = button->gameObject()->Find("Face");
   UiFactory::Icon(face, "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {36, 0}, {100, 100}));
-  UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-150, 0}}, label, 62, Theme::White);
+  UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-150, 0}}, _(label.c_str()), 62, Theme::White);
   return button->gameObject();
 }
 }  // namespace
@@ -49,14 +50,17 @@ SelectLevelPopup* SelectLevelPopup::Build(engine::Object* parent) {
   popup->loadingIndicator = loading->gameObject();
 
   engine::Object* buttons = UiFactory::Rect(card, "Buttons", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 560}})->gameObject();
-  popup->continueButton = ActionButton(buttons, "Continue", "Continue", "play", Theme::Mint, popup, "continue");
-  popup->restartButton = ActionButton(buttons, "Restart", "Start again", "undo", Theme::Sky, popup, "restart");
-  popup->deleteButton = ActionButton(buttons, "Delete", "Delete", "clear", Theme::Coral, popup, "delete");
-  popup->unlockButton = ActionButton(buttons, "Unlock", "Unlock", "lock", Theme::Sunflower, popup, "unlock");
+  popup->continueButton = ActionButton(buttons, "Continue", N_("Continue"), "play", Theme::Mint, popup, "continue");
+  popup->restartButton = ActionButton(buttons, "Restart", N_("Start again"), "undo", Theme::Sky, popup, "restart");
+  popup->deleteButton = ActionButton(buttons, "Delete", N_("Delete"), "clear", Theme::Coral, popup, "delete");
+  popup->unlockButton = ActionButton(buttons, "Unlock", N_("Unlock"), "lock", Theme::Sunflower, popup, "unlock");
   engine::Object* unlockFace = popup->unlockButton->Find("Face");
-  if (auto* text = unlockFace->Find("Text")->GetComponent<engine::ui::RectTransform>()) text->SetOffsetMax({-200, 0});
-  auto* price = UiFactory::Image(unlockFace, "Price", Place::At({1, 0.5f}, {1, 0.5f}, {-24, 0}, {200, 100}), Shapes::RoundedRect(),
-                                 Theme::White, 50);
+  // The label ends where the price begins, so a long word shrinks instead of running under it.
+  constexpr float kPriceInset = 24, kPriceWidth = 200;
+  if (auto* text = unlockFace->Find("Text")->GetComponent<engine::ui::RectTransform>())
+    text->SetOffsetMax({-kPriceInset - kPriceWidth - 10, 0});
+  auto* price = UiFactory::Image(unlockFace, "Price", Place::At({1, 0.5f}, {1, 0.5f}, {-kPriceInset, 0}, {kPriceWidth, 100}),
+                                 Shapes::RoundedRect(), Theme::White, 50);
   price->raycastTarget = false;
   UiFactory::Icon(price->gameObject(), "Coin", "coin", Place::At({0, 0.5f}, {0, 0.5f}, {6, 0}, {80, 80}));
   popup->unlockAmountText = UiFactory::Label(price->gameObject(), "unlockAmountText",

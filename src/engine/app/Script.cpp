@@ -31,6 +31,7 @@ const std::map<std::string, Signature, std::less<>>& Signatures() {
       {"quit", {""}},         {"expect-scene", {"w"}},    {"expect-object", {"Os"}},
       {"expect-pref", {"wt"}}, {"expect-file", {"wa"}},   {"expect-pixel", {"xxccco"}},
       {"expect-pixel-in", {"Orrccco"}}, {"expect-log", {"t"}},
+      {"expect-text", {"wt"}},
   };
   return table;
 }

@@ -21,6 +21,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -295,6 +296,18 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
     Vec2 point;
     if (!ObjectPoint(c, c.Number(1), c.Number(2), point)) return Fail(c, "expect-pixel-in: no visible object '" + c.Text(0) + "'");
     return ExpectPixel(c, point, 3);
+  }
+  if (v == "expect-text") {
+    Object* o = FindObject(c.Text(0));
+    auto* text = o ? o->GetComponent<ui::Text>() : nullptr;
+    if (!text && o) {
+      const auto texts = o->GetComponentsInChildren<ui::Text>();
+      if (!texts.empty()) text = texts.front();
+    }
+    if (!text) return Fail(c, "expect-text: no visible text in '" + c.Text(0) + "'");
+    if (text->text() != c.Text(1))
+      return Fail(c, "expected " + c.Text(0) + " to show \"" + c.Text(1) + "\", it shows \"" + text->text() + "\"");
+    return Step::Next;
   }
   if (v == "expect-log") {
     for (auto& line : logLines_)

@@ -19,6 +19,7 @@ class NoFontRasterizer : public FontRasterizer {
   FontMetrics Metrics(const Font&, int) override { return {}; }
   int MeasureWidth(const Font&, int, std::string_view) override { return 0; }
   Image Render(const Font&, int, std::string_view) override { return {}; }
+  bool Covers(const Font&, std::string_view) override { return false; }
 
  private:
   bool warned_ = false;

@@ -28,6 +28,8 @@ class FontRasterizer {
   // White text with coverage in alpha, row 0 at the bottom, one line high (lineSkip may be
   // taller); empty when the font cannot be opened or the text is empty.
   virtual Image Render(const Font& font, int pixelSize, std::string_view utf8) = 0;
+  // Whether the font has a glyph of its own for every character of the text.
+  virtual bool Covers(const Font& font, std::string_view utf8) = 0;
 
   static FontRasterizer& Current();
   static void SetCurrent(std::unique_ptr<FontRasterizer> rasterizer);

@@ -36,6 +36,10 @@ Image RenderBlock(const Font& font, int px, const std::string& text, const TextL
   return block;
 }
 
+bool Inside(const TextLayoutResult& layout, const Rect& r, float scale) {
+  return !layout.brokeWord && layout.height <= r.height * scale + 0.5f && layout.width <= r.width * scale + 0.5f;
+}
+
 }  // namespace
 
 Text::Text() : font_(Font::Default()) {}
@@ -100,7 +104,7 @@ int Text::FitSize(float scale, const Rect& r, TextLayoutResult& layout) const {
   auto fits = [&](int size) {
     const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
     LayoutAt(px, maxWidth, layout);
-    return layout.height <= r.height * scale + 0.5f && layout.width <= r.width * scale + 0.5f;
+    return Inside(layout, r, scale);
   };
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
@@ -144,6 +148,16 @@ void Text::PopulateMesh(VertexHelper& vh) {
   const float x = r.x + (r.width - size.x) * across;
   const float y = r.yMax() - size.y - (r.height - size.y) * AnchorDown(alignment_);
   vh.AddRect({x, y, size.x, size.y}, Color32::From(color()), block_->uv());
+}
+
+bool Text::Fits() const {
+  const RectTransform* rt = rectTransform();
+  if (!rt || !font_ || text_.empty()) return true;
+  const float scale = PixelScale();
+  const Rect r = rt->rect();
+  TextLayoutResult layout;
+  FitSize(scale, r, layout);
+  return Inside(layout, r, scale);
 }
 
 float Text::preferredWidth() const {

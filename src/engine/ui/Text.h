@@ -50,6 +50,9 @@ class Text : public Graphic, public ILayoutElement {
   // After the last mesh build: the size used (best fit) and the lines shown.
   int usedFontSize() const { return usedSize_; }
   int lineCount() const { return lineCount_; }
+  // Whether the text shows whole in its rectangle at the size it is drawn: every line
+  // inside, no word cut across lines. Laid out now, drawn or not.
+  bool Fits() const;
 
   Texture* mainTexture() const override;
   float preferredWidth() const override;

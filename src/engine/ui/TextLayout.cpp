@@ -49,9 +49,11 @@ class LineBreaker {
         continue;
       }
       pos = lineStart = BreakLongWord(lineStart, wordEnd);
+      brokeWord_ = true;
     }
     if (lineStart < end) Emit(lineStart, end);
   }
+  bool brokeWord() const { return brokeWord_; }
 
  private:
   int Width(size_t begin, size_t end) const {
@@ -79,6 +81,7 @@ class LineBreaker {
   std::string_view text_;
   int maxWidth_;
   std::vector<TextLine>& lines_;
+  bool brokeWord_ = false;
 };
 
 }  // namespace
@@ -98,6 +101,7 @@ void TextLayout::Layout(const Font& font, int pixelSize, std::string_view text, 
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+  out.brokeWord = breaker.brokeWord();
   out.width = 0;
   for (const TextLine& l : out.lines) out.width = std::max(out.width, l.width);
   out.height = out.HeightOf(static_cast<int>(out.lines.size()));

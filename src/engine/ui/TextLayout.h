@@ -20,6 +20,7 @@ struct TextLayoutResult {
   int height = 0;      // all lines
   int lineHeight = 0;  // baseline to baseline, with the line spacing
   int lineSkip = 0;    // the font's own
+  bool brokeWord = false;  // a word too wide for a line was cut between its characters
 
   // Height of the first n lines.
   int HeightOf(int n) const { return n <= 0 ? 0 : lineSkip + (n - 1) * lineHeight; }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/Translate.h"
 #include "engine/core/Random.h"
 #include "platform/AppIdentity.h"
 #include "platform/LocalNotifications.h"
@@ -9,18 +10,18 @@
 namespace Plumwick {
 
 std::vector<std::string> Notification::Reminders() {
-  return {"Your crayons miss you! Come and color a picture.",
-          "A new day, a new masterpiece. What will you paint today?",
-          "The glow pens are ready to shine!",
-          "Fireworks are waiting for your sky. Come and draw some!",
-          "Can you find all the pairs today?"};
+  return {_("Your crayons miss you! Come and color a picture."),
+          _("A new day, a new masterpiece. What will you paint today?"),
+          _("The glow pens are ready to shine!"),
+          _("Fireworks are waiting for your sky. Come and draw some!"),
+          _("Can you find all the pairs today?")};
 }
 
 void Notification::Start() {
   if (NotificationMsg.empty()) return;
   LocalNotifications& system = LocalNotifications::Current();
   system.CancelAllDisplayed();
-  system.RegisterChannel({ChannelId, "Notifications Channel", 3, "Reminder notifications"});
+  system.RegisterChannel({ChannelId, _("Notifications Channel"), 3, _("Reminder notifications")});
   const LocalNotification reminder{
       AppIdentity::productName(),
       NotificationMsg[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(NotificationMsg.size())))],

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Plumwick {
 
@@ -32,6 +33,7 @@ engine::Routine SpriteSwipper::Swap() {
   for (;;) {
     engine::Tweens::ShakeScale(gameObject(), 0.5f, 1, 10, 90, true)->SetEase(engine::Ease::InOutBounce);
     image->SetSprite(spritesToSwap[index_]);
+    if (caption) caption->SetText(index_ < captions.size() ? captions[index_] : "");
     index_ = (index_ + 1) % spritesToSwap.size();
     co_await engine::Seconds{SecondsPerSprite};
     // A list left alone goes still: a change every 3 s would draw the whole screen for ever.

@@ -5,16 +5,22 @@
 // decoration: it changes only while the app is stirred (Engine::Decorating) and rests on its
 // sprite once the app rests, to go on with the next input. It runs from Start until the object
 // is destroyed; StartSwap() starts it over from the first sprite. Needs at least one sprite
-// (with none it shows nothing and stops).
+// (with none it shows nothing and stops). With a caption, each sprite's text of `captions`
+// shows there with it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 class Sprite;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace Plumwick {
 
@@ -23,6 +29,8 @@ class SpriteSwipper : public engine::Component {
   static constexpr float SecondsPerSprite = 3;
 
   std::vector<std::shared_ptr<engine::Sprite>> spritesToSwap;
+  engine::Ref<engine::ui::Text> caption;
+  std::vector<std::string> captions;
 
   void StartSwap();
 

@@ -33,6 +33,7 @@ class SdlFontRasterizer final : public ui::FontRasterizer {
   ui::FontMetrics Metrics(const ui::Font& font, int pixelSize) override;
   int MeasureWidth(const ui::Font& font, int pixelSize, std::string_view utf8) override;
   Image Render(const ui::Font& font, int pixelSize, std::string_view utf8) override;
+  bool Covers(const ui::Font& font, std::string_view utf8) override;
 
  private:
   TTF_Font* Face(const ui::Font& font, int pixelSize);
@@ -88,6 +89,21 @@ int SdlFontRasterizer::MeasureWidth(const ui::Font& font, int pixelSize, std::st
   int w = 0, h = 0;
   if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+bool SdlFontRasterizer::Covers(const ui::Font& font, std::string_view utf8) {
+  TTF_Font* face = Face(font, 32);
+  if (!face) return false;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    Uint32 codepoint = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + k < utf8.size(); ++k)
+      codepoint = (codepoint << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += length;
+    if (codepoint >= 0x20 && !TTF_GlyphIsProvided32(face, codepoint)) return false;
+  }
+  return true;
 }
 
 Image SdlFontRasterizer::Render(const ui::Font& font, int pixelSize, std::string_view utf8) {
