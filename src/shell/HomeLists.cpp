@@ -96,7 +96,7 @@ engine::Object* BuildEntry(engine::Object* parent, bool glow) {
     entry->printButton = UiFactory::RoundButton(root, "PrintButton", Place::At({0, 0}, {0.5f, 0.5f}, {56, 56}, {140, 140}),
                                                 Theme::White, "printer", [entry] { entry->PrintOutline(); }, entry);
     entry->printButton->gameObject()->SetActive(false);
-    card->gameObject()->AddComponent<LongPress>()->onLongPress = [entry] { entry->PrintOutline(); };
+    card->gameObject()->AddComponent<LongPress>()->onLongPress = [entry] { return entry->PrintOutline(); };
   }
   return root;
 }

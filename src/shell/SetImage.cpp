@@ -113,13 +113,14 @@ void SetImage::Play(bool afterUnlock) {
   GameManager::instance->Play(ShowAds);
 }
 
-void SetImage::PrintOutline() {
-  if (!printable()) return;
+bool SetImage::PrintOutline() {
+  if (!printable()) return false;
   SoundManager::Play(SoundManager::Sound::Click);
   GrownUpGate::Ask([self = engine::Ref<SetImage>(this)] {
     if (!self || !ShareManager::instance) return;
     if (const auto texture = self->picture.texture()) ShareManager::instance->PrintOutline(texture->image());
   });
+  return true;
 }
 
 void SetImage::UnlockWithAd() {

@@ -71,7 +71,8 @@ class SetImage : public engine::Component {
   void BuyWithCoins();
   void UnlockWithAd();
   // Behind the gate: the picture's lines on a page of their own (ShareManager::PrintOutline).
-  void PrintOutline();
+  // False when this entry prints nothing.
+  bool PrintOutline();
   bool printable() const { return picture && printButton && !locked() && !PersonalAd; }
 
  private:

@@ -8,14 +8,14 @@ namespace Plumwick {
 
 void LongPress::OnPointerDown(engine::ui::PointerEventData&) {
   holding_ = true;
-  fired_ = false;
+  fired_ = taken_ = false;
   held_ = 0;
 }
 
 // Comes before the click, and also when a drag takes the finger over.
 void LongPress::OnPointerUp(engine::ui::PointerEventData& data) {
-  if (fired_) data.eligibleForClick = false;
-  holding_ = fired_ = false;
+  if (taken_) data.eligibleForClick = false;
+  holding_ = fired_ = taken_ = false;
 }
 
 void LongPress::Update() {
@@ -26,7 +26,7 @@ void LongPress::Update() {
     return;
   }
   fired_ = true;
-  if (onLongPress) onLongPress();
+  taken_ = onLongPress && onLongPress();
 }
 
 }  // namespace Plumwick

@@ -1,7 +1,8 @@
 #pragma once
-// A long press on a control: a finger held on it for HoldSeconds runs onLongPress, and the
-// tap that lifting the finger would make is not made. Lifting earlier is an ordinary tap; a
-// drag (scrolling the list the control is in) cancels the long press.
+// A long press on a control: a finger held on it for HoldSeconds runs onLongPress, and when
+// that took the press (returned true) the tap that lifting the finger would make is not
+// made. Lifting earlier is an ordinary tap; a drag (scrolling the list the control is in)
+// cancels the long press.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -15,7 +16,7 @@ class LongPress : public engine::Component,
  public:
   static constexpr float HoldSeconds = 0.7f;
 
-  std::function<void()> onLongPress;
+  std::function<bool()> onLongPress;
 
   void OnPointerDown(engine::ui::PointerEventData& data) override;
   void OnPointerUp(engine::ui::PointerEventData& data) override;
@@ -25,7 +26,7 @@ class LongPress : public engine::Component,
   void OnDisable() override { holding_ = false; }
 
  private:
-  bool holding_ = false, fired_ = false;
+  bool holding_ = false, fired_ = false, taken_ = false;
   float held_ = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
+#include "platform/RecordingLinkOpener.h"
 #include "share/PrintPage.h"
 #include "share/PrintTestSupport.h"
 #include "share/ShareManager.h"
@@ -130,6 +131,23 @@ TEST(PrintApp, APictureOfTheListsPrintsItsLinesAloneOnAWholePage) {
   app.Seconds(0.5f);
   EXPECT_TRUE(GrownUpGate::current());
   EXPECT_EQ(app.SceneName(), "New");
+
+  // A long press on a picture that prints nothing is its ordinary tap: a promotion opens its link.
+  app.Key("Escape");
+  app.Seconds(0.3f);
+  RecordingLinkOpener links;
+  LinkOpener::SetCurrent(&links);
+  app.Drag(270, 700, 270, 500, 0.6f);
+  app.Seconds(1.5f);
+  const auto promotion = app.RectOf("ScrollRectImage/Image 6/playButton");
+  ASSERT_TRUE(promotion);
+  app.Press(promotion->center().x, promotion->center().y);
+  app.Seconds(1);
+  app.Release(promotion->center().x, promotion->center().y);
+  app.Seconds(0.5f);
+  LinkOpener::SetCurrent(nullptr);
+  EXPECT_FALSE(GrownUpGate::current());
+  EXPECT_EQ(links.opened.size(), 1u);
 }
 
 struct RefusalCase {
