@@ -1,5 +1,7 @@
 #include "share/ShareManager.h"
 
+#include <chrono>
+
 #include "common/SoundManager.h"
 #include "common/Translate.h"
 #include "engine/core/Engine.h"
@@ -70,9 +72,21 @@ void ShareManager::Awake() {
 
 void ShareManager::Start() { SetContext(); }
 
-// A job's outcome comes in while the app goes on: frames keep coming until it has.
+// Pages and jobs finish while the app goes on: frames keep coming until they have.
 void ShareManager::Update() {
-  if (printer && printer->Poll() && engine::Engine::Exists()) engine::Engine::Current().RequestFrameIn(0.05f);
+  for (size_t i = 0; i < pages_.size();) {
+    if (pages_[i].written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    const std::string error = pages_[i].written.get();
+    const std::string path = std::move(pages_[i].path);
+    pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (error.empty()) HandOver(path);
+    else Printed({false, error}, true);
+  }
+  const bool jobsOut = printer && printer->Poll();
+  if ((jobsOut || !pages_.empty()) && engine::Engine::Exists()) engine::Engine::Current().RequestFrameIn(0.05f);
 }
 
 std::tm ShareManager::LocalTimeNow() {
@@ -202,29 +216,40 @@ void ShareManager::PrintYourArt(std::shared_ptr<engine::Texture> texture2D) {
     Printed({false, error}, true);
     return;
   }
-  SendToPrinter(*pixels);
+  SendToPrinter(*pixels, false);
 }
 
-void ShareManager::PrintOutline(const engine::Image& picture) {
+void ShareManager::PrintOutline(engine::Image picture) {
   PlaySfx(SoundManager::Sound::Click);
-  SendToPrinter(PrintPage::Outline(picture));
+  SendToPrinter(std::move(picture), true);
 }
 
-void ShareManager::SendToPrinter(const engine::Image& page) {
-  const std::string folder = PrintFolder();
-  const std::string path = folder + "/" + Format(localTime(), "%Y-%m-%d_%H-%M-%S") + "_page_" +
-                           std::to_string(++pagesPrinted_) + ".pdf";
-  const std::vector<uint8_t> pdf = PrintPage::Pdf(page);
-  std::string error = pdf.empty() ? "the page cannot be laid out" : "";
-  if (error.empty() && !engine::Files::CreateDirectory(folder)) error = "cannot create " + folder;
-  if (error.empty()) engine::Files::WriteAllBytes(path, pdf, &error);
-  if (!error.empty() || !printer) {
-    Printed({false, printer ? error : "there is no printer"}, true);
+// The page takes a few frames' work to lay out: a worker does it, with its own copy of the
+// picture, and Update hands the file to the printer.
+void ShareManager::SendToPrinter(engine::Image picture, bool outline) {
+  if (!printer) {
+    Printed({false, "there is no printer"}, true);
     return;
   }
-  engine::Log::Info("Printing " + path);
+  const std::string folder = PrintFolder();
+  std::string path = folder + "/" + Format(localTime(), "%Y-%m-%d_%H-%M-%S") + "_page_" +
+                     std::to_string(++pagesPrinted_) + ".pdf";
+  auto write = [picture = std::move(picture), outline, folder, path]() -> std::string {
+    const std::vector<uint8_t> pdf = PrintPage::Pdf(outline ? PrintPage::Outline(picture) : picture);
+    if (pdf.empty()) return "the page cannot be laid out";
+    if (!engine::Files::CreateDirectory(folder)) return "cannot create " + folder;
+    std::string error;
+    if (!engine::Files::WriteAllBytes(path, pdf, &error) && error.empty()) error = "cannot write " + path;
+    return error;
+  };
+  pages_.push_back({std::async(std::launch::async, std::move(write)), std::move(path)});
+  if (engine::Engine::Exists()) engine::Engine::Current().RequestFrameIn(0.05f);
+}
+
+void ShareManager::HandOver(const std::string& pagePath) {
+  engine::Log::Info("Printing " + pagePath);
   engine::Ref<ShareManager> self(this);
-  printer->Print(path, PrintTitle, [self](const PrintOutcome& outcome) { Printed(outcome, static_cast<bool>(self)); });
+  printer->Print(pagePath, PrintTitle, [self](const PrintOutcome& outcome) { Printed(outcome, static_cast<bool>(self)); });
 }
 
 // Logged whatever screen shows by then; told only on the screen that printed.

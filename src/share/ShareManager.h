@@ -10,7 +10,7 @@
 //           this build's own (SharePlatform: on desktop the pictures folder, the in-app
 //           chooser "Select sharing app" over the desktop targets and Print, and CUPS).
 //   Start   SetContext: the bridge `obj` (on desktop its toasts show in the app).
-//   Update  hands the outcomes of print jobs in (Printer::Poll).
+//   Update  takes in the pages written and the outcomes of print jobs (Printer::Poll).
 //
 // Files: a gallery picture "My Art <hh-mm-ss_dd-MM-yy>" (12-hour clock, no day period) in
 // the album "My Art"; one share file "<dd-MM-yyyy_HH:mm:ss>_My Shared Art.png" in the share
@@ -21,12 +21,13 @@
 //
 // Printing: the share sheet's chooser offers "Print" (PrintButton) beside the share targets,
 // behind the same grown-up gate. A print lays the picture (or, for a page to colour in, its
-// lines alone) on a page of its own (PrintPage), writes it to the print folder and hands it
-// to the printer (SharePlatform: the desktop's CUPS); the job runs while the app goes on,
-// and its outcome comes back in Update: a toast with a printer icon, or with a crossed-out
-// printer and a log line saying why ("Not printed: lp is not installed").
+// lines alone) on a page of its own (PrintPage) and writes it to the print folder on a
+// worker thread, then hands it to the printer (SharePlatform: the desktop's CUPS); both run
+// while the app goes on, and Update takes their outcomes in: a toast with a printer icon, or
+// with a crossed-out printer and a log line saying why ("Not printed: lp is not installed").
 #include <ctime>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,10 +35,10 @@
 #include "engine/core/Component.h"
 #include "common/Translate.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 #include "platform/DesktopNativeShare.h"
 
 namespace engine {
-class Image;
 class Texture;
 }
 
@@ -85,7 +86,7 @@ class ShareManager : public engine::Component {
   // Plays Click and prints the picture on a page of its own.
   void PrintYourArt(std::shared_ptr<engine::Texture> texture2D);
   // Plays Click and prints the picture's lines alone on a page of their own, to colour in.
-  void PrintOutline(const engine::Image& picture);
+  void PrintOutline(engine::Image picture);
 
   // Makes the bridge (unless the scene gave one) and hands it its context.
   void SetContext();
@@ -123,8 +124,16 @@ class ShareManager : public engine::Component {
   void TellParent(const char* message);
   // The share sheet's choices with Print added, shown in the app's chooser.
   void ShowChooser(const std::string& title, std::vector<ShareChoice> choices);
-  void SendToPrinter(const engine::Image& page);
+  void SendToPrinter(engine::Image picture, bool outline);
+  void HandOver(const std::string& pagePath);
   static void Printed(const PrintOutcome& outcome, bool tell);
+
+  // A page being laid out and written: the error, empty once written.
+  struct PageInProgress {
+    std::future<std::string> written;
+    std::string path;
+  };
+  std::vector<PageInProgress> pages_;
   int pagesPrinted_ = 0;
 };
 

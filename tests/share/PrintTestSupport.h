@@ -47,6 +47,7 @@ class FakeLp {
   }
   bool Ran() const { return fs::exists(dir_.path() / "lp.args"); }
   fs::path page() const { return dir_.path() / "lp.pdf"; }
+  fs::path folder() const { return dir_.path(); }
 
  private:
   testsupport::TempDir dir_;

@@ -56,6 +56,16 @@ const Toast* AwaitToast(testsupport::AppHarness& app) {
   return Toast::current();
 }
 
+// Frames until lp has the job (the app hands the page over once it is written), then its
+// arguments.
+std::optional<std::vector<std::string>> AwaitJob(testsupport::AppHarness& app, const FakeLp& lp) {
+  for (int i = 0; i < 500 && !lp.Ran(); ++i) {
+    app.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return lp.Arguments();
+}
+
 bool ToastHasIcon() {
   engine::Object* toast = engine::Object::FindGlobal("Toast");
   return toast && toast->FindDescendant("Icon");
@@ -69,7 +79,7 @@ TEST(PrintApp, PrintInTheColoringBooksChooserSendsOneJobWithThePicture) {
   app->Click("ShareChooser/PrintButton");
   EXPECT_FALSE(lp.Ran()) << "nothing is printed before the grown-up gate";
   PassGate(*app);
-  const auto arguments = lp.Arguments();
+  const auto arguments = AwaitJob(*app, lp);
   ASSERT_TRUE(arguments);
   ASSERT_EQ(arguments->size(), 7u);
   EXPECT_EQ(std::vector<std::string>(arguments->begin(), arguments->end() - 1),
@@ -102,7 +112,7 @@ TEST(PrintApp, APictureOfTheListsPrintsItsLinesAloneOnAWholePage) {
   EXPECT_FALSE(Shows(app, "ScrollRectImage/Image 6/PrintButton")) << "a promotion prints nothing";
   app.Click("ScrollRectImage/Image 0/PrintButton");
   PassGate(app);
-  ASSERT_TRUE(lp.Arguments());
+  ASSERT_TRUE(AwaitJob(app, lp));
   ASSERT_TRUE(AwaitToast(app));
   EXPECT_EQ(Toast::current()->message(), ShareManager::PrintedMessage);
   EXPECT_EQ(app.SceneName(), "New") << "the list stays";
@@ -182,17 +192,21 @@ TEST(PrintApp, WithoutLpOrAPrinterAToastWithACrossedOutPrinterAndALogLineSayWhy)
 }
 
 TEST(PrintApp, ASlowPrintServiceNeverHoldsTheApp) {
-  FakeLp lp("sleep 1");
+  FakeLp lp("touch \"$0.started\"; sleep 1");
   auto app = ChooserOpen();
   app->Click("ShareChooser/PrintButton");
   PassGate(*app);
-  app->Seconds(0.2f);
+  for (int i = 0; i < 500 && !fs::exists(lp.folder() / "lp.started"); ++i) {
+    app->Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(fs::exists(lp.folder() / "lp.started"));
   EXPECT_FALSE(lp.Ran()) << "lp is still at work";
   EXPECT_FALSE(Toast::current());
   app->Click("CloseSharePanel");  // the app answers meanwhile
   app->Seconds(0.5f);
   EXPECT_FALSE(Shows(*app, "SharePanel"));
-  ASSERT_TRUE(lp.Arguments());
+  ASSERT_TRUE(AwaitJob(*app, lp));
   ASSERT_TRUE(AwaitToast(*app));
   EXPECT_EQ(Toast::current()->message(), ShareManager::PrintedMessage);
 }
