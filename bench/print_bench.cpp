@@ -1,5 +1,5 @@
-// Laying out a printed page, the work done on the main thread once a grown-up asks to print:
-// the lines-only page of a catalog picture, and the one-page PDF of a 1024 x 1024 picture.
+// Laying out a printed page, the worker's part between the grown-up gate and `lp`: the
+// lines-only page of a catalog picture, and the one-page PDF of a 1024 x 1024 picture.
 #include <benchmark/benchmark.h>
 
 #include "engine/io/Files.h"
