@@ -35,10 +35,10 @@
 #include "engine/core/Component.h"
 #include "common/Translate.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Image.h"
 #include "platform/DesktopNativeShare.h"
 
 namespace engine {
+class Image;
 class Texture;
 }
 
