@@ -56,6 +56,17 @@ const Toast* AwaitToast(testsupport::AppHarness& app) {
   return Toast::current();
 }
 
+// A finger held a second on a visible object, then lifted; false when it is not shown.
+bool LongPressOn(testsupport::AppHarness& app, const std::string& object) {
+  const auto rect = app.RectOf(object);
+  if (!rect) return false;
+  app.Press(rect->center().x, rect->center().y);
+  app.Seconds(1);
+  app.Release(rect->center().x, rect->center().y);
+  app.Seconds(0.5f);
+  return true;
+}
+
 // Frames until lp has the job (the app hands the page over once it is written), then its
 // arguments.
 std::optional<std::vector<std::string>> AwaitJob(testsupport::AppHarness& app, const FakeLp& lp) {
@@ -133,12 +144,7 @@ TEST(PrintApp, APictureOfTheListsPrintsItsLinesAloneOnAWholePage) {
   EXPECT_GT(sky.r, 240);
 
   // A long press on a picture asks the same, and does not open the picture.
-  const auto card = app.RectOf("ScrollRectImage/Image 1/playButton");
-  ASSERT_TRUE(card);
-  app.Press(card->center().x, card->center().y);
-  app.Seconds(1);
-  app.Release(card->center().x, card->center().y);
-  app.Seconds(0.5f);
+  ASSERT_TRUE(LongPressOn(app, "ScrollRectImage/Image 1/playButton"));
   EXPECT_TRUE(GrownUpGate::current());
   EXPECT_EQ(app.SceneName(), "New");
 
@@ -149,13 +155,9 @@ TEST(PrintApp, APictureOfTheListsPrintsItsLinesAloneOnAWholePage) {
   LinkOpener::SetCurrent(&links);
   app.Drag(270, 700, 270, 500, 0.6f);
   app.Seconds(1.5f);
-  const auto promotion = app.RectOf("ScrollRectImage/Image 6/playButton");
-  ASSERT_TRUE(promotion);
-  app.Press(promotion->center().x, promotion->center().y);
-  app.Seconds(1);
-  app.Release(promotion->center().x, promotion->center().y);
-  app.Seconds(0.5f);
+  const bool pressed = LongPressOn(app, "ScrollRectImage/Image 6/playButton");
   LinkOpener::SetCurrent(nullptr);
+  ASSERT_TRUE(pressed);
   EXPECT_FALSE(GrownUpGate::current());
   EXPECT_EQ(links.opened.size(), 1u);
 }
