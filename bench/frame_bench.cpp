@@ -4,13 +4,17 @@
 // screen; the counter "x_reference" is the frame's time over the reference's. The budget is
 // 8 ms and 4 times the reference.
 //
-// Screens: the memory board of 8 pairs, a glow picture with 300 finished strokes, fireworks
+// With PLUMWICK_BENCH_WINDOW=1 (and a display) the same frames are drawn in a window, with
+// whatever renderer SDL_RENDER_DRIVER names (opengl: the accelerated one).
+//
+// Screens: the memory board of 8 pairs (at rest, and with every card turning), a glow picture with 300 finished strokes, fireworks
 // with 10 bursts in flight, the coloring canvas, color by number zoomed in as far as it goes
 // and the home menu while its decoration plays.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,10 +35,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "fireworks/FireworksManager.h"
 #include "glow/GlowLayer.h"
 #include "glow/GlowLine.h"
 #include "glow/LineCreator.h"
+#include "pairs/PairsCard.h"
 #include "pairs/TOKGameController.h"
 
 namespace {
@@ -44,7 +50,7 @@ using engine::Vec3;
 double g_referenceSeconds = 0;  // the last BM_Reference_FullQuad, per frame
 
 struct Run {
-  explicit Run(Plumwick::AppOptions options) {
+  explicit Run(Plumwick::AppOptions options) : windowed_(!options.headless) {
     dataDir = std::filesystem::temp_directory_path() / ("plumwick-frame-bench-" + std::to_string(::getpid()));
     options.dataDir = dataDir.string();
     options.freshData = true;
@@ -62,17 +68,30 @@ struct Run {
   engine::RenderDevice& device() { return app->host().device(); }
   // Everything drawn has reached the screen's pixels.
   void Finish() { benchmark::DoNotOptimize(device().ReadPixels({0, 0, 1, 1})); }
-  // A headless run at a fixed step draws nothing until read: each frame is drawn here.
+  // A headless run at a fixed step draws nothing until read: each frame is drawn here. A
+  // window draws and shows the frames asked for.
   void DrawnFrame() {
-    app->host().Frame();
-    engine::FrameRenderer::RenderFrame(device());
+    if (windowed()) {
+      engine::Engine::Current().RequestFrames(0);
+      app->host().Frame();
+    } else {
+      app->host().Frame();
+      engine::FrameRenderer::RenderFrame(device());
+    }
     Finish();
   }
+  bool windowed() const { return windowed_; }
+  bool windowed_;
   std::filesystem::path dataDir;
   std::unique_ptr<Plumwick::App> app;
 };
 
-Plumwick::AppOptions Options(const std::string& scene) { return BenchAppOptions(scene, ""); }
+Plumwick::AppOptions Options(const std::string& scene) {
+  Plumwick::AppOptions options = BenchAppOptions(scene, "");
+  if (const char* window = std::getenv("PLUMWICK_BENCH_WINDOW"); window && std::string(window) == "1")
+    options.headless = false;
+  return options;
+}
 
 // Times drawn frames, `between` run untimed before each (keeping a screen busy).
 void Frames(benchmark::State& state, Run& run, const std::function<void(int)>& between = {}) {
@@ -117,18 +136,37 @@ void BM_Reference_FullQuad(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference_FullQuad)->Unit(benchmark::kMillisecond);
 
-void BM_Frame_MemoryBoard(benchmark::State& state) {
-  Run run(Options("MemoryGame"));
+// The board of 8 pairs dealt and settled, or null when the game did not start.
+Plumwick::TwoOfAKindGame::TOKGameController* EightPairs(Run& run) {
   auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
-  if (!run.app || !game) return state.SkipWithError("the app did not start");
-  game->currentPair = 0;
-  game->pairsLeft = 0;
+  if (!run.app || !game) return nullptr;
+  game->deal.currentPair = 0;
+  game->deal.pairsLeft = 0;
   game->pairsCount = 8;
   game->UpdateLevel();
   for (int i = 0; i < 30; ++i) run.app->host().Frame();
+  return game;
+}
+
+void BM_Frame_MemoryBoard(benchmark::State& state) {
+  Run run(Options("MemoryGame"));
+  if (!EightPairs(run)) return state.SkipWithError("the app did not start");
   Frames(state, run);
 }
 BENCHMARK(BM_Frame_MemoryBoard)->Unit(benchmark::kMillisecond);
+
+// The same board with every card turning at once, each frame a step further: nothing any
+// card drew the frame before can be kept (the worst case for the cards' pictures).
+void BM_Frame_MemoryBoardAllTurning(benchmark::State& state) {
+  Run run(Options("MemoryGame"));
+  auto* game = EightPairs(run);
+  if (!game) return state.SkipWithError("the app did not start");
+  const auto cards = game->cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
+  Frames(state, run, [&](int frame) {
+    for (auto* card : cards) card->SetTurn(0.5f + 0.45f * std::sin(0.2f * static_cast<float>(frame)));
+  });
+}
+BENCHMARK(BM_Frame_MemoryBoardAllTurning)->Unit(benchmark::kMillisecond);
 
 
 // The picture chosen from the glow list, with 300 strokes made as a finger makes them and

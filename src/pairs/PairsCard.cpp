@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawCache.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -123,6 +125,8 @@ engine::Object* BuildCard(engine::Object* parent) {
     sparkle->gameObject()->SetActive(false);
   }
 
+  // Dozens of small pieces that mostly lie still: drawn as one picture.
+  card->AddComponent<engine::ui::DrawCache>();
   auto* button = card->AddComponent<engine::ui::Button>();
   root->raycastTarget = true;
   button->targetGraphic = root;
@@ -131,6 +135,7 @@ engine::Object* BuildCard(engine::Object* parent) {
   auto* pairsCard = card->AddComponent<PairsCard>();
   pairsCard->front = front->gameObject();
   pairsCard->back = back->gameObject();
+  pairsCard->SetTurn(0);
   card->AddComponent<TOKPlaySound>()->playOnStart = false;
   return card;
 }
@@ -141,7 +146,14 @@ void PairsCard::SetTurn(float value) {
   turn_ = value;
   // 0 -> 90 degrees shows the back going edge-on; -90 -> 0 brings the face round.
   if (front) front->localEulerAngles.y = value < 0.5f ? value * 180 : (value - 1) * 180;
-  if (back) back->SetActive(value < 0.5f);
+  const bool backShown = value < 0.5f;
+  if (back) back->SetActive(backShown);
+  // The back covers the whole face, so what lies under it costs no drawing.
+  if (!front) return;
+  if (auto* frame = front->GetComponent<engine::ui::Graphic>()) frame->SetEnabled(!backShown);
+  for (int i = 0; i < front->childCount(); ++i)
+    if (engine::Object* part = front->GetChild(i); part != back.get())
+      if (auto* graphic = part->GetComponent<engine::ui::Graphic>()) graphic->SetEnabled(!backShown);
 }
 
 void PairsCard::TakeColours(const engine::Object& cardTemplate) {

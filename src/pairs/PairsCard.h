@@ -3,7 +3,7 @@
 // "Select" (turns over to show its face), "Unselect" (turns back), "Wrong" (shakes, then turns
 // back), "Correct" (bounces with a burst of sparkles) and "Remove" (shrinks away).
 //
-//   Card                 button, animator, PairsCard, TOKPlaySound
+//   Card                 draw cache, button, animator, PairsCard, TOKPlaySound
 //     Shadow
 //     CardFront          the face's frame, coloured per board; turns about its vertical axis
 //       Paper

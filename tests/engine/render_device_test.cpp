@@ -365,7 +365,7 @@ TEST_F(HeadlessDevice, AStretchedTintedRectangleLooksTheSameFromItsReadyCopy) {
     frame();
     const Image copied = frame();
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(copied, x, y, scaled.GetPixel(x, y), 1)) << "filter " << int(filter);
+      for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(copied, x, y, scaled.GetPixel(x, y), 0)) << "filter " << int(filter);
     texture.image().Fill({0, 255, 0, 255});
     texture.Apply();
     EXPECT_TRUE(PixelIs(frame(), 20, 20, {0, 100, 0, 255}, 2)) << "the texture's new pixels";
@@ -404,6 +404,33 @@ TEST_F(HeadlessDevice, OpaqueTrianglesFilledStraightCoverWhatSdlCovers) {
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) ASSERT_TRUE(PixelIs(straight, x, y, bySdl.GetPixel(x, y))) << (c ? "clipped" : "whole");
   }
+}
+
+// A repeating texture's texels land where its coordinates put them, outside 0..1 too and
+// in both directions (on the screen they are filled straight, never cut per tile).
+TEST_F(HeadlessDevice, RepeatingTextureShowsTheTexelItsCoordinatesName) {
+  Texture texture(8, 8);
+  texture.filterMode = FilterMode::Point;
+  texture.wrapMode = WrapMode::Repeat;
+  auto texel = [](int x, int y) { return Color32{uint8_t(30 * x), uint8_t(30 * y), 200, 255}; };
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) texture.image().SetPixel(x, y, texel(x, y));
+  // 64 x 48 pixels showing u from -0.5 to 1.5 and v from 1.25 down to -0.25: 4 pixels a
+  // texel across, 6 pixels a texel up.
+  Vertex v[4] = {{{0, 0}, kWhite, {-0.5f, 1.25f}},
+                 {{64, 0}, kWhite, {1.5f, 1.25f}},
+                 {{64, 48}, kWhite, {1.5f, -0.25f}},
+                 {{0, 48}, kWhite, {-0.5f, -0.25f}}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  device().DrawGeometry(&texture, v, idx, BlendMode::Alpha);
+  const Image screen = Screen();
+  auto wrap = [](float t) { return ((static_cast<int>(std::floor(t * 8)) % 8) + 8) % 8; };
+  for (int column = 0; column < 16; ++column)
+    for (int row = 0; row < 8; ++row) {
+      const int x = column * 4 + 2, y = row * 6 + 3;  // a texel's middle
+      const float u = -0.5f + (x + 0.5f) / 64 * 2, vv = 1.25f - (y + 0.5f) / 48 * 1.5f;
+      ASSERT_TRUE(PixelIs(screen, x, y, texel(wrap(u), wrap(vv)))) << "at " << x << "," << y;
+    }
 }
 
 TEST_F(HeadlessDevice, BadIndicesAndPositionsDrawNothingWrong) {

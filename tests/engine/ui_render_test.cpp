@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/FontRasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -98,6 +99,78 @@ TEST_F(UiRenderTest, CanvasGroupAlphaAndMasksApply) {
   ExpectPixel(faded, 135, 220, {128, 128, 128, 255}, 3);
 }
 
+// A group drawn through its draw cache looks as its pieces drawn one by one, and the next
+// frame shows whatever changed in it: a colour, a texture's pixels, a move, a clip.
+TEST_F(UiRenderTest, ADrawCacheLooksLikeItsPiecesAndShowsEveryChange) {
+  Image* viewport = Box(canvas, {540, 960}, {1000, 1000}, {0.2f, 0.3f, 0.4f, 1});
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  Image* group = Box(viewport->gameObject(), {540, 960}, {400, 400}, {1, 0, 0, 0.5f});
+  auto* cache = group->gameObject()->AddComponent<DrawCache>();
+  Image* inner = Box(group->gameObject(), {540, 960}, {200, 200}, {0, 1, 0, 0.7f});
+  auto texture = std::make_shared<Texture>(engine::Image(2, 2, {255, 255, 0, 255}));
+  texture->filterMode = FilterMode::Point;
+  Image* textured = Box(group->gameObject(), {440, 860}, {80, 80}, Color::white());
+  textured->SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.f, Vec4{}));
+
+  auto same = [&](const char* what) {
+    const engine::Image cached = Frame();
+    cache->SetEnabled(false);
+    const engine::Image direct = Frame();
+    cache->SetEnabled(true);
+    int worst = 0;
+    for (int y = 0; y < direct.height(); ++y)
+      for (int x = 0; x < direct.width(); ++x) {
+        const Color32 a = cached.GetPixel(x, y), b = direct.GetPixel(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    EXPECT_LE(worst, 2) << what;
+    return cached;
+  };
+  ExpectPixel(same("first drawn"), 135, 240, {46, 190, 15, 255}, 3);
+  same("drawn again");
+  inner->SetColor({0, 0, 1, 1});
+  ExpectPixel(same("a colour changed"), 135, 240, {0, 0, 255, 255});
+  texture->image().Fill({255, 0, 255, 255});
+  texture->Apply();
+  ExpectPixel(same("new texels"), 110, 215, {255, 0, 255, 255});
+  group->rectTransform()->SetAnchoredPosition(group->rectTransform()->anchoredPosition() + Vec2{400, 0});
+  const engine::Image moved = same("moved under the clip");
+  ExpectPixel(moved, 235, 240, {0, 0, 255, 255});
+  ExpectPixel(moved, 135, 240, {51, 77, 102, 255});  // nothing left where it was
+  ExpectPixel(moved, 265, 240, {0, 0, 0, 255});      // clipped
+}
+
+// A screen-wide opaque image hides what its canvas drew before it, which is then not drawn
+// at all (one draw call); one that lets anything through, or leaves a strip, does not.
+TEST_F(UiRenderTest, OnlyAScreenWideOpaqueImageHidesWhatIsUnderIt) {
+  Box(canvas, {540, 960}, {400, 400}, {1, 0, 0, 1});
+  auto holed = std::make_shared<Texture>(engine::Image(2, 2, {0, 0, 255, 255}));
+  holed->filterMode = FilterMode::Point;
+  holed->image().SetPixel(0, 0, {0, 0, 255, 0});  // the lower left quarter of the screen
+  holed->Apply();
+  struct Case {
+    const char* name;
+    Vec2 size;
+    Color color;
+    std::shared_ptr<Texture> texture;
+    bool hides, redShows;
+  };
+  const Case cases[] = {
+      {"opaque, screen-wide", {1080, 1920}, {0, 0, 1, 1}, nullptr, true, false},
+      {"semi-transparent", {1080, 1920}, {0, 0, 1, 0.5f}, nullptr, false, true},
+      {"a clear texel", {1080, 1920}, {1, 1, 1, 1}, holed, false, true},
+      {"short of the screen", {1080, 1900}, {0, 0, 1, 1}, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    Image* cover = Box(canvas, {540, 960}, c.size, c.color);
+    if (c.texture) cover->SetSprite(std::make_shared<Sprite>(c.texture, Rect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 100.f, Vec4{}));
+    const engine::Image shot = Frame();
+    EXPECT_EQ(shot.GetPixel(120, 225).r > 100, c.redShows) << c.name;
+    EXPECT_EQ(device().drawCalls == 1, c.hides) << c.name;
+    cover->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(UiRenderTest, SlicedAndFilledImagesUseTheSprite) {
   // A 4 x 4 texture: 1-texel red border around a white middle.
   engine::Image pixels(4, 4, {255, 0, 0, 255});
@@ -135,7 +208,7 @@ TEST_F(UiRenderTest, TextRendersInItsColourAndBatchesWithOtherTexts) {
     return text;
   };
   Text* a = makeText({540, 1400}, "Hello");
-  makeText({540, 500}, "Colors");
+  Text* b = makeText({540, 500}, "Colors");
   const engine::Image shot = Frame();
   int yellow = 0;
   for (int y = 330; y < 370; ++y)
@@ -146,6 +219,10 @@ TEST_F(UiRenderTest, TextRendersInItsColourAndBatchesWithOtherTexts) {
   EXPECT_GT(yellow, 100);
   EXPECT_EQ(a->lineCount(), 1);
   // Both texts share the atlas page: one draw for the two of them (the clear boxes cost none).
+  // Untinted: the software renderer draws a tinted rectangle from a ready copy of its own.
+  a->SetColor({1, 1, 1, 1});
+  b->SetColor({1, 1, 1, 1});
+  Frame();
   EXPECT_EQ(device().drawCalls, 1);
   a->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
   a->SetText("Hello again, a longer line that wraps");

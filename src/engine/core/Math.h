@@ -131,6 +131,17 @@ struct RectInt {
     int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
   }
+  // What both hold (empty when they do not meet).
+  static constexpr RectInt Intersect(const RectInt& a, const RectInt& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    return {x0, y0, std::min(a.xMax(), b.xMax()) - x0, std::min(a.yMax(), b.yMax()) - y0};
+  }
+  // The whole pixels a rectangle touches.
+  static RectInt Covering(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).

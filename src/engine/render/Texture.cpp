@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/RenderDevice.h"
 
@@ -17,8 +19,19 @@ Texture::~Texture() {
   if (device) device->Release(*this);
 }
 
+bool Texture::opaque() const {
+  if (renderTarget_) return false;
+  if (opaqueVersion_ != version_) {
+    opaqueVersion_ = version_;
+    const auto& texels = image_.pixels();
+    opaque_ = !texels.empty() && std::all_of(texels.begin(), texels.end(), [](Color32 c) { return c.a == 255; });
+  }
+  return opaque_;
+}
+
 void Texture::Apply() {
   dirty_ = {0, 0, width_, height_};
+  ++version_;
   Engine::MarkChanged();
 }
 
@@ -28,6 +41,7 @@ void Texture::Apply(RectInt changed) {
   clipped.height = std::min(height_, changed.yMax()) - clipped.y;
   if (clipped.empty()) return;
   dirty_ = RectInt::Union(dirty_, clipped);
+  ++version_;
   Engine::MarkChanged();
 }
 
@@ -37,6 +51,7 @@ void Texture::Resize(int width, int height) {
   height_ = height;
   image_ = renderTarget_ ? Image() : Image(width, height);
   dirty_ = {0, 0, width, height};
+  ++version_;
 }
 
 }  // namespace engine

@@ -34,6 +34,11 @@ class Texture : public Trackable {
   void Apply(RectInt changed);
   // Resizes (and clears) the texture, like releasing and recreating a render target.
   void Resize(int width, int height);
+  // Counts the changes Apply and Resize announced, for caches of what was drawn with it.
+  unsigned long version() const { return version_; }
+  // Whether every texel is opaque, so that it hides what lies under it (read once per
+  // version; a render target never is).
+  bool opaque() const;
 
   // Render-device bookkeeping.
   RectInt dirty() const { return dirty_; }
@@ -46,6 +51,9 @@ class Texture : public Trackable {
   bool renderTarget_;
   Image image_;
   RectInt dirty_;
+  unsigned long version_ = 0;
+  mutable unsigned long opaqueVersion_ = ~0UL;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,6 +17,7 @@ struct WalkState {
   Rect clip;
   float alpha = 1;
   bool blocksRaycasts = true;
+  DrawCache* cache = nullptr;
 };
 
 void ApplyGroup(const CanvasGroup& g, WalkState& s, const WalkState& outer) {
@@ -40,11 +42,12 @@ void Walk(Object* o, const WalkState& outer, bool isLayerRoot, GraphicVisitor& v
     if (auto* g = dynamic_cast<CanvasGroup*>(comp)) ApplyGroup(*g, s, outer);
     else if (auto* m = dynamic_cast<Mask*>(comp)) { mask = m; clipsChildren = true; }
     else if (dynamic_cast<RectMask2D*>(comp)) clipsChildren = true;
+    else if (auto* cache = dynamic_cast<DrawCache*>(comp); cache && !s.cache) s.cache = cache;
   }
   for (const auto& c : o->components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
     if (!graphic || !graphic->enabled() || c->gameObject()->IsDestroyed()) continue;
-    GraphicVisit v{graphic, s.clipped, s.clip, s.alpha, s.blocksRaycasts, mask && !mask->showMaskGraphic};
+    GraphicVisit v{graphic, s.clipped, s.clip, s.alpha, s.blocksRaycasts, mask && !mask->showMaskGraphic, s.cache};
     visitor.Visit(v);
   }
   if (clipsChildren) {

@@ -13,6 +13,7 @@ class Object;
 namespace engine::ui {
 
 class Canvas;
+class DrawCache;
 class Graphic;
 
 struct GraphicVisit {
@@ -22,6 +23,7 @@ struct GraphicVisit {
   float alpha = 1;              // canvas groups
   bool blocksRaycasts = true;   // canvas groups
   bool hiddenMaskGraphic = false;  // a Mask with showMaskGraphic off: hit-testable, not drawn
+  DrawCache* cache = nullptr;      // the outermost enabled draw cache on or above the graphic
 };
 
 class GraphicVisitor {

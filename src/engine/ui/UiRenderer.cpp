@@ -8,8 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -26,6 +28,7 @@ struct DrawItem {
   bool clipped;
   RectInt clip;
   Rect bounds;
+  DrawCache* cache;
 };
 
 struct Batch {
@@ -45,17 +48,12 @@ struct FrameLists {
   std::vector<Batch> batches;
   int batchCount = 0;
   std::vector<Canvas*> layers;
+  std::vector<DrawCache::Piece> pieces;
 };
 
 FrameLists& Lists() {
   static FrameLists lists;
   return lists;
-}
-
-RectInt ToPixels(const Rect& r) {
-  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-  const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 class DrawCollector final : public GraphicVisitor {
@@ -73,7 +71,7 @@ class DrawCollector final : public GraphicVisitor {
     if (!g->worldVisible() || !bounds.Overlaps(target_)) return;
     if (v.clipped && !bounds.Overlaps(v.clip)) return;
     items_.push_back({g, g->meshVersion(), geometry, g->mainTexture(), g->blendMode(), v.clipped,
-                      v.clipped ? ToPixels(v.clip) : RectInt{}, bounds});
+                      v.clipped ? RectInt::Covering(v.clip) : RectInt{}, bounds, v.cache});
   }
 
  private:
@@ -96,6 +94,71 @@ bool AnyMeshOutdated(const std::vector<DrawItem>& items) {
     if (item.graphic->meshVersion() != item.meshVersion) return true;
   }
   return false;
+}
+
+// Each run of items of one draw cache becomes the quad of its picture, unless the cache
+// leaves them as they are.
+void UseCaches(FrameLists& f, RenderDevice& device) {
+  size_t out = 0;
+  for (size_t i = 0; i < f.items.size();) {
+    DrawCache* cache = f.items[i].cache;
+    size_t end = i + 1;
+    while (cache && end < f.items.size() && f.items[end].cache == cache) ++end;
+    bool oneClip = true;
+    f.pieces.clear();
+    for (size_t k = i; cache && k < end; ++k) {
+      const DrawItem& d = f.items[k];
+      oneClip = oneClip && d.clipped == f.items[i].clipped && (!d.clipped || d.clip == f.items[i].clip);
+      f.pieces.push_back({d.texture, d.blend, d.geometry, d.bounds});
+    }
+    if (cache && oneClip && cache->Prepare(device, f.pieces, f.items[i].clipped ? &f.items[i].clip : nullptr)) {
+      DrawItem quad = f.items[i];
+      quad.geometry = cache->quad();
+      quad.texture = cache->picture();
+      quad.blend = BlendMode::Alpha;
+      quad.bounds = cache->bounds();
+      quad.clipped = false;  // the picture holds only what the clip leaves
+      f.items[out++] = quad;
+    } else {
+      for (size_t k = i; k < end; ++k) f.items[out++] = f.items[k];
+    }
+    i = end;
+  }
+  f.items.resize(out);
+}
+
+// One opaque quad over the whole target: nothing drawn before it shows.
+bool HidesTarget(const DrawItem& d, const Rect& target) {
+  if (d.blend != BlendMode::Alpha && d.blend != BlendMode::Opaque) return false;
+  if (d.geometry.vertices.size() != 4 || d.geometry.indices.size() != 6) return false;
+  if (d.texture && !d.texture->opaque()) return false;
+  const Rect& b = d.bounds;
+  if (b.x > target.x || b.y > target.y || b.xMax() < target.xMax() || b.yMax() < target.yMax()) return false;
+  if (d.clipped && (d.clip.x > target.x || d.clip.y > target.y || d.clip.xMax() < target.xMax() ||
+                    d.clip.yMax() < target.yMax()))
+    return false;
+  // An upright rectangle: every corner on the bounds' corners, the two triangles filling it.
+  float area = 0;
+  for (const Vertex& v : d.geometry.vertices)
+    if (v.color.a != 255 || (v.position.x != b.x && v.position.x != b.xMax()) ||
+        (v.position.y != b.y && v.position.y != b.yMax()))
+      return false;
+  for (size_t t = 0; t < 6; t += 3) {
+    const Vec2 p = d.geometry.vertices[d.geometry.indices[t]].position;
+    const Vec2 q = d.geometry.vertices[d.geometry.indices[t + 1]].position;
+    const Vec2 r = d.geometry.vertices[d.geometry.indices[t + 2]].position;
+    area += std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2;
+  }
+  return area >= b.width * b.height;
+}
+
+// Leaves out what the last quad hiding the whole target covers.
+void DropHidden(FrameLists& f, const Rect& target) {
+  for (size_t i = f.items.size(); i-- > 1;)
+    if (HidesTarget(f.items[i], target)) {
+      f.items.erase(f.items.begin(), f.items.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
 }
 
 void MakeBatches(FrameLists& f) {
@@ -164,6 +227,8 @@ void UiRenderer::RenderLayer(Canvas& layer, RenderDevice& device) {
   // The second walk rebuilds nothing that could outdate another mesh: every text finds
   // its block already packed.
   if (AnyMeshOutdated(f.items)) Collect(layer, target, f.items);
+  UseCaches(f, device);
+  DropHidden(f, target);
   MakeBatches(f);
   Emit(f, device);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/backend/sdl/SoftwareFill.h"
@@ -27,6 +28,11 @@ struct SdlRenderDevice::GpuTexture {
   unsigned drawn = 0;
   std::unique_ptr<Texture> straight;
   unsigned straightDrawn = 0;
+  // A repeating texture filled straight into the off-screen surface: its texels in the
+  // surface's format, made when first needed after an upload; empty when not every texel is
+  // opaque.
+  bool fillTexelsMade = false;
+  std::vector<uint32_t> fillTexels;
 };
 
 namespace {
@@ -69,16 +75,23 @@ SDL_BlendMode PremultipliedSdl(BlendMode blend) {
   }
 }
 
-// Colour back to straight alpha; a clear texel stays clear.
+// Colour back to straight alpha; a clear texel stays clear. A table of every quotient: a
+// picture redrawn every frame divides hundreds of thousands of texels.
 void Unpremultiply(Image& image) {
+  static const auto quotients = [] {
+    std::vector<uint8_t> q(256 * 256);
+    for (int a = 1; a < 256; ++a)
+      for (int v = 0; v < 256; ++v) q[a * 256 + v] = static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a));
+    return q;
+  }();
   for (Color32& c : image.pixels()) {
     if (c.a == 255) continue;
     if (c.a == 0) {
       c = {};
       continue;
     }
-    auto divide = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
-    c = {divide(c.r), divide(c.g), divide(c.b), c.a};
+    const uint8_t* divide = quotients.data() + c.a * 256;
+    c = {divide[c.r], divide[c.g], divide[c.b], c.a};
   }
 }
 
@@ -169,7 +182,7 @@ Vec2Int SdlRenderDevice::targetSize() const {
 SdlRenderDevice::GpuTexture* SdlRenderDevice::Create(Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
   int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-  SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, texture.width(), texture.height());
+  SDL_Texture* sdl = SDL_CreateTexture(renderer_, TextureFormat(texture), access, texture.width(), texture.height());
   if (!sdl) {
     LogSdlError("cannot create texture");
     return nullptr;
@@ -181,6 +194,12 @@ SdlRenderDevice::GpuTexture* SdlRenderDevice::Create(Texture& texture) {
   texture.device = this;
   if (texture.isRenderTarget()) ClearNewTarget(*gpu);
   return gpu;
+}
+
+// Textures hold an Image's texels as they are; the software renderer's targets hold the
+// off-screen surface's format, so that its fast blitters draw into them.
+uint32_t SdlRenderDevice::TextureFormat(const Texture& texture) const {
+  return software_ && texture.isRenderTarget() ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
 }
 
 // A new render target starts clear, whatever the driver left in its memory.
@@ -198,6 +217,8 @@ void SdlRenderDevice::Upload(Texture& texture, GpuTexture& gpu) {
   texture.ClearDirty();
   if (texture.isRenderTarget() || dirty.empty()) return;
   scaled_.Forget(gpu.texture);
+  gpu.fillTexelsMade = false;
+  gpu.fillTexels.clear();
   const Image& image = texture.image();
   if (image.width() != texture.width() || image.height() != texture.height()) {
     Log::Tagged(LogLevel::Warn, "Render", "texture image does not match the texture's size; not uploaded");
@@ -267,8 +288,11 @@ void SdlRenderDevice::ReplaceRenderer(SDL_Renderer* renderer) {
   renderer_ = renderer;
   ReadRendererKind();
   for (auto& [texture, pixels] : kept)
-    if (GpuTexture* gpu = Prepare(*texture))
+    if (GpuTexture* gpu = Prepare(*texture)) {
+      SDL_ConvertPixels(pixels.width(), pixels.height(), SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(), pixels.width() * 4,
+                        TextureFormat(*texture), pixels.pixels().data(), pixels.width() * 4);
       SDL_UpdateTexture(gpu->texture, nullptr, pixels.pixels().data(), pixels.width() * 4);
+    }
 }
 
 // --- Targets, clip, clear ---------------------------------------------------------------
@@ -349,6 +373,7 @@ void SdlRenderDevice::DrawGeometry(Texture* texture, std::span<const Vertex> ver
     batchTexture_ = texture;
     batchBlend_ = blend;
   }
+  if (texture && texture->wrapMode == WrapMode::Repeat && FillTexturedStraight(*texture, vertices, indices, blend)) return;
   if (texture && texture->wrapMode == WrapMode::Repeat) {
     wrapVertices_.clear();
     wrapIndices_.clear();
@@ -371,13 +396,15 @@ Texture* SdlRenderDevice::Straight(Texture& target) {
   Texture* previous = target_;
   const bool hadClip = hasClip_;
   const RectInt clip = clip_;
+  // Read straight into the copy's pixels: a picture redrawn every frame allocates nothing.
+  if (!gpu->straight) gpu->straight = std::make_unique<Texture>(target.width(), target.height());
+  Image& pixels = gpu->straight->image();
   SetTarget(&target);
-  Image pixels = ReadPixels({0, 0, target.width(), target.height()});
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(), pixels.width() * 4) != 0)
+    LogSdlError("cannot read pixels");
   SetTarget(previous);
   if (hadClip) ApplyClip(&clip);
   Unpremultiply(pixels);
-  if (!gpu->straight) gpu->straight = std::make_unique<Texture>(std::move(pixels));
-  else gpu->straight->image() = std::move(pixels);
   gpu->straight->filterMode = target.filterMode;
   gpu->straight->Apply();
   gpu->straightDrawn = gpu->drawn;
@@ -393,21 +420,24 @@ void SdlRenderDevice::RefuseDraw(size_t vertexCount, size_t indexCount) {
                   std::to_string(indexCount) + " indices); later ones are refused without a line");
 }
 
+// A position in SDL's space of the current target.
+Vec2 SdlRenderDevice::ToTarget(Vec2 position, float height) const {
+  float x = ClampCoordinate(position.x), y = ClampCoordinate(position.y);
+  if (flipped()) y = height - y;
+  // SDL truncates to whole pixels; an edge at x covers the pixels whose centres (i + 0.5)
+  // are at or right of it, as on a GPU.
+  if (software_) {
+    x = std::ceil(x - 0.5f);
+    y = std::ceil(y - 0.5f);
+  }
+  return {x, y};
+}
+
 void SdlRenderDevice::AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices) {
   const int base = static_cast<int>(batchVertices_.size());
   const float height = static_cast<float>(targetSize().y);
-  const bool flip = flipped();
-  for (const Vertex& v : vertices) {
-    float x = ClampCoordinate(v.position.x), y = ClampCoordinate(v.position.y);
-    if (flip) y = height - y;
-    // SDL truncates to whole pixels; an edge at x covers the pixels whose centres (i + 0.5)
-    // are at or right of it, as on a GPU.
-    if (software_) {
-      x = std::ceil(x - 0.5f);
-      y = std::ceil(y - 0.5f);
-    }
-    batchVertices_.push_back({{x, y}, v.color, {ClampUnit(v.uv.x), ClampUnit(v.uv.y)}});
-  }
+  for (const Vertex& v : vertices)
+    batchVertices_.push_back({ToTarget(v.position, height), v.color, {ClampUnit(v.uv.x), ClampUnit(v.uv.y)}});
   const size_t whole = indices.size() - indices.size() % 3;
   trianglesDrawn += static_cast<long>(whole / 3);
   if (software_ && FillStraight(indices.first(whole), base)) return;
@@ -433,12 +463,7 @@ bool SdlRenderDevice::FillStraight(std::span<const int> indices, int base) {
   SendIndices(0, batchIndices_.size());
   batchIndices_.clear();
   SDL_RenderFlush(renderer_);
-  RectInt clip{0, 0, surface_->w, surface_->h};
-  if (hasClip_) {
-    const int y = flipped() ? surface_->h - clip_.yMax() : clip_.y;
-    const int x0 = std::max(0, clip_.x), y0 = std::max(0, y);
-    clip = {x0, y0, std::min(surface_->w, clip_.xMax()) - x0, std::min(surface_->h, y + clip_.height) - y0};
-  }
+  const RectInt clip = SurfaceClip();
   auto* pixels = static_cast<uint32_t*>(surface_->pixels);
   auto at = [&](int i) {
     const Vec2 p = batchVertices_[base + i].position;
@@ -450,6 +475,51 @@ bool SdlRenderDevice::FillStraight(std::span<const int> indices, int base) {
                          SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
   }
   batchVertices_.clear();
+  ++drawCalls;
+  return true;
+}
+
+// The surface's pixels the clip leaves drawable, in its rows.
+RectInt SdlRenderDevice::SurfaceClip() const {
+  if (!hasClip_) return {0, 0, surface_->w, surface_->h};
+  const int y = flipped() ? surface_->h - clip_.yMax() : clip_.y;
+  const int x0 = std::max(0, clip_.x), y0 = std::max(0, y);
+  return {x0, y0, std::min(surface_->w, clip_.xMax()) - x0, std::min(surface_->h, y + clip_.height) - y0};
+}
+
+// Triangles of an opaque repeating texture, untinted, drawn onto the off-screen surface:
+// filled straight into its pixels with the texture repeating as it goes, after everything
+// queued before them. They are never cut into a piece per tile.
+bool SdlRenderDevice::FillTexturedStraight(Texture& texture, std::span<const Vertex> vertices,
+                                           std::span<const int> indices, BlendMode blend) {
+  if (!software_ || target_ || !surface_ || (blend != BlendMode::Alpha && blend != BlendMode::Opaque)) return false;
+  constexpr Color32 kUntinted{255, 255, 255, 255};
+  if (!std::all_of(vertices.begin(), vertices.end(), [&](const Vertex& v) { return v.color == kUntinted; })) return false;
+  auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle);
+  if (!gpu->fillTexelsMade) {
+    gpu->fillTexelsMade = true;
+    const auto& image = texture.image().pixels();
+    if (std::all_of(image.begin(), image.end(), [](Color32 c) { return c.a == 255; })) {
+      gpu->fillTexels.reserve(image.size());
+      for (Color32 c : image) gpu->fillTexels.push_back(SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
+    }
+  }
+  if (gpu->fillTexels.empty()) return false;
+  Flush();
+  SDL_RenderFlush(renderer_);
+  const RectInt clip = SurfaceClip();
+  const SoftwareTexture texels{gpu->fillTexels.data(), texture.width(), texture.height()};
+  const float height = static_cast<float>(surface_->h);
+  auto corner = [&](int i) {
+    const Vec2 p = ToTarget(vertices[i].position, height);
+    return TexturedCorner{{static_cast<int>(p.x), static_cast<int>(p.y)}, vertices[i].uv};
+  };
+  auto* pixels = static_cast<uint32_t*>(surface_->pixels);
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const TexturedCorner corners[3] = {corner(indices[t]), corner(indices[t + 1]), corner(indices[t + 2])};
+    FillSoftwareTexturedTriangle(pixels, surface_->pitch / 4, clip, corners, texels);
+  }
+  trianglesDrawn += static_cast<long>(indices.size() / 3);
   ++drawCalls;
   return true;
 }
@@ -469,13 +539,16 @@ void SdlRenderDevice::CopyScaledRectangles() {
                       static_cast<int>(b.position.x - a.position.x), static_cast<int>(b.position.y - a.position.y)};
     const bool plain = region[2] == to.w && region[3] == to.h && a.color == Color32{255, 255, 255, 255};
     if (region[2] <= 0 || region[3] <= 0 || plain) continue;  // flipped, or a plain blit already
-    const ScaledCopies::Copy* copy = scaled_.Get(renderer_, source, region, to.w, to.h, a.color);
-    ApplySdlClip();
-    if (!copy) continue;
     SendIndices(drawn, r.first);
-    const bool unblended = copy->opaque && batchBlend_ == BlendMode::Alpha;
-    SDL_SetTextureBlendMode(copy->copy, unblended ? SDL_BLENDMODE_NONE : ToSdl(batchBlend_));
-    if (SDL_RenderCopy(renderer_, copy->copy, nullptr, &to) != 0) LogSdlError("draw failed");
+    ScaledCopies::Piece piece{};
+    const bool ready = scaled_.Get(renderer_, source, region, to.w, to.h, a.color, piece);
+    ApplySdlClip();
+    drawn = r.first;
+    if (!ready) continue;
+    const bool unblended = piece.opaque && batchBlend_ == BlendMode::Alpha;
+    SDL_SetTextureBlendMode(piece.texture, unblended ? SDL_BLENDMODE_NONE : ToSdl(batchBlend_));
+    const SDL_Rect from{piece.from[0], piece.from[1], piece.from[2], piece.from[3]};
+    if (SDL_RenderCopy(renderer_, piece.texture, &from, &to) != 0) LogSdlError("draw failed");
     ++drawCalls;
     drawn = r.first + 6;
   }

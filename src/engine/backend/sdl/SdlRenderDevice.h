@@ -23,7 +23,8 @@
 // Pairs of triangles it would draw as an inexact rectangle are kept apart
 // (SoftwareRectangles.h), so strips and cut tiles meet without seams; those it draws scaled
 // are drawn from ready-scaled copies (ScaledCopies.h). Untextured triangles of opaque
-// colours bound for the off-screen surface are filled straight into it (SoftwareFill.h).
+// colours bound for the off-screen surface are filled straight into it, and so are triangles
+// of an opaque repeating texture, untinted (SoftwareFill.h).
 //
 // A window without an accelerated renderer is not drawn by SDL's software renderer for
 // windows: its top-row-first screen sends upright textured rectangles down the triangle
@@ -34,10 +35,12 @@
 // Render targets hold premultiplied colour (alpha blending into a clear target leaves colour
 // times alpha), so they are drawn with premultiplied blending: a semi-transparent pixel keeps
 // its colour. The software renderer has no such mode; there a target is drawn from a copy
-// with straight alpha, read back after each change to it.
+// with straight alpha, read back after each change to it. Its targets hold the off-screen
+// surface's pixel format, so that its fast blitters draw into them.
 //
 // A draw whose indices reach outside its own vertices is refused whole (the batch joins
 // draws, so such an index would pick another draw's vertices); the first one is logged.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +96,7 @@ class SdlRenderDevice final : public RenderDevice {
   struct GpuTexture;
   GpuTexture* Prepare(Texture& texture);
   GpuTexture* Create(Texture& texture);
+  uint32_t TextureFormat(const Texture& texture) const;
   void Upload(Texture& texture, GpuTexture& gpu);
   void ClearNewTarget(GpuTexture& gpu);
   void Forget(Texture& texture);
@@ -100,6 +104,10 @@ class SdlRenderDevice final : public RenderDevice {
   void SendIndices(size_t first, size_t end);
   void CopyScaledRectangles();
   bool FillStraight(std::span<const int> indices, int base);
+  bool FillTexturedStraight(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            BlendMode blend);
+  RectInt SurfaceClip() const;
+  Vec2 ToTarget(Vec2 position, float height) const;
   void ApplySdlClip();
   void RefuseDraw(size_t vertexCount, size_t indexCount);
   void AppendToBatch(std::span<const Vertex> vertices, std::span<const int> indices);
