@@ -161,7 +161,7 @@ void BM_Frame_MemoryBoardAllTurning(benchmark::State& state) {
   Run run(Options("MemoryGame"));
   auto* game = EightPairs(run);
   if (!game) return state.SkipWithError("the app did not start");
-  const auto cards = game->cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
+  const auto cards = game->deal.cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
   Frames(state, run, [&](int frame) {
     for (auto* card : cards) card->SetTurn(0.5f + 0.45f * std::sin(0.2f * static_cast<float>(frame)));
   });
