@@ -38,6 +38,7 @@ void PairsOverlays::ShowEnd(engine::Object& overlay, const EndTexts& texts, Pair
   engine::ui::Text* scoreLine = TextAt(overlay, texts.scorePath);
   engine::ui::Text* highScoreLine = TextAt(overlay, texts.highScorePath);
   if (texts.needBoth && !(scoreLine && highScoreLine)) return;
+  // TRANSLATORS: %s is the score in four digits ("0040").
   if (scoreLine) scoreLine->SetText(Filled(_("SCORE %s"), PairsScoreboard::ScoreString(scoreboard.score)));
   scoreboard.KeepHighScore();
   if (highScoreLine)
