@@ -140,8 +140,8 @@ BENCHMARK(BM_Reference_FullQuad)->Unit(benchmark::kMillisecond);
 Plumwick::TwoOfAKindGame::TOKGameController* EightPairs(Run& run) {
   auto* game = Plumwick::TwoOfAKindGame::TOKGameController::instance.get();
   if (!run.app || !game) return nullptr;
-  game->currentPair = 0;
-  game->pairsLeft = 0;
+  game->deal.currentPair = 0;
+  game->deal.pairsLeft = 0;
   game->pairsCount = 8;
   game->UpdateLevel();
   for (int i = 0; i < 30; ++i) run.app->host().Frame();
@@ -161,7 +161,7 @@ void BM_Frame_MemoryBoardAllTurning(benchmark::State& state) {
   Run run(Options("MemoryGame"));
   auto* game = EightPairs(run);
   if (!game) return state.SkipWithError("the app did not start");
-  const auto cards = game->cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
+  const auto cards = game->deal.cardsGridObject->gameObject()->GetComponentsInChildren<Plumwick::TwoOfAKindGame::PairsCard>();
   Frames(state, run, [&](int frame) {
     for (auto* card : cards) card->SetTurn(0.5f + 0.45f * std::sin(0.2f * static_cast<float>(frame)));
   });

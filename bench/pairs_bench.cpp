@@ -45,8 +45,8 @@ struct PairsScene {
 };
 
 void Deal8Pairs(TOKGameController& game) {
-  game.currentPair = 0;
-  game.pairsLeft = 0;
+  game.deal.currentPair = 0;
+  game.deal.pairsLeft = 0;
   game.pairsCount = 8;
   game.UpdateLevel();
 }

@@ -46,7 +46,7 @@ engine::Vec3 CameraDrag::PointerPosition() const {
 
 void CameraDrag::Update() {
   DrawManager* draw = DrawManager::instance.get();
-  if (!draw || draw->mode != DrawManager::Mode::Zoom || !targetCamera) return;
+  if (!draw || !draw->Zooming() || !targetCamera) return;
   if (draw->IsPointerOverUIObject()) {
     // A drag let go over a control still ends, or the camera would follow the hovering
     // mouse until the next press.
@@ -132,7 +132,7 @@ void CameraDrag::LateUpdate() {
   if (!draw || !targetCamera) return;
   difference = initialOrthographicSize - CameraZoom::currentOrthographicSize;
   const float aspect = targetCamera->aspect();
-  const engine::Rect picture = draw->CanvasWorldRect().value_or(
+  const engine::Rect picture = draw->canvas.CanvasWorldRect().value_or(
       engine::Rect{-initialOrthographicSize * aspect, -initialOrthographicSize, 2 * initialOrthographicSize * aspect,
                    2 * initialOrthographicSize});
   // At size s the canvas shows, around the camera, its resting view scaled by s / initial;

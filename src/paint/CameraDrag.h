@@ -1,8 +1,8 @@
 #pragma once
 // Pan of the paint scene's camera: a one-finger (or mouse) drag moves the camera the other
 // way, eased, and never further from the centre than the zoom of CameraZoom allows (at the
-// starting size it cannot move at all). Input is taken only while `DrawManager`'s `mode`
-// is Zoom and a drag starts only off the UI; the bounded easing runs every frame while a
+// starting size it cannot move at all). Input is taken only while `DrawManager`'s tools
+// are zooming and a drag starts only off the UI; the bounded easing runs every frame while a
 // `DrawManager` exists.
 //
 // Scene data: `targetCamera` (the main camera, as for CameraZoom; when unset, the main

@@ -21,11 +21,11 @@ float Held(float size, engine::Vec2 scope) { return std::max(scope.x, std::min(s
 
 bool InZoomState() {
   DrawManager* draw = DrawManager::instance.get();
-  return draw && draw->mode == DrawManager::Mode::Zoom;
+  return draw && draw->Zooming();
 }
 
 void EnterZoomState() {
-  if (DrawManager* draw = DrawManager::instance.get()) draw->mode = DrawManager::Mode::Zoom;
+  if (DrawManager* draw = DrawManager::instance.get()) draw->tools.mode = PaintToolState::Mode::Zoom;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Zoom of the paint scene's camera: a two-finger pinch, the mouse wheel and the zoom
 // controls change the size the camera eases to, held within `cameraScope`. Input is taken
-// only while `DrawManager`'s `mode` is Zoom; the easing runs every frame while a
+// only while `DrawManager`'s tools are zooming; the easing runs every frame while a
 // `DrawManager` exists, so a zoom stays when the child goes back to painting.
 //
 // Scene data (set by the scene builder): `targetCamera` (the main camera, whose rays the

@@ -13,7 +13,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -67,7 +66,7 @@ void Apply(const engine::Ref<engine::ui::RectTransform>& rect, const Place& plac
 
 engine::ui::Text* ColoringPanels::Build(DrawManager& draw) {
   draw_ = &draw;
-  draw._CustomSize = UiFactory::Rect(gameObject(), "_CustomSize", Place::Fill());
+  draw.canvas._CustomSize = UiFactory::Rect(gameObject(), "_CustomSize", Place::Fill());
   CanvasMats();
   CanvasFrame();
   engine::ui::Text* coins = TopBar();
@@ -103,13 +102,13 @@ void ColoringPanels::Actions() {
   UiFactory::IconButton(row, "Clear", at(0), "clear", [draw] { if (draw) draw->Clear(); }, this);
 
   auto* zoom = UiFactory::IconButton(row, "ActiverZoom", at(1), "zoom", [draw] { if (draw) draw->ActiverZoom(); }, this);
-  draw_->ZoomIndicator = UiFactory::Image(zoom->gameObject(), "Selected", Place::Area({-6, -6, kRound + 12, kRound + 12}),
+  draw_->panels.ZoomIndicator = UiFactory::Image(zoom->gameObject(), "Selected", Place::Area({-6, -6, kRound + 12, kRound + 12}),
                                           Shapes::ThinRing(), Theme::SoftInk)->gameObject();
-  draw_->ZoomIndicator->SetActive(false);
+  draw_->panels.ZoomIndicator->SetActive(false);
 
   // Disabled until there is a stroke to take back.
-  draw_->UndoButton = UiFactory::IconButton(row, "UndoButton", at(2), "undo", [draw] { if (draw) draw->Undo(); }, this);
-  draw_->UndoButton->SetInteractable(false);
+  draw_->panels.UndoButton = UiFactory::IconButton(row, "UndoButton", at(2), "undo", [draw] { if (draw) draw->Undo(); }, this);
+  draw_->panels.UndoButton->SetInteractable(false);
 
   UiFactory::IconButton(row, "Valide", at(3), "done", [draw] { if (draw) draw->Valide(); }, this, 0.86f);
 }
@@ -138,25 +137,22 @@ void ColoringPanels::PaletteStrip(engine::Object* dock) {
   UiFactory::Button(sizeButton->gameObject(), [draw] { if (draw) draw->ShowBrushSizePanel(); }, this);
 
   scroll_ = UiFactory::Rect(dock, "ToolsScrollRect", Place::Fill());
-  auto* scroll = scroll_->gameObject()->AddComponent<engine::ui::ScrollRect>();
-  scroll->vertical = false;
-  // A clear hit target, so drags between items still scroll the strip.
+  // A clear viewport, so drags between items still scroll the strip; one palette row shows
+  // at a time (ToolStrip::Show).
   auto* viewport = UiFactory::Image(scroll_->gameObject(), "Viewport", Place::Fill(), nullptr, engine::Color::clear());
-  viewport->raycastTarget = true;
-  viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
+  auto* scroll = ScrollViews::Row(*scroll_->gameObject(), *viewport, "ColorsParent");
+  scroll->movementType = engine::ui::ScrollRect::MovementType::Elastic;  // the strip gives at its ends
   draw_->toolStrip.ToolsScrollRect = scroll;
-  // A palette: a row that grows with its items, anchored to the viewport's left edge.
-  auto palette = [&](const char* name) {
-    auto* rect = UiFactory::Rect(viewport->gameObject(), name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+  // A palette: a row that grows with its items.
+  auto palette = [](engine::ui::RectTransform* rect) {
     ScrollViews::LaidOut(*rect, 8, {8, 8, 0, 0});
     rect->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     return rect;
   };
-  draw_->toolStrip.ColorsParent = palette("ColorsParent");
-  draw_->toolStrip.GlitterParent = palette("GlitterParent");
-  draw_->toolStrip.PatternParent = palette("PatternParent");
-  draw_->toolStrip.StickerParent = palette("StickerParent");
+  draw_->toolStrip.ColorsParent = palette(scroll->content.get());
+  draw_->toolStrip.GlitterParent = palette(ScrollViews::OtherRow(*scroll, "GlitterParent"));
+  draw_->toolStrip.PatternParent = palette(ScrollViews::OtherRow(*scroll, "PatternParent"));
+  draw_->toolStrip.StickerParent = palette(ScrollViews::OtherRow(*scroll, "StickerParent"));
 }
 
 // One tile per row of the tool table: a coloured card with the tool's icon, raised while it
@@ -200,7 +196,7 @@ void ColoringPanels::BrushSizePanel() {
                                   Place::Area({-6, -6, kSizeButton + 12, kSizeButton + 12}), Shapes::ThinRing(),
                                   Theme::SoftInk);
     auto* toggle = UiFactory::Toggle(button->gameObject(), ring, group);
-    if (size.radius == draw_->_OldBrushSize) toggle->SetIsOnWithoutNotify(true);
+    if (size.radius == draw_->tools._OldBrushSize) toggle->SetIsOnWithoutNotify(true);
     const engine::Ref<engine::ui::Toggle> chosen = toggle;
     const int radius = size.radius;
     button->onClick.AddListener([draw, panelObject, chosen, radius] {
@@ -211,7 +207,7 @@ void ColoringPanels::BrushSizePanel() {
     }, this);
   }
   holder->SetActive(false);
-  draw_->BrushSizePanel = holder;
+  draw_->panels.BrushSizePanel = holder;
 }
 
 void ColoringPanels::StorePopup() {
@@ -246,7 +242,7 @@ void ColoringPanels::StorePopup() {
     UiFactory::Label(watchFace, "Text", {{0.26f, 0.1f}, {0.96f, 0.9f}, {0.5f, 0.5f}, {}, {}}, _("Watch: +60"), 60,
                      Theme::White);
   }
-  draw_->StorePopup = face->parent();
+  draw_->panels.StorePopup = face->parent();
 }
 
 void ColoringPanels::CanvasMats() {
@@ -275,7 +271,7 @@ void ColoringPanels::Layout(engine::Vec2 units) {
 
 void ColoringPanels::PlaceCanvas() {
   const engine::Rect c = layout_.canvas;
-  if (draw_ && draw_->_CustomSize) Place::Area(c).ApplyTo(*draw_->_CustomSize);
+  if (draw_ && draw_->canvas._CustomSize) Place::Area(c).ApplyTo(*draw_->canvas._CustomSize);
   const float far = std::max(layout_.units.x, layout_.units.y);  // past every screen edge
   const engine::Rect mats[] = {
       {c.x - far, c.y - far, far, c.height + 2 * far},  // left

@@ -126,8 +126,8 @@ void ImageCapture(DrawManager& draw) {
   camera->backgroundColor = engine::Color::white();
   camera->targetTexture = std::make_shared<engine::Texture>(1, 1, true);
   camera->SetEnabled(false);
-  draw.ImageCamera = camera;
-  draw._MaskrenderTexture = camera->targetTexture;
+  draw.canvas.ImageCamera = camera;
+  draw.canvas._MaskrenderTexture = camera->targetTexture;
 
   engine::Object* canvasObject = engine::Object::Create("ImageCanvas");
   auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
@@ -137,17 +137,17 @@ void ImageCapture(DrawManager& draw) {
   auto* picture = image->gameObject()->AddComponent<engine::ui::Image>();
   picture->SetPreserveAspect(true);
   picture->raycastTarget = false;
-  draw._image = picture;
+  draw.canvas._image = picture;
 }
 
 void CanvasQuad(DrawManager& draw) {
   engine::Object* o = engine::Object::Create("RenderMesh");
   o->layer = kCanvasLayer;
   o->AddComponent<engine::MeshFilter>();
-  draw._renderTexture = std::make_shared<engine::Texture>(1, 1);
-  o->AddComponent<engine::MeshRenderer>()->texture = draw._renderTexture;
-  draw.RenderMesh = o;
-  draw.layerMask = engine::LayerMask::Of(kCanvasLayer);
+  draw.layer._renderTexture = std::make_shared<engine::Texture>(1, 1);
+  o->AddComponent<engine::MeshRenderer>()->texture = draw.layer._renderTexture;
+  draw.canvas.RenderMesh = o;
+  draw.canvas.layerMask = engine::LayerMask::Of(kCanvasLayer);
 }
 
 // A burst of sparkles where a stroke ends.
@@ -183,13 +183,13 @@ void BuildColoringScene(engine::Scene&) {
   engine::Object* controller = engine::Object::Create("DrawManager");
   auto* draw = controller->AddComponent<DrawManager>();
   Catalogs(controller);
-  draw->_Tollerance = kOutlineTolerance;
+  draw->layer._Tollerance = kOutlineTolerance;
   draw->toolStrip.m_Colors = LoadColors();
   // Grey glitter flakes, so the swatch image's colour gives them their colour.
   static const auto glitterSwatch =
       Shapes::ShadedDisc([](int x, int y) { return GlitterTexel({235, 235, 235, 255}, x, y); });
   draw->toolStrip.GlitterSwatch = glitterSwatch;
-  draw->BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
+  draw->tools.BrushTexture = engine::Resources::LoadTexture("paint/brush.png");
   draw->Effect = StrokeSparkles();
   draw->toolStrip.ColorPrefab = PaletteTemplates::Swatch();
   draw->toolStrip.PatternPrefab = PaletteTemplates::Pattern();

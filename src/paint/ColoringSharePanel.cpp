@@ -87,8 +87,8 @@ void ColoringPanels::SharePanel() {
   auto* raw = UiFactory::Rect(frame->gameObject(), "ShareRawimage", Place::Fill(kFrameWidth))
                   ->gameObject()->AddComponent<engine::ui::RawImage>();
   raw->raycastTarget = false;
-  draw_->ShareBordure = frame->GetComponent<engine::ui::RectTransform>();
-  draw_->ShareRawimage = raw;
+  draw_->panels.ShareBordure = frame->GetComponent<engine::ui::RectTransform>();
+  draw_->saver.ShareRawimage = raw;
 
   const engine::Ref<DrawManager> draw = draw_;
   shareGallery_ = LabelledTile(face, "SaveToGallery", Theme::Pastel::Sky, "gallery", N_("Save to gallery"));
@@ -102,7 +102,7 @@ void ColoringPanels::SharePanel() {
   PopupPanel* popup = sharePopup_.get();
   UiFactory::Button(close->gameObject(), [popup] { popup->Close(); }, popup);
 
-  draw_->SharePanel = face->parent();
+  draw_->panels.SharePanel = face->parent();
 }
 
 void ColoringPanels::PlaceSharePanel() {

@@ -1,36 +1,33 @@
 #include "paint/DrawManager.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "ads/AdManager.h"
 #include "ads/RewardAdButton.h"
 #include "common/SetDisablePanel.h"
+#include "common/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/Screen.h"
-#include "engine/render/ScreenQuad.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "paint/Texel.h"
+#include "paint/CameraZoom.h"
+#include "paint/PaintTools.h"
+#include "share/ShareManager.h"
 #include "ui/PointerOverUi.h"
 
 namespace Plumwick {
+namespace {
+
+constexpr float kMinSampleDistance2 = 9.9999994e-11f;
+constexpr float kEffectLifetime = 1.5f;
+constexpr float kLowMemoryPause = 0.3f;
+
+}  // namespace
 
 void DrawManager::Awake() {
   instance = this;
   RewardAdButton::coinsRewarded.Add([this] {
-    if (instance.get() == this && StorePopup) StorePopup->SetActive(false);
+    if (instance.get() == this) panels.ShowStore(false);
   }, this);
 }
 
@@ -44,152 +41,259 @@ void DrawManager::Start() {
 
 engine::Routine DrawManager::Setup() {
   const engine::Ref<SetDisablePanel> handover = SetDisablePanel::instance;
-  if (_image && handover && handover->SelectedImage) _image->SetSprite(engine::Sprite::Create(handover->SelectedImage));
-  else engine::Log::Warn("Coloring: no picture was chosen; the canvas starts blank");
-  drawMode = DrawMode::Futre;
-  if (UndoButton) UndoButton->SetInteractable(false);
-  const engine::Rect canvas = _CustomSize->rect();
-  TextureDimensions = {static_cast<int>(canvas.width), static_cast<int>(canvas.height)};
-  FitShareBordure();
-  _MaskrenderTexture->Resize(TextureDimensions.x, TextureDimensions.y);
-  ImageCamera->Render();
+  tools.drawMode = PaintToolState::DrawMode::Futre;
+  panels.SetUndoEnabled(false);
+  canvas.RenderPicture(handover ? handover->SelectedImage : nullptr);
+  panels.FitShareBordure(canvas.TextureDimensions);
   co_await engine::EndOfFrame{};
 
   std::shared_ptr<engine::Texture> artwork;
-  if (const auto path = ArtworkPath())
-    co_await LoadSavedImage(*path, [&artwork](std::shared_ptr<engine::Texture> loaded) { artwork = std::move(loaded); });
+  if (const auto path = PaintingSaver::ArtworkPath())
+    co_await PaintingSaver::LoadSavedImage(
+        *path, [&artwork](std::shared_ptr<engine::Texture> loaded) { artwork = std::move(loaded); });
 
-  CaptureOutline();
-  StartPaintLayer(artwork.get());
-  if (engine::Camera* camera = engine::Camera::main()) {
-    restingSize_ = camera->orthographicSize;
-    restingPosition_ = camera->gameObject()->position();
-  }
-  CreateQuad(*RenderMesh);
+  layer.CaptureOutline(*canvas._MaskrenderTexture);
+  layer.Start(artwork.get());
+  canvas.Build();
   if (toolStrip.CreateColors() && !toolStrip.m_Colors.empty())
-    SelectedGlitterColor = SelectedNormalColor = toolStrip.m_Colors[0].ToColor();
+    tools.SelectedGlitterColor = tools.SelectedNormalColor = toolStrip.m_Colors[0].ToColor();
   Futre();
   Drawing = setupDone_ = true;
   if (handover) handover->FadeIN();
 }
 
-// The outline picture never changes after this: the fill's "fillable" set and the kernel's
-// outline fringe are computed here once.
-void DrawManager::CaptureOutline() {
-  const int W = TextureDimensions.x, H = TextureDimensions.y;
-  _MaskTex = std::make_shared<engine::Texture>(W, H);
-  if (!engine::Graphics::CopyTexture(*_MaskrenderTexture, *_MaskTex)) {
-    engine::Log::Warn("Coloring: the picture could not be captured; the canvas starts blank");
-    _MaskTex->image().Fill({255, 255, 255, 255});
+// The pointer loop.
+
+void DrawManager::Update() {
+  panels.ShowZoom(Zooming());
+  if (!Drawing || tools.mode != PaintToolState::Mode::Draw) return;
+  if (engine::Input::GetMouseButtonDown(0)) {
+    if (IsPointerOverUIObject()) {
+      isOverUIObject_ = true;
+    } else if (!isOverUIObject_) {
+      OnPress();
+      return;
+    }
   }
-  outline_ = std::make_unique<OutlinePicture>(_MaskTex->image(), _Tollerance);
-  regionFill_ = std::make_unique<RegionFill>(*outline_);
-  _blitMaterial.SetTexture("_OutlineTex", outline_.get());
-}
-
-void DrawManager::StartPaintLayer(const engine::Texture* artwork) {
-  const int W = TextureDimensions.x, H = TextureDimensions.y;
-  _renderTexture->Resize(W, H);
-  engine::Image& layer = _renderTexture->image();
-  if (artwork && !artwork->image().empty()) {
-    const engine::Image& saved = artwork->image();
-    layer = saved.width() == W && saved.height() == H ? saved : saved.Resized(W, H);
-    CompositeMaterial::LayOutline(layer, *outline_);
-  } else {
-    layer = _MaskTex->image();
+  if (engine::Input::GetMouseButton(0) && !isOverUIObject_) {
+    OnHold();
+    return;
   }
-  _renderTexture->Apply();
-  cover_ = std::make_unique<StrokeCover>(layer, _blitMaterial);
-  UndoElement = std::make_unique<UndoTiles>(layer);
-  cover_->SetUndo(UndoElement.get());
-  _FinalMaterial.SetTexture("_MainTex", &layer);
-  _FinalMaterial.SetTexture("_OutlineTex", outline_.get());
-}
-
-// `ShareBordure` takes the canvas size, scaled down into the preview box it sits in.
-void DrawManager::FitShareBordure() {
-  if (!ShareBordure) return;
-  const engine::Vec2 size{static_cast<float>(TextureDimensions.x), static_cast<float>(TextureDimensions.y)};
-  ShareBordure->SetSizeDelta(size);
-  engine::Object* box = ShareBordure->gameObject()->parent();
-  auto* boxRect = box ? box->GetComponent<engine::ui::RectTransform>() : nullptr;
-  if (!boxRect || size.x <= 0 || size.y <= 0) return;
-  const float fit = std::min(boxRect->rect().width / size.x, boxRect->rect().height / size.y);
-  ShareBordure->gameObject()->localScale = {fit, fit, 1};
-}
-
-void DrawManager::RefitCanvas() {
-  if (!setupDone_ || !RenderMesh) return;
-  // The quad is fitted through the resting camera, so a resize while zoomed keeps the zoom.
-  engine::Camera* camera = engine::Camera::main();
-  const float size = camera ? camera->orthographicSize : 0;
-  const engine::Vec3 position = camera ? camera->gameObject()->localPosition : engine::Vec3{};
-  if (camera) {
-    camera->orthographicSize = restingSize_;
-    camera->gameObject()->SetPosition(restingPosition_);
-  }
-  CreateQuad(*RenderMesh);
-  if (camera) {
-    camera->orthographicSize = size;
-    camera->gameObject()->localPosition = position;
-  }
-  FitShareBordure();
-}
-
-void DrawManager::CreateQuad(engine::Object& go) {
-  engine::Camera* camera = engine::Camera::main();
-  const engine::Rect screenRect = _CustomSize->WorldRect();
-  const engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-  const float depth = 0.01f - camera->gameObject()->position().z;
-  auto world = [&](engine::Vec2 p) { return camera->ScreenToWorldPoint({p.x, p.y, depth}); };
-  // The mesh spans the whole screen; scaling and placing it fits it to the canvas, so the
-  // quad follows the canvas wherever the layout puts it (portrait or landscape).
-  const engine::Vec3 centre = world(screenRect.center());
-  const engine::Vec3 screenCentre = world(screen / 2);
-  go.localScale = {screenRect.width / screen.x, screenRect.height / screen.y, 1};
-  go.localPosition = {centre.x, centre.y, 0};
-  const engine::Vec3 low = world(screenRect.min()), high = world(screenRect.max());
-  canvasWorld_ = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-
-  if (auto* filter = go.GetComponent<engine::MeshFilter>()) engine::FillScreenQuad(filter->mesh(), *camera, screenCentre);
-  if (!go.GetComponent<engine::MeshCollider>()) go.AddComponent<engine::MeshCollider>();
+  if (engine::Input::GetMouseButtonUp(0)) OnRelease();
 }
 
 bool DrawManager::IsPointerOverUIObject() const { return PointerOverUi(); }
 
-bool DrawManager::PointerTexel(engine::Vec2& position) {
+void DrawManager::OnPress() {
+  engine::Vec2 p;
+  if (!canvas.PointerTexel(p)) return;
+  panels.ShowBrushSize(false);
+  SaveUndo();
+  layer.FillArea(p);
+  layer._blitMaterial.SetVector("_FirstPos", {p.x, p.y, 0, 0});
+  layer.Line(p, p, tools._color, tools._BrushSize);
+  lastPosition_ = p;
+  PlayPressSound();
+}
+
+void DrawManager::OnHold() {
+  engine::Vec2 p;
+  if (!canvas.PointerTexel(p)) return;
+  if ((p - lastPosition_).SqrLength() < kMinSampleDistance2) return;
+  if (tools.PaintsWhileHeld()) layer.Line(p, lastPosition_, tools._color, tools._BrushSize);
+  lastPosition_ = p;
+}
+
+void DrawManager::OnRelease() {
+  if (!isOverUIObject_) {
+    SoundManager::Play(SoundManager::Sound::FinishDrawing);
+    SpawnEffect();
+  }
+  isOverUIObject_ = false;
+}
+
+void DrawManager::PlayPressSound() const {
+  using Play = PaintToolState::PlayMode;
+  using Draw = PaintToolState::DrawMode;
+  if (tools.drawMode == Draw::Brush) return;
+  const bool fill = tools.playMode == Play::Sticker || (tools.drawMode == Draw::Fill && tools.playMode == Play::Paint);
+  SoundManager::Play(fill ? SoundManager::Sound::OnFill : SoundManager::Sound::OnBrush);
+}
+
+void DrawManager::SpawnEffect() {
   engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  engine::Ray ray = camera->ScreenPointToRay({engine::Input::mousePosition(), 0});
-  if (!engine::Physics::Raycast(ray, hit, INFINITY, layerMask)) return false;
-  position = {hit.textureCoord.x * TextureDimensions.x, hit.textureCoord.y * TextureDimensions.y};
-  return true;
+  if (!Effect || !camera) return;
+  engine::Object* effect = engine::Object::Instantiate(Effect, gameObject());
+  engine::Vec3 world = camera->ScreenToWorldPoint({engine::Input::mousePosition(), 0});
+  effect->SetPosition({world.x, world.y, 0});
+  engine::Object::Destroy(effect, kEffectLifetime);
 }
 
-void DrawManager::FillArea(engine::Vec2 position) {
-  const engine::Vec2Int t = HeldTexel(position, TextureDimensions.x, TextureDimensions.y);
-  if (regionFill_->mask().CheckPixel(t.x, t.y)) {
-    engine::Log::Debug("already Fill it");
-    _blitMaterial.SetTexture("_MaskTex", &regionFill_->mask());
-  } else if (BackgroundArea && BackgroundArea->CheckPixel(t.x, t.y)) {
-    engine::Log::Debug("Background Area already Fill it");
-    _blitMaterial.SetTexture("_MaskTex", &*BackgroundArea);
-  } else {
-    FillMask(position, position);
-    _blitMaterial.SetTexture("_MaskTex", &regionFill_->mask());
-    engine::Log::Debug("Fill New Area");
-  }
-  if (!BackgroundArea && regionFill_->mask().CheckPixel(1, 1)) {
-    engine::Log::Debug("is Background Area");
-    BackgroundArea = regionFill_->mask();
-  }
+// Tools and palettes.
+
+const PaintTool& PaintTools::Of(void (DrawManager::*handler)()) {
+  for (const PaintTool& tool : Table)
+    if (tool.handler == handler) return tool;
+  return Table[0];
 }
 
-void DrawManager::FillMask(engine::Vec2 from, engine::Vec2 to) {
-  const engine::Vec2 size{static_cast<float>(TextureDimensions.x), static_cast<float>(TextureDimensions.y)};
-  data.SetData(from, to, size.x * size.y, size);
-  const engine::Vec2Int t = HeldTexel(from, TextureDimensions.x, TextureDimensions.y);
-  regionFill_->FillMask({static_cast<float>(t.x), static_cast<float>(t.y)});
+// Set-up chooses the marker before the child has done anything: silently.
+void DrawManager::Choose(const PaintTool& tool) {
+  if (Drawing) SoundManager::Play(tool.sound);
+  tools.Choose(tool, canvas.TextureDimensions);
 }
+
+void DrawManager::Fill() { Choose(PaintTools::Of(&DrawManager::Fill)); }
+void DrawManager::Futre() { Choose(PaintTools::Of(&DrawManager::Futre)); }
+void DrawManager::Brush() { Choose(PaintTools::Of(&DrawManager::Brush)); }
+void DrawManager::GlitterMode() { Choose(PaintTools::Of(&DrawManager::GlitterMode)); }
+void DrawManager::PatternMode() { Choose(PaintTools::Of(&DrawManager::PatternMode)); }
+void DrawManager::StickerMode() { Choose(PaintTools::Of(&DrawManager::StickerMode)); }
+
+void DrawManager::SetColor(engine::Color cc, engine::ui::RectTransform* _To) {
+  tools.SetColor(cc);
+  toolStrip.BringIntoView(_To);
+}
+
+void DrawManager::SetGlitter(engine::Color cc, engine::ui::RectTransform* _To) {
+  tools.SetGlitter(cc);
+  toolStrip.BringIntoView(_To);
+}
+
+void DrawManager::SetPattern(const std::shared_ptr<engine::Texture>& texture, engine::ui::RectTransform* _To) {
+  tools.SetPattern(texture.get());
+  toolStrip.BringIntoView(_To);
+}
+
+void DrawManager::SetSticker(engine::ui::RectTransform* _To) {
+  tools.mode = PaintToolState::Mode::Draw;
+  toolStrip.BringIntoView(_To);
+}
+
+void DrawManager::SizeValue(int value) {
+  if (!tools.SizeChoosable()) return;
+  tools.SetSize(value);
+  SoundManager::Play(SoundManager::Sound::Click);
+}
+
+void DrawManager::ShowBrushSizePanel() {
+  if (!tools.SizeChoosable()) return;
+  panels.ShowBrushSize(true);
+  SoundManager::Play(SoundManager::Sound::PaintSize);
+}
+
+void DrawManager::ActiverZoom() {
+  SoundManager::Play(SoundManager::Sound::zoom);
+  tools.mode = PaintToolState::Mode::Zoom;
+  panels.ShowBrushSize(false);
+}
+
+void DrawManager::RefitCanvas() {
+  if (!setupDone_) return;
+  canvas.Refit();
+  panels.FitShareBordure(canvas.TextureDimensions);
+}
+
+// Undo.
+
+void DrawManager::SaveUndo() {
+  if (!setupDone_) return;
+  panels.SetUndoEnabled(true);
+  layer.SaveUndo();
+}
+
+void DrawManager::Undo() {
+  if (layer.Undo()) SoundManager::Play(SoundManager::Sound::Undo);
+  if (layer.UndoCount() == 0) panels.SetUndoEnabled(false);
+}
+
+void DrawManager::Clear() {
+  if (!layer.Clear()) return;
+  panels.SetUndoEnabled(true);
+  SoundManager::Play(SoundManager::Sound::TrashBin);
+}
+
+// The finished picture, sharing and leaving.
+
+void DrawManager::Valide() {
+  SoundManager::Play(SoundManager::Sound::ScreenShots);
+  if (!setupDone_) return;
+  saver.FinishedPicture(layer);
+  panels.ShowShare();
+}
+
+void DrawManager::SaveToGallery() {
+  if (ShareManager::instance) ShareManager::instance->SaveToGallery(saver.ShareTexture);
+}
+
+void DrawManager::Share() {
+  if (!ShareManager::instance) return;
+  ShareManager::instance->ShareYourArt(saver.ShareTexture);
+  SoundManager::Play(SoundManager::Sound::ScreenshotShared);
+}
+
+void DrawManager::Back() {
+  if (leaving_) return;
+  StartRoutine(RenderYourArt());
+}
+
+// The store's way to coins: the painting is kept exactly as Back keeps it.
+void DrawManager::EarnCoins() {
+  if (leaving_) return;
+  leaveFor_ = "MemoryGame";
+  panels.ShowStore(false);
+  StartRoutine(RenderYourArt());
+}
+
+engine::Routine DrawManager::RenderYourArt() {
+  const bool saved = !setupDone_ || SaveArtwork(PaintingSaver::NotSavedOnBackMessage);
+  if (!saved && !backFailed_) {
+    backFailed_ = true;
+    co_return;
+  }
+  leaving_ = true;
+  Drawing = false;
+  if (AdManager* ads = AdManager::instance.get()) {
+    ads->bannerFreeScreen = nullptr;  // the menu has room for the banner
+    ads->ShowInterstitial();
+    ads->LoadBanner();
+    ads->ShowBanner();
+  }
+  ResetCamera();
+  if (saved) SoundManager::Play(SoundManager::Sound::SaveDraw);
+  co_await engine::EndOfFrame{};
+  const auto load = [scene = leaveFor_] { engine::SceneManager::LoadScene(scene); };
+  if (SetDisablePanel::instance) SetDisablePanel::instance->FadeOut(load);
+  else load();
+}
+
+void DrawManager::ResetCamera() {
+  canvas.ResetCamera();
+  if (cameraZoom) cameraZoom->ResetZoom();
+}
+
+// A phone may end a paused app without another word: the painting is written now.
+void DrawManager::OnApplicationPause(bool paused) {
+  if (paused && setupDone_ && !leaving_) SaveArtwork(PaintingSaver::NotSavedMessage);
+}
+
+void DrawManager::OnApplicationQuit() {
+  if (setupDone_ && !leaving_) SaveArtwork(PaintingSaver::NotSavedMessage);
+}
+
+void DrawManager::Application_lowMemory() {
+  Drawing = false;
+  // The runtime frees an asset as soon as nothing references it; dropped snapshots are gone
+  // already, so there is nothing more to unload here.
+  if (restart_) StopRoutine(restart_);
+  restart_ = StartRoutine(RestartLater());
+}
+
+engine::Routine DrawManager::RestartLater() {
+  co_await engine::Seconds{kLowMemoryPause};
+  Restart();
+}
+
+void DrawManager::Restart() { Drawing = setupDone_ && !leaving_; }
 
 }  // namespace Plumwick

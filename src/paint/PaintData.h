@@ -1,6 +1,6 @@
 #pragma once
 // A stroke segment and its box in texel units: the segment's bounding box grown by rad and
-// clamped to the canvas. DrawManager keeps one in its field `data`.
+// clamped to the canvas. PaintLayer keeps one in its field `data`.
 #include "engine/core/Math.h"
 
 namespace Plumwick {

@@ -7,27 +7,18 @@
 #include "paint/CameraZoom.h"
 #include "paint/DrawManager.h"
 #include "share/ShareChooser.h"
-#include "ui/PopupPanel.h"
 
 namespace Plumwick {
 namespace {
 
 constexpr float kWheelZoom = 1200;  // as CameraZoom's own wheel
 
-bool CloseIfOpen(engine::Object* panel) {
-  if (!panel || !panel->activeSelf()) return false;
-  if (auto* popup = panel->GetComponent<PopupPanel>()) popup->Close();
-  else panel->SetActive(false);
-  return true;
-}
-
 bool CloseTopPanel(DrawManager& draw) {
   if (ShareChooser* chooser = ShareChooser::current()) {
     chooser->Cancel();
     return true;
   }
-  return CloseIfOpen(draw.StorePopup.get()) || CloseIfOpen(draw.SharePanel.get()) ||
-         CloseIfOpen(draw.BrushSizePanel.get());
+  return draw.panels.CloseTop();
 }
 
 }  // namespace
@@ -60,7 +51,7 @@ void PaintKeys::Update() {
   }
   const float wheel = Input::GetAxis("Mouse ScrollWheel");
   // In the zoom state CameraZoom takes the wheel itself.
-  if (ctrl && wheel != 0 && draw->mode != DrawManager::Mode::Zoom) {
+  if (ctrl && wheel != 0 && !draw->Zooming()) {
     if (wheel > 0) zoom->ZoomIn(kWheelZoom);
     else zoom->ZoomOut(kWheelZoom);
   }

@@ -2,7 +2,7 @@
 // The coloring tools, one row each, in the order of the tool strip: the button (named after
 // its handler, so scripts and tests reach it as "Fill", "Futre", ...), the handler it calls,
 // its icon (ui/icons/<icon>.png), its tile's colour, the sound it answers with, the stroke it
-// paints, and the state choosing it sets (DrawManager::Choose applies the row). The strip's
+// paints, and the state choosing it sets (PaintToolState::Choose applies the row). The strip's
 // rows and columns follow from the number of rows here, so a new tool is one row and its
 // one-line handler.
 #include <optional>
@@ -11,6 +11,7 @@
 #include "common/SoundManager.h"
 #include "engine/core/Math.h"
 #include "paint/DrawManager.h"
+#include "paint/PaintToolState.h"
 #include "paint/StrokeMaterial.h"
 #include "ui/Theme.h"
 
@@ -27,18 +28,18 @@ struct PaintTool {
   engine::Color colour;
   SoundManager::Sound sound;
   StrokeKind stroke;
-  DrawManager::PlayMode playMode;
-  std::optional<DrawManager::DrawMode> drawMode;  // none: kept
-  std::optional<DrawManager::ColorsMode> colorsMode;  // none: kept
+  PaintToolState::PlayMode playMode;
+  std::optional<PaintToolState::DrawMode> drawMode;  // none: kept
+  std::optional<PaintToolState::ColorsMode> colorsMode;  // none: kept
   ToolPalette palette;
   ToolSize size;
 };
 
 class PaintTools {
  public:
-  using Play = DrawManager::PlayMode;
-  using Draw = DrawManager::DrawMode;
-  using Colors = DrawManager::ColorsMode;
+  using Play = PaintToolState::PlayMode;
+  using Draw = PaintToolState::DrawMode;
+  using Colors = PaintToolState::ColorsMode;
   using Sound = SoundManager::Sound;
   static constexpr PaintTool Table[] = {
       {"Fill", &DrawManager::Fill, "bucket", Theme::Pastel::Coral, Sound::FillMode, StrokeKind::Plain, Play::Paint,

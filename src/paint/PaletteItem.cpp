@@ -31,7 +31,7 @@ void PaletteItem::OnPointerClick(engine::ui::PointerEventData&) {
   if (LockedByCoins) {
     CoinManager* wallet = CoinManager::instance.get();
     if (!wallet || wallet->CoinCount() < CoinManager::UnlockPrice) {
-      if (DrawManager::instance && DrawManager::instance->StorePopup) DrawManager::instance->StorePopup->SetActive(true);
+      if (DrawManager::instance) DrawManager::instance->panels.ShowStore(true);
     } else {
       ConfirmPanel::Ask(ConfirmPanel::Unlock(CoinManager::UnlockPrice, wallet->CoinCount()),
                         [item = engine::Ref<PaletteItem>(this)] { if (item) item->BuyWithCoins(); });

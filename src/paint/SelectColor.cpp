@@ -26,15 +26,8 @@ void SelectColor::Choose() {
   DrawManager& draw = *DrawManager::instance;
   const engine::Color colour = _image->color();
   auto* item = gameObject()->parent()->GetComponent<engine::ui::RectTransform>();
-  draw.mode = DrawManager::Mode::Draw;
-  if (isGlitter) {
-    draw.colorsMode = DrawManager::ColorsMode::Glitter;
-    draw.SetGlitter(colour, item);
-  } else {
-    draw.colorsMode = DrawManager::ColorsMode::Colors;
-    draw.SetColor(colour, item);
-  }
-  draw._color = colour;
+  if (isGlitter) draw.SetGlitter(colour, item);
+  else draw.SetColor(colour, item);
 }
 
 }  // namespace Plumwick

@@ -19,9 +19,7 @@ const char* SelectPattern::UnlockKey() const { return SettingsKeys::UnlockedPatt
 
 void SelectPattern::Choose() {
   if (!DrawManager::instance) return;
-  DrawManager& draw = *DrawManager::instance;
-  draw.mode = DrawManager::Mode::Draw;
-  draw.SetPattern(PatternTex, GetComponent<engine::ui::RectTransform>());
+  DrawManager::instance->SetPattern(PatternTex, GetComponent<engine::ui::RectTransform>());
 }
 
 }  // namespace Plumwick

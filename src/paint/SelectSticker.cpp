@@ -28,9 +28,7 @@ const char* SelectSticker::UnlockKey() const { return SettingsKeys::UnlockedStic
 
 void SelectSticker::Choose() {
   if (!DrawManager::instance) return;
-  DrawManager& draw = *DrawManager::instance;
-  draw.mode = DrawManager::Mode::Draw;
-  draw.SetSticker(GetComponent<engine::ui::RectTransform>());
+  DrawManager::instance->SetSticker(GetComponent<engine::ui::RectTransform>());
   engine::Object* content = gameObject()->parent();
   for (int i = 0; i < content->childCount(); ++i)
     if (auto* other = content->GetChild(i)->GetComponent<SelectSticker>()) other->Selected = false;

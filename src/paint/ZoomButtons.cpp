@@ -25,8 +25,8 @@ void HoldButton(engine::Object* row, const char* name, const char* icon, float x
 }  // namespace
 
 ZoomButtons* ZoomButtons::AddTo(DrawManager& draw) {
-  if (!draw._CustomSize) return nullptr;
-  engine::Object* area = draw._CustomSize->gameObject();
+  if (!draw.canvas._CustomSize) return nullptr;
+  engine::Object* area = draw.canvas._CustomSize->gameObject();
   const float width = 2 * kButton + kGap;
   engine::Object* row =
       UiFactory::Rect(area, "ZoomButtons", Place::At({1, 0}, {1, 0}, {-kInset, kInset}, {width, kButton}))->gameObject();
@@ -42,7 +42,7 @@ ZoomButtons* ZoomButtons::AddTo(DrawManager& draw) {
 void ZoomButtons::LateUpdate() {
   engine::Object* row = gameObject()->Find("ZoomButtons");
   if (!row || !draw) return;
-  const bool zooming = draw->mode == DrawManager::Mode::Zoom;
+  const bool zooming = draw->Zooming();
   if (row->activeSelf() != zooming) row->SetActive(zooming);
 }
 

@@ -164,16 +164,16 @@ TOKGameController* Board(engine::Object* canvas, Layout& layout) {
   layoutGroup->centerPartialLine = true;  // 8 cards in 3 columns: the last two in the middle
   grid->gameObject()->AddComponent<PairsGridFit>();
 
-  controller->cardPrefab = PairsCard::Template();
-  engine::Object* cardTemplate = engine::Object::Instantiate(controller->cardPrefab, grid->gameObject());
+  controller->deal.cardPrefab = PairsCard::Template();
+  engine::Object* cardTemplate = engine::Object::Instantiate(controller->deal.cardPrefab, grid->gameObject());
   cardTemplate->name = "cardObject";
   cardTemplate->SetActive(false);
-  controller->cardObject = cardTemplate->GetComponent<RectTransform>();
-  controller->cardsGridObject = grid;
-  controller->gridLayoutObject = layoutGroup;
-  controller->cardColors = kBoardColours;
+  controller->deal.cardObject = cardTemplate->GetComponent<RectTransform>();
+  controller->deal.cardsGridObject = grid;
+  controller->deal.gridLayoutObject = layoutGroup;
+  controller->deal.cardColors = kBoardColours;
   controller->bonusPerLevel = Rules.scorePerPair;
-  controller->time = Rules.secondsPerBoard;
+  controller->scoreboard.time = Rules.secondsPerBoard;
   controller->endlessMode = false;
   controller->mainMenuLevelName = "New";
   controller->soundSelect = controller->soundCorrect = controller->soundWrong = controller->soundTimeUp =
@@ -236,9 +236,9 @@ void BuildMemoryGameScene(engine::Scene&) {
   auto* burst = UiFactory::Rect(canvas, "CoinAnim", Place::Fill())->gameObject()->AddComponent<CoinBurst>();
   burst->target = coins->gameObject()->Find("Badge")->GetComponent<RectTransform>();
   controller->CoinAnim = burst;
-  controller->pauseCanvas = MemoryGameOverlays::Pause(canvas, controller);
-  controller->gameOverCanvas = MemoryGameOverlays::GameOver(canvas, controller);
-  controller->victoryCanvas = MemoryGameOverlays::Victory(canvas, controller);
+  controller->overlays.pauseCanvas = MemoryGameOverlays::Pause(canvas, controller);
+  controller->overlays.gameOverCanvas = MemoryGameOverlays::GameOver(canvas, controller);
+  controller->overlays.victoryCanvas = MemoryGameOverlays::Victory(canvas, controller);
 
   auto* fit = canvas->AddComponent<ResponsiveLayout>();
   fit->canvas = canvas->GetComponent<RectTransform>();

@@ -1,31 +1,39 @@
-// Start-up, the per-frame step, the displays and the pause. The board (deal and turns) is in
-// TOKGameControllerBoard.cpp, the level flow and the end states in TOKGameControllerFlow.cpp.
 #include "pairs/TOKGameController.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <optional>
 
 #include "ads/AdManager.h"
 #include "common/BackKey.h"
+#include "common/CoinManager.h"
 #include "common/SetDisablePanel.h"
 #include "common/SettingsKeys.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "pairs/CoinBurst.h"
+#include "pairs/PairsCard.h"
+#include "pairs/TOKPlaySound.h"
 
 namespace Plumwick::TwoOfAKindGame {
+namespace {
+
+engine::ui::Button* ButtonOf(engine::Object* card) { return card ? card->GetComponent<engine::ui::Button>() : nullptr; }
+
+void PlayState(engine::Object* card, const char* state) {
+  if (auto* animator = card ? card->GetComponent<engine::ui::Animator>() : nullptr) animator->Play(state);
+}
+
+}  // namespace
+
+// Start-up, the per-frame step and the pause.
 
 void TOKGameController::Awake() { instance = this; }
 
@@ -39,10 +47,6 @@ void TOKGameController::SetBoardInteractable(bool value) {
   if (auto* group = GetComponent<engine::ui::CanvasGroup>()) group->interactable = value;
 }
 
-std::string TOKGameController::HighScoreKey() const {
-  return engine::SceneManager::GetActiveScene()->name() + SettingsKeys::HighScoreSuffix;
-}
-
 void TOKGameController::Start() {
   // Every game starts on the first board: a board size stored by an earlier game would
   // leave a small child on the biggest board for good.
@@ -52,45 +56,23 @@ void TOKGameController::Start() {
   // The board reaches the bottom of the screen: the banner stays away while the game lives.
   AdManager::KeepBannerAway(*this);
 
-  for (auto* overlay : {gameOverCanvas.get(), victoryCanvas.get(), pauseCanvas.get()})
-    if (overlay) overlay->SetActive(false);
+  overlays.HideAll();
 
-  if (engine::Object* display = engine::Object::FindGlobal("ScoreText")) {
-    scoreText = display->GetComponent<engine::ui::Text>();
-    if (scoreText) scoreTextPadding = scoreText->text();
-  }
-  UpdateScore();
-  highScore = SettingsKeys::ReadStored(HighScoreKey(), SettingsKeys::HighScoreLimits);
-
-  if (engine::Object* icon = engine::Object::FindGlobal("TimerIcon")) {
-    timerIcon = icon;
-    if (engine::Object* bar = icon->Find("Bar")) timerBar = bar->GetComponent<engine::ui::Image>();
-    if (engine::Object* text = icon->Find("Text")) timerText = text->GetComponent<engine::ui::Text>();
-  }
+  scoreboard.FindDisplays();
   if (engine::Object* frame = gameObject()->Find("Cursor")) {
     cursor = frame->GetComponent<engine::ui::RectTransform>();
     frame->SetActive(false);
   }
-
-  timeLeft = time;
   if (!soundSourceTag.empty()) soundSource = engine::Object::FindWithTag(soundSourceTag);
 
-  if (!pairsImage.empty()) {
-    pairsType = "Image";
-    if (randomizePairs) ShuffleImagePairs(pairsImage);
-    UpdateLevel();
-  } else if (!pairsText.empty()) {
-    pairsType = "Text";
-    if (randomizePairs) ShuffleTextPairs(pairsText);
-    UpdateLevel();
-  }
+  if (deal.ChooseList()) UpdateLevel();
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
 }
 
 void TOKGameController::Update() {
   // While an advertisement is on screen the game waits: no clock runs, no key reaches it.
   if (BackKey::OverlayTakesIt()) return;
-  UpdateScore();
+  scoreboard.ShowScore();
   if (isGameOver) {
     // A selected button (the overlay's) takes the confirm key itself; restarting here as well
     // would hand the key on to a card of the new board.
@@ -101,7 +83,7 @@ void TOKGameController::Update() {
     return;
   }
   UpdateCursor();
-  if (timeLeft > 0) timeLeft -= engine::Time::deltaTime;
+  scoreboard.Tick();
   UpdateTime();
   if (engine::Input::GetButtonDown(pauseButton)) PauseButton();
 }
@@ -131,74 +113,16 @@ void TOKGameController::UpdateCursor() {
   }
 }
 
-void TOKGameController::ChangeScore(float changeValue) {
-  score += changeValue;
-  UpdateScore();
-}
-
-void TOKGameController::UpdateScore() {
-  if (score > scoreCount) {
-    scoreCount = std::lerp(scoreCount, score, engine::Time::deltaTime * 10);
-    // The display runs after the score by itself. Shown rounded up, it has arrived within half
-    // a point: the lerp alone creeps below the score for ever, asking for frames all the
-    // while. A stopped clock (paused) moves it not at all, so it asks for none then.
-    if (score - scoreCount < 0.5f) scoreCount = score;
-    else if (engine::Time::deltaTime > 0) engine::Engine::Current().RequestFrames(0);
-  }
-  if (scoreText) scoreText->SetText(FormatScore(scoreCount, scoreTextPadding));
-}
-
-// Whether the bar at `fill` ends on another screen pixel than now: a change no one can see
-// would still draw the whole board.
-bool TOKGameController::BarMoves(float fill) const {
-  if (fill == 0 || fill == 1) return timerBar->fillAmount() != fill;
-  const auto corners = timerBar->rectTransform()->GetWorldCorners();
-  const float pixels = std::abs(corners[2].x - corners[0].x);
-  return std::lround(fill * pixels) != std::lround(timerBar->fillAmount() * pixels);
-}
-
 void TOKGameController::UpdateTime() {
-  if (!timerIcon) return;
-  // A running clock shows its bar and seconds ten times a second, not in every frame: each
-  // change of what is drawn asks for the next frame, which would keep the board drawing.
-  const bool running = timeLeft > 0 && engine::Time::timeScale > 0;
-  if (!running || engine::Time::unscaledTime >= nextTimeShown_) {
-    const float fill = time > 0 ? std::clamp(timeLeft / time, 0.f, 1.f) : 0;
-    // The bar and its seconds are all that change: the frame draws again only their row.
-    std::optional<engine::Engine::DamageScope> row;
-    if (timerBar && timerText) {
-      const auto bar = timerBar->rectTransform()->GetWorldCorners();  // the whole bar, not its fill
-      row.emplace(engine::Rect::Union(engine::Rect::MinMax(bar[0], bar[2]), timerText->worldBounds()));
-    }
-    if (timerBar && BarMoves(fill)) timerBar->SetFillAmount(fill);
-    if (timerText) timerText->SetText(std::to_string(static_cast<int>(std::nearbyint(std::max(timeLeft, 0.f)))));
-    if (running) {
-      nextTimeShown_ = engine::Time::unscaledTime + kTimeShownEvery;
-      engine::Engine::Current().RequestFrameIn(kTimeShownEvery);
-    }
-  }
-  if (timeLeft > 0 || isGameOver) return;
+  if (!scoreboard.timerIcon) return;
+  scoreboard.ShowTime();
+  if (scoreboard.timeLeft > 0 || isGameOver) return;
   StartRoutine(GameOver(0.5f));
-  if (auto* animator = timerIcon->GetComponent<engine::ui::Animator>()) animator->Play("TimeUp");
+  if (auto* animator = scoreboard.timerIcon->GetComponent<engine::ui::Animator>()) animator->Play("TimeUp");
   if (!timeUpPlayed_) {
     timeUpPlayed_ = true;
     PlayEffect(soundTimeUp, SoundManager::Sound::soundTimeUp);
   }
-}
-
-std::string TOKGameController::FormatScore(float value, const std::string& padding) {
-  const long shown = static_cast<long>(std::ceil(value));
-  std::string digits = std::to_string(shown);
-  // A format of zeros ("0000") pads the number to as many digits.
-  const bool zeros = !padding.empty() && padding.find_first_not_of('0') == std::string::npos;
-  if (zeros && digits.size() < padding.size()) digits.insert(0, padding.size() - digits.size(), '0');
-  return digits;
-}
-
-std::string TOKGameController::ScoreString(float value) {
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc{} ? std::string(text, end) : std::string("0");
 }
 
 void TOKGameController::SetPaused(bool paused, bool touchOverlay) {
@@ -207,7 +131,7 @@ void TOKGameController::SetPaused(bool paused, bool touchOverlay) {
   // Under an overlay the cards take neither clicks nor the keyboard's selection.
   SetBoardInteractable(!paused && !isGameOver);
   if (paused) buttonBeforePause = eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
-  if (touchOverlay && pauseCanvas) pauseCanvas->SetActive(paused);
+  if (touchOverlay) overlays.ShowPause(paused);
   if (!paused && eventSystem) eventSystem->SetSelectedGameObject(buttonBeforePause.get());
   PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
 }
@@ -219,6 +143,167 @@ void TOKGameController::CoinsUnPause() { SetPaused(false, false); }
 
 void TOKGameController::PlayEffect(bool present, SoundManager::Sound sound) {
   if (present && soundSource) SoundManager::Play(sound);
+}
+
+// The turns: two cards at a time.
+
+void TOKGameController::UpdateLevel() {
+  engine::Settings::SetInt(SettingsKeys::PairsCount, pairsCount);
+  const auto select = [this](engine::Object* card) { SelectObject(card); };
+  if (deal.Deal(pairsCount, select, this, eventSystem.get())) firstOfPair = true;
+}
+
+void TOKGameController::PlayCardSound(engine::Object* card) {
+  if (!soundSource) return;
+  PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
+  if (auto* sound = card->GetComponent<TOKPlaySound>()) sound->PlaySoundCurrent();
+}
+
+void TOKGameController::SelectObject(engine::Object* selectedObject) {
+  if (!selectedObject) return;
+  if (firstOfPair) {
+    if (auto* button = ButtonOf(selectedObject)) button->SetInteractable(false);
+    if (eventSystem) eventSystem->SetSelectedGameObject(selectedObject);
+    PlayState(selectedObject, "Select");
+    firstObject = selectedObject;
+    firstOfPair = false;
+    PlayCardSound(selectedObject);
+  } else {
+    deal.SetCardsInteractable(false);
+    PlayState(selectedObject, "Select");
+    PlayCardSound(selectedObject);
+    StartRoutine(Compare(selectedObject));
+  }
+  PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
+}
+
+engine::Routine TOKGameController::Compare(engine::Ref<engine::Object> selectedObject) {
+  comparing_ = true;
+  co_await engine::Seconds{0.4f};
+  if (selectedObject && firstObject && firstObject->name == selectedObject->name) {
+    for (engine::Object* card : {firstObject.get(), selectedObject.get()}) {
+      PlayState(card, "Correct");
+      if (auto* look = card->GetComponent<PairsCard>()) look->found = true;
+      if (auto* button = ButtonOf(card)) {
+        button->SetInteractable(false);
+        button->onClick.RemoveAllListeners();
+      }
+    }
+    scoreboard.ChangeScore(bonusPerLevel);
+    if (CoinManager::instance) CoinManager::instance->AddCoin(Rules.coinsPerPair);
+    if (CoinAnim) CoinAnim->PlayAt(selectedObject->position());
+    PlayEffect(soundCorrect, SoundManager::Sound::soundCorrect);
+    deal.pairsLeft -= 1;
+    if (deal.pairsLeft <= 0) StartRoutine(LevelUp(0.5f));
+  } else {
+    PlayState(firstObject.get(), "Wrong");
+    PlayState(selectedObject.get(), "Wrong");
+    PlayEffect(soundWrong, SoundManager::Sound::soundWrong);
+  }
+  co_await engine::Seconds{0.3f};
+  firstOfPair = true;
+  deal.SetCardsInteractable(true);
+  if (eventSystem) {
+    for (engine::Object* card : Cards())
+      if (auto* button = ButtonOf(card); button && button->interactable()) eventSystem->SetSelectedGameObject(card);
+    eventSystem->SetSelectedGameObject(selectedObject.get());
+  }
+  comparing_ = false;
+}
+
+// The level flow: level up, game over, victory, restart, and leaving the scene.
+
+engine::Routine TOKGameController::LevelUp(float delay) {
+  if (Rules.InterstitialDue(currentLevel)) {
+    engine::Log::Info("Interstitial due after level " + std::to_string(currentLevel));
+    if (AdManager::instance) AdManager::instance->ShowInterstitial();
+  }
+  scoreboard.timeLeft = scoreboard.time;
+  for (engine::Object* card : Cards())
+    if (auto* animator = card->GetComponent<engine::ui::Animator>()) animator->Play("Remove");
+  co_await engine::Seconds{delay};
+
+  if (deal.ListLeft()) {
+    currentLevel += 1;
+    pairsCount += pairsIncrease;
+  } else if (!endlessMode) {
+    StartRoutine(Victory(0.5f));
+    co_return;
+  } else {
+    deal.StartListOver();
+    pairsCount += pairsIncrease;
+  }
+  pairsCount = std::clamp(pairsCount, 0, pairsMaximum);
+  PlayEffect(soundLevelUp, SoundManager::Sound::soundLevelUp);
+  engine::Log::Info("Level " + std::to_string(currentLevel) + ": " + std::to_string(pairsCount) + " pairs, score " +
+                    PairsScoreboard::FormatScore(scoreboard.score, scoreboard.scoreTextPadding));
+  if (!deal.pairsType.empty()) UpdateLevel();
+}
+
+engine::Routine TOKGameController::GameOver(float delay) {
+  return EndGame(delay, overlays.gameOverCanvas, PairsOverlays::GameOverTexts, soundGameOver,
+                 SoundManager::Sound::soundGameOver);
+}
+
+engine::Routine TOKGameController::Victory(float delay) {
+  return EndGame(delay, overlays.victoryCanvas, PairsOverlays::VictoryTexts, soundVictory,
+                 SoundManager::Sound::soundVictory);
+}
+
+// Both end states stop the game at once and show their overlay after `delay`.
+engine::Routine TOKGameController::EndGame(float delay, engine::Ref<engine::Object> overlay,
+                                           PairsOverlays::EndTexts texts, bool soundPresent, SoundManager::Sound sound) {
+  isGameOver = true;
+  if (overlay) SetBoardInteractable(false);
+  co_await engine::Seconds{delay};
+  if (!overlay) co_return;
+  overlays.ShowEnd(*overlay, texts, scoreboard);
+  PlayEffect(soundPresent, sound);
+}
+
+void TOKGameController::Restart() {
+  // The restart button and the confirm key may both ask in the same frame.
+  const long frame = engine::Time::frameCount;
+  if (restartFrame_ == frame) return;
+  restartFrame_ = frame;
+  if (AdManager::instance) AdManager::instance->ShowInterstitial();
+
+  engine::Settings::DeleteKey(SettingsKeys::PairsCount);
+  engine::Settings::Save();
+  // A turn or level up of the board being left must not land on the new one.
+  StopAllRoutines();
+  comparing_ = false;
+  if (isPaused) SetPaused(false, true);
+  overlays.HideEndStates();
+  isGameOver = false;
+  SetBoardInteractable(true);
+  timeUpPlayed_ = false;
+  // Again is a new game: the first board, new pictures, a score of 0.
+  scoreboard.Reset();
+  currentLevel = 1;
+  pairsCount = firstPairs_;
+  deal.StartListOver();
+  // Only the new board's pairs are left; its cards are named 0, 1, ... again.
+  deal.pairsLeft = 0;
+  UpdateLevel();
+  scoreboard.ShowScore();
+  UpdateTime();
+  PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
+}
+
+void TOKGameController::LeaveFor(const std::string& sceneName) {
+  engine::Time::timeScale = 1;
+  if (SetDisablePanel::instance)
+    SetDisablePanel::instance->FadeOut([sceneName] { engine::SceneManager::LoadScene(sceneName); });
+  else
+    engine::SceneManager::LoadScene(sceneName);
+}
+
+void TOKGameController::MainMenu() { LeaveFor(mainMenuLevelName); }
+
+void TOKGameController::BackToHome() {
+  PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
+  LeaveFor("New");
 }
 
 }  // namespace Plumwick::TwoOfAKindGame

@@ -17,7 +17,7 @@ class TOKPairsImage : public engine::Component {
 
  protected:
   void Awake() override {
-    if (auto* controller = GetComponent<TOKGameController>()) controller->pairsImage = pairsImage;
+    if (auto* controller = GetComponent<TOKGameController>()) controller->deal.pairsImage = pairsImage;
   }
 };
 
@@ -27,7 +27,7 @@ class TOKPairsText : public engine::Component {
 
  protected:
   void Awake() override {
-    if (auto* controller = GetComponent<TOKGameController>()) controller->pairsText = pairsText;
+    if (auto* controller = GetComponent<TOKGameController>()) controller->deal.pairsText = pairsText;
   }
 };
 

@@ -16,6 +16,8 @@ namespace Plumwick {
 struct ShareChoice {
   std::string label;
   std::function<void()> choose;
+  std::string name = "";  // of its button; the label when empty
+  std::string icon = "";  // beside the label, for a child who cannot read it
 };
 // Shows a titled list of choices in the app; a choice's `choose` runs when it is picked.
 using ShareChoicePresenter = std::function<void(const std::string& title, std::vector<ShareChoice> choices)>;

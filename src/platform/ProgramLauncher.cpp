@@ -1,5 +1,6 @@
 #include "platform/ProgramLauncher.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <csignal>
@@ -33,16 +34,31 @@ int Await(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// What the child wrote so far, read without waiting; past the limit it is read and dropped,
+// so that a talkative child never blocks on a full pipe.
+void Drain(int from, std::string* output) {
+  if (from < 0) return;
+  char buffer[1024];
+  for (ssize_t n; (n = ::read(from, buffer, sizeof buffer)) > 0;) {
+    const size_t room = ProgramLauncher::OutputLimit - std::min(output->size(), ProgramLauncher::OutputLimit);
+    output->append(buffer, std::min(room, static_cast<size_t>(n)));
+  }
+}
+
 // The exit status once the child ends by itself within the limit; else its process group is
 // killed and reaped, and -1.
 int AwaitWithin(pid_t child, const std::string& program, std::chrono::milliseconds limit,
-                const std::atomic<bool>* abandon) {
+                const std::atomic<bool>* abandon, int outputFd, std::string* output) {
   constexpr auto kPoll = std::chrono::milliseconds(5);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
+    Drain(outputFd, output);
     int status = 0;
     const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done == child) {
+      Drain(outputFd, output);
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     if (done < 0 && errno != EINTR) return -1;
     const bool abandoned = abandon && abandon->load();
     if (abandoned || std::chrono::steady_clock::now() >= deadline) {
@@ -72,30 +88,39 @@ std::string ProgramLauncher::Resolve(const std::string& program) {
 }
 
 int ProgramLauncher::Run(const std::vector<std::string>& command, std::chrono::milliseconds limit,
-                         const std::atomic<bool>* abandon) {
+                         const std::atomic<bool>* abandon, std::string* output) {
+  if (output) output->clear();
   if (command.empty() || (abandon && abandon->load())) return -1;
   const std::string program = Resolve(command.front());
   if (program.empty()) return -1;
   std::vector<char*> argv = Arguments(command);
   const int quiet = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  int pipe[2] = {-1, -1};
+  if (output && ::pipe2(pipe, O_CLOEXEC) != 0) pipe[0] = pipe[1] = -1;
+  const int written = pipe[1] >= 0 ? pipe[1] : quiet;
   const pid_t child = ::fork();
   if (child < 0) {
-    if (quiet >= 0) ::close(quiet);
+    for (int fd : {quiet, pipe[0], pipe[1]})
+      if (fd >= 0) ::close(fd);
     return -1;
   }
   if (child == 0) {
     ::setpgid(0, 0);  // its own group, so that a stop reaches what it started too
-    if (quiet >= 0) {
-      ::dup2(quiet, STDIN_FILENO);
-      ::dup2(quiet, STDOUT_FILENO);
-      ::dup2(quiet, STDERR_FILENO);
+    if (quiet >= 0) ::dup2(quiet, STDIN_FILENO);
+    if (written >= 0) {
+      ::dup2(written, STDOUT_FILENO);
+      ::dup2(written, STDERR_FILENO);
     }
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
-  if (quiet >= 0) ::close(quiet);
+  for (int fd : {quiet, pipe[1]})
+    if (fd >= 0) ::close(fd);
+  if (pipe[0] >= 0) ::fcntl(pipe[0], F_SETFL, O_NONBLOCK);
   ::setpgid(child, child);  // also here: the child may not have run yet when a stop comes
-  return AwaitWithin(child, program, limit, abandon);
+  const int status = AwaitWithin(child, program, limit, abandon, pipe[0], output);
+  if (pipe[0] >= 0) ::close(pipe[0]);
+  return status;
 }
 
 bool ProgramLauncher::Launch(const std::vector<std::string>& command) {

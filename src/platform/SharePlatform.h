@@ -1,7 +1,7 @@
 #pragma once
 // The gallery plugin, share plugin and Android bridge of this build, as ShareManager gets
 // them when its scene does not hand it others. This file (and SharePlatform.cpp) is the
-// desktop's; an Android build compiles its own SharePlatform.cpp with the same three
+// desktop's; an Android build compiles its own SharePlatform.cpp with the same four
 // functions, whose objects ignore the in-app presenters.
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "platform/DesktopShinecraft.h"
 #include "platform/MediaGallery.h"
 #include "platform/NativeShare.h"
+#include "platform/Printer.h"
 #include "platform/Shinecraft.h"
 
 namespace Plumwick::SharePlatform {
@@ -19,5 +20,7 @@ std::shared_ptr<MediaGallery> Gallery();
 std::shared_ptr<NativeShare> Share(ShareChoicePresenter chooser);
 // A bridge whose toasts the app shows with toast; "addImageToGallery" goes to gallery.
 std::unique_ptr<Shinecraft> Bridge(ToastPresenter toast, std::shared_ptr<MediaGallery> gallery);
+// The default printer of the print service.
+std::shared_ptr<Printer> DefaultPrinter();
 
 }  // namespace Plumwick::SharePlatform

@@ -15,7 +15,7 @@ namespace {
 constexpr int kSortingOrder = 900;  // above every scene canvas, below the toast
 // Rows as tall as the smallest button the menus use, on a rounded card like every panel's.
 constexpr float kWidth = 900, kTitleHeight = 180, kRowHeight = Theme::TapMin + 30, kButtonHeight = Theme::TapMin,
-                kMargin = Theme::Margin, kButtonRadius = 36;
+                kMargin = Theme::Margin, kButtonRadius = 36, kIconSize = 110;
 
 void PlayClick() {
   SoundManager::Play(SoundManager::Sound::Click);
@@ -46,16 +46,21 @@ void ShareChooser::Build() {
   const engine::Vec2 top{0.5f, 1};
   UiFactory::Label(panel, "Title", Place::At(top, top, {0, -kMargin}, {buttonWidth, kTitleHeight - kMargin}), _(title_.c_str()), 60,
                    Theme::Ink);
-  auto addButton = [&](const std::string& label, size_t row, engine::Color color, std::function<void()> onClick) {
+  auto addButton = [&](const ShareChoice& choice, size_t row, engine::Color color, std::function<void()> onClick) {
     const float y = -kTitleHeight - static_cast<float>(row) * kRowHeight;
-    engine::ui::Button* button = UiFactory::ChunkyButton(panel, label, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}),
+    const std::string& name = choice.name.empty() ? choice.label : choice.name;
+    engine::ui::Button* button = UiFactory::ChunkyButton(panel, name, Place::At(top, top, {0, y}, {buttonWidth, kButtonHeight}),
                                                          color, kButtonRadius, std::move(onClick), this);
     engine::Object* face = button->gameObject()->FindDescendant("Face");
-    UiFactory::Label(face, "Label", Place::Centered({buttonWidth - 60, kButtonHeight - 30}), _(label.c_str()), 50,
+    // An icon takes room on both sides, so that the label stays centred.
+    const float labelWidth = choice.icon.empty() ? buttonWidth - 60 : buttonWidth - 2 * (kIconSize + 30);
+    if (!choice.icon.empty())
+      UiFactory::Icon(face, "Icon", choice.icon, Place::At({0, 0.5f}, {0, 0.5f}, {24, 0}, {kIconSize, kIconSize}));
+    UiFactory::Label(face, "Label", Place::Centered({labelWidth, kButtonHeight - 30}), _(choice.label.c_str()), 50,
                      engine::Color::white());
   };
-  for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i].label, i, Theme::Sky, [this, i] { Choose(i); });
-  addButton(N_("Cancel"), choices_.size(), Theme::Muted, [this] { Cancel(); });
+  for (size_t i = 0; i < choices_.size(); ++i) addButton(choices_[i], i, Theme::Sky, [this, i] { Choose(i); });
+  addButton({N_("Cancel"), nullptr}, choices_.size(), Theme::Muted, [this] { Cancel(); });
 }
 
 void ShareChooser::Choose(size_t index) {

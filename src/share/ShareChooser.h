@@ -6,7 +6,7 @@
 // Only one shows at a time: a new one replaces the one showing.
 //
 // Objects: "ShareChooser" (its own overlay canvas) / "Backdrop", "Panel" / "Title", one
-// button per choice named after its label, "Cancel".
+// button per choice named after its label (or the name it gives), "Cancel".
 #include <string>
 #include <vector>
 

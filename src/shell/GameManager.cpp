@@ -192,6 +192,7 @@ void GameManager::BuildEntries(TypeOfImage type) {
     if (!entry) continue;
     entry->ID = id;
     entry->path = SavedPaintingPath(type, id);
+    if (!pictures[i].Ads) entry->picture = pictures[i].OriginImage;
     if (engine::Files::Exists(entry->path)) {
       savedImages.push_back(entry);
       continue;

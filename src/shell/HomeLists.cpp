@@ -18,6 +18,7 @@
 #include "shell/SceneManagers.h"
 #include "shell/SetImage.h"
 #include "shell/widgets/ButtonSelctHandler.h"
+#include "ui/LongPress.h"
 #include "ui/ResponsiveLayout.h"
 #include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
@@ -90,6 +91,13 @@ engine::Object* BuildEntry(engine::Object* parent, bool glow) {
   entry->AdIcon = PromotionBadge(root);
   entry->unlockAds = AdLock(root);
   entry->unlockCoinsButton = CoinLock(root);
+  if (!glow) {
+    // Pages to colour in with crayons: the coloring book's pictures only.
+    entry->printButton = UiFactory::RoundButton(root, "PrintButton", Place::At({0, 0}, {0.5f, 0.5f}, {56, 56}, {140, 140}),
+                                                Theme::White, "printer", [entry] { entry->PrintOutline(); }, entry);
+    entry->printButton->gameObject()->SetActive(false);
+    card->gameObject()->AddComponent<LongPress>()->onLongPress = [entry] { return entry->PrintOutline(); };
+  }
   return root;
 }
 

@@ -10,10 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -27,6 +25,7 @@
 #include "shell/widgets/PagerArrowKeys.h"
 #include "shell/widgets/ScrollSnap2.h"
 #include "ui/Activities.h"
+#include "ui/ScrollViews.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
 #include "ui/ToggleLook.h"
@@ -198,20 +197,9 @@ constexpr Vec2 kPageSize{720, 600};
 void HomeSceneBuilder::MoreGames(engine::Object& card) {
   auto* view = UiFactory::Image(&card, "MoreGamesPager", Place::Centered(kPageSize, {0, 0}), nullptr,
                                 engine::Color::clear());
-  view->raycastTarget = true;  // drags between the cards still page
   engine::Object* pager = view->gameObject();
-  pager->AddComponent<engine::ui::RectMask2D>();
-  auto* scroll = pager->AddComponent<engine::ui::ScrollRect>();
-  scroll->vertical = false;
-  scroll->inertia = false;
-  scroll->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
+  engine::ui::RectTransform* content = ScrollViews::Pager(*pager, *view, kPageSize)->content.get();
   pager->AddComponent<engine::ui::CanvasGroup>();
-  auto* content = UiFactory::Rect(pager, "Content", Place::At({0, 0.5f}, {0, 0.5f}, {}, {0, kPageSize.y}));
-  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->cellSize = kPageSize;
-  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedRowCount;
-  grid->constraintCount = 1;
-  scroll->content = content;
   // The last card first and the pager one cell in: the first card shows, with a neighbour
   // on either side to slide in.
   const OtherGame& last = kOtherGames[std::size(kOtherGames) - 1];

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/LinkPolicy.h"
+#include "share/ShareManager.h"
 #include "shell/GameManager.h"
 #include "shell/HomeSceneBuilder.h"
 #include "ui/Activities.h"
@@ -31,7 +32,7 @@ std::string PrivacyPageLink() {
 }
 
 // Besides the activities' own.
-constexpr const char* kHomeIcons[] = {"settings", "rate", "moregames", "coin", "back", "lock", "ad"};
+constexpr const char* kHomeIcons[] = {"settings", "rate", "moregames", "coin", "back", "lock", "ad", "printer"};
 
 }  // namespace
 
@@ -52,6 +53,8 @@ void BuildHomeScene(engine::Scene&) {
   MenuScenery::Sparkles(canvas, 9, Theme::White.WithAlpha(0.85f));
   auto* safeArea = UiFactory::Rect(canvas, "SafeArea", Place::Fill());
 
+  // The picture lists print pages to colour in.
+  engine::Object::Create("ShareManager")->AddComponent<ShareManager>();
   engine::Object* controller = engine::Object::Create("GameManager");
   auto* game = controller->AddComponent<GameManager>();
   game->canvas = canvas->GetComponent<engine::ui::RectTransform>();

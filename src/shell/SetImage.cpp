@@ -8,13 +8,16 @@
 #include "common/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "platform/LinkOpener.h"
+#include "share/ShareManager.h"
 #include "shell/GameManager.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/GrownUpGate.h"
 
 namespace Plumwick {
 namespace {
@@ -56,6 +59,7 @@ void SetImage::LoadImage(std::shared_ptr<engine::Texture> _sprite, bool isAd, bo
   } else {
     SetPlayButton();
   }
+  Show(printButton.get(), printable());
   if (LoadingIcon) LoadingIcon->SetActive(false);
   Loaded = true;
 }
@@ -75,6 +79,7 @@ void SetImage::Unlock() {
   PersonalAd = LockedAds = LockedCoin = false;
   Show(unlockCoinsButton.get(), false);
   Show(unlockAds.get(), false);
+  Show(printButton.get(), printable());
   SetPlayButtonAds();
   engine::Object* entry = gameObject();
   engine::Tweens::ShakeScale(entry, 0.3f, 0.4f, 10, 90, true)
@@ -106,6 +111,16 @@ void SetImage::Play(bool afterUnlock) {
     default: engine::Log::Error("Type Undifined"); return;
   }
   GameManager::instance->Play(ShowAds);
+}
+
+bool SetImage::PrintOutline() {
+  if (!printable()) return false;
+  SoundManager::Play(SoundManager::Sound::Click);
+  GrownUpGate::Ask([self = engine::Ref<SetImage>(this)] {
+    if (!self || !ShareManager::instance) return;
+    if (const auto texture = self->picture.texture()) ShareManager::instance->PrintOutline(texture->image());
+  });
+  return true;
 }
 
 void SetImage::UnlockWithAd() {

@@ -9,11 +9,18 @@
 // stays hidden. A promotion entry's play button opens its link and never
 // changes the selection.
 //
+// Printing: an entry given its catalog `picture` (the coloring book's lists) has a small
+// printer button (`printButton`), and a long press on its play button does the same: once a
+// grown-up has passed the gate, the picture's lines print on a page of their own, to colour
+// in with crayons. Only an entry the child may play shows it: not a locked one, not a
+// promotion.
+//
 // Layout contract: `image` sits two levels below the entry's root object (root ->
 // playButton -> image); the home menu finds the entry from the thumbnail by going up twice.
 #include <memory>
 #include <string>
 
+#include "common/CatalogPicture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -42,6 +49,8 @@ class SetImage : public engine::Component {
   engine::Ref<engine::ui::Button> unlockAds;
   engine::Ref<engine::ui::Button> unlockCoinsButton;
   engine::Ref<engine::ui::Button> playButton;
+  engine::Ref<engine::ui::Button> printButton;
+  CatalogPicture picture;
   std::string path;
   bool Loaded = false;
   bool ShowAds = false;
@@ -61,6 +70,10 @@ class SetImage : public engine::Component {
   void UnlockWithCoins();
   void BuyWithCoins();
   void UnlockWithAd();
+  // Behind the gate: the picture's lines on a page of their own (ShareManager::PrintOutline).
+  // False when this entry prints nothing.
+  bool PrintOutline();
+  bool printable() const { return picture && printButton && !locked() && !PersonalAd; }
 
  private:
   void WriteSelection();

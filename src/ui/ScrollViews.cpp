@@ -15,6 +15,8 @@ namespace {
 
 using engine::ui::ContentSizeFitter;
 
+const Place kRowContent{{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}};  // anchored to the viewport's left edge
+
 engine::ui::RectTransform* ClippedContent(engine::ui::Image& viewport, const std::string& name, const Place& place) {
   viewport.raycastTarget = true;
   viewport.gameObject()->AddComponent<engine::ui::RectMask2D>();
@@ -31,11 +33,15 @@ engine::ui::ScrollRect* Scroll(engine::Object& host, engine::ui::Image& viewport
 }  // namespace
 
 engine::ui::ScrollRect* ScrollViews::Row(engine::Object& host, engine::ui::Image& viewport, const std::string& content) {
-  auto* rect = ClippedContent(viewport, content, {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
+  auto* rect = ClippedContent(viewport, content, kRowContent);
   auto* scroll = Scroll(host, viewport, rect);
   scroll->vertical = false;
   scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
   return scroll;
+}
+
+engine::ui::RectTransform* ScrollViews::OtherRow(engine::ui::ScrollRect& row, const std::string& content) {
+  return UiFactory::Rect(row.viewport->gameObject(), content, kRowContent);
 }
 
 engine::ui::HorizontalLayoutGroup* ScrollViews::LaidOut(engine::ui::RectTransform& row, float spacing,
@@ -62,6 +68,19 @@ engine::ui::ScrollRect* ScrollViews::Grid(engine::Object& host, engine::ui::Imag
   auto* scroll = Scroll(host, viewport, content);
   scroll->horizontal = false;
   scroll->scrollSensitivity = 120;
+  return scroll;
+}
+
+engine::ui::ScrollRect* ScrollViews::Pager(engine::Object& host, engine::ui::Image& viewport, engine::Vec2 pageSize) {
+  auto* content = ClippedContent(viewport, "Content", Place::At({0, 0.5f}, {0, 0.5f}, {}, {0, pageSize.y}));
+  auto* grid = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+  grid->cellSize = pageSize;
+  grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedRowCount;
+  grid->constraintCount = 1;
+  auto* scroll = Scroll(host, viewport, content);
+  scroll->vertical = false;
+  scroll->inertia = false;
+  scroll->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
   return scroll;
 }
 

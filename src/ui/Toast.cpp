@@ -21,7 +21,7 @@ constexpr float kBottom = 40;
 
 }  // namespace
 
-Toast* Toast::Show(const std::string& message, float seconds) {
+Toast* Toast::Show(const std::string& message, float seconds, const std::string& icon) {
   if (Toast* showing = current_.get()) engine::Object::Destroy(showing->gameObject());
   engine::Object* root = UiFactory::Canvas("Toast", kSortingOrder, false);
   auto* group = root->AddComponent<engine::ui::CanvasGroup>();
@@ -30,7 +30,13 @@ Toast* Toast::Show(const std::string& message, float seconds) {
   group->blocksRaycasts = false;
   engine::ui::Image* panel =
       UiFactory::Image(root, "Panel", Place::At({0.5f, 0}, {0.5f, 0}, {0, kBottom}, {820, 130}), nullptr, Theme::ToastPanel);
-  UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
+  if (icon.empty()) {
+    UiFactory::Label(panel->gameObject(), "Message", Place::Centered({760, 100}), message, 48, engine::Color::white());
+  } else {
+    UiFactory::Icon(panel->gameObject(), "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {20, 0}, {110, 110}));
+    UiFactory::Label(panel->gameObject(), "Message", Place::Centered({640, 100}, {60, 0}), message, 48,
+                     engine::Color::white());
+  }
   auto* toast = root->AddComponent<Toast>();
   toast->message_ = message;
   toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);

@@ -4,7 +4,10 @@
 // shown. It runs on unscaled time, so a paused game still shows it to its end. Only one
 // shows at a time: a new toast replaces the one showing. It never takes a tap.
 //
-// Objects: "Toast" (its own overlay canvas) / "Panel" / "Message".
+// An icon (ui/icons/<name>.png) beside the message tells a child who cannot read it what
+// happened.
+//
+// Objects: "Toast" (its own overlay canvas) / "Panel" / "Icon" (with an icon), "Message".
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +23,7 @@ class Toast : public engine::Component {
  public:
   static constexpr float LongSeconds = 3.5f;  // as long as a phone's long toast
 
-  static Toast* Show(const std::string& message, float seconds);
+  static Toast* Show(const std::string& message, float seconds, const std::string& icon = "");
   // The toast showing now, or null.
   static Toast* current() { return current_.get(); }
 

@@ -25,7 +25,7 @@ class CameraRigTest : public ::testing::Test {
     engine::Object* paint = engine::Object::Create("DrawManager");
     paint->SetActive(false);
     draw = paint->AddComponent<Plumwick::DrawManager>();
-    draw->mode = Plumwick::DrawManager::Mode::Zoom;
+    draw->tools.mode = Plumwick::PaintToolState::Mode::Zoom;
     Plumwick::DrawManager::instance = draw;
   }
   void Frame(int count = 1) {

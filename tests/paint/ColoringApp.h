@@ -54,8 +54,8 @@ class ColoringApp {
 
   testsupport::AppHarness& app() { return *app_; }
   Plumwick::DrawManager& draw();
-  int W() { return draw().TextureDimensions.x; }
-  int H() { return draw().TextureDimensions.y; }
+  int W() { return draw().canvas.TextureDimensions.x; }
+  int H() { return draw().canvas.TextureDimensions.y; }
 
   // A texel position given as fractions of the canvas, and its window pixel.
   engine::Vec2 Window(engine::Vec2 canvasFraction);
@@ -205,7 +205,7 @@ inline engine::Object* ColoringApp::Palette(const std::string& name) {
   return nullptr;
 }
 
-inline const engine::Image& ColoringApp::paint() { return draw()._renderTexture->image(); }
+inline const engine::Image& ColoringApp::paint() { return draw().layer._renderTexture->image(); }
 
 inline engine::Color32 ColoringApp::PaintAt(engine::Vec2 f) {
   const engine::Image& p = paint();

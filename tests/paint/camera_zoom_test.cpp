@@ -22,6 +22,7 @@
 using engine::Vec2;
 using Plumwick::CameraZoom;
 using Plumwick::DrawManager;
+using Plumwick::PaintToolState;
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(CameraZoomTest, WheelZoomsByTheZoomButtonRate) {
 
 TEST_F(CameraZoomTest, OutsideTheZoomStateNoInputIsTakenButTheEasingGoesOn) {
   CameraZoom::currentOrthographicSize = 3;
-  draw->mode = DrawManager::Mode::Draw;
+  draw->tools.mode = PaintToolState::Mode::Draw;
   Pinch(150);
   engine::Input::state().Wheel(1);
   Frame(200);
@@ -105,9 +106,9 @@ TEST_F(CameraZoomTest, OutsideTheZoomStateNoInputIsTakenButTheEasingGoesOn) {
 }
 
 TEST_F(CameraZoomTest, ZoomControlsEnterTheZoomStateAndHoldTheDrag) {
-  draw->mode = DrawManager::Mode::Draw;
+  draw->tools.mode = PaintToolState::Mode::Draw;
   zoom->ZoomIn(1200);
-  EXPECT_EQ(draw->mode, DrawManager::Mode::Zoom);
+  EXPECT_EQ(draw->tools.mode, PaintToolState::Mode::Zoom);
   EXPECT_NEAR(CameraZoom::currentOrthographicSize, 5 - CameraZoom::factor * 1200 * kStep, 1e-5f);
   zoom->ResetZoom();
   EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 5);

@@ -155,14 +155,14 @@ TEST_F(ColoringArtwork, ClearOfAReopenedPaintingGivesTheBlankPictureNotThePainti
 
   c->Reopen();
   EXPECT_TRUE(Same(c->paint(), painted));
-  EXPECT_FALSE(c->draw().UndoButton->interactable());
+  EXPECT_FALSE(c->draw().panels.UndoButton->interactable());
   FillWith(*c, 6, kRight);
   c->Click("Clear");
   EXPECT_TRUE(Same(c->paint(), blank));
   c->Click("UndoButton");
   c->Click("UndoButton");
   EXPECT_TRUE(Same(c->paint(), painted)) << "undo goes back to the reopened painting, never before it";
-  EXPECT_FALSE(c->draw().UndoButton->interactable());
+  EXPECT_FALSE(c->draw().panels.UndoButton->interactable());
 }
 
 // Saved on a screen of another shape: left half red, right half blue, 300 x 200.
@@ -273,12 +273,12 @@ TEST_F(ColoringArtwork, AFailedWriteKeepsTheOldFileAndThePaintingAndTellsThePare
   EXPECT_EQ(engine::Files::ReadAllBytes(file("image_full_8.png").string()), old);
   EXPECT_TRUE(c->app().LogContains("the painting could not be saved"));
   ASSERT_NE(Plumwick::Toast::current(), nullptr);
-  EXPECT_EQ(Plumwick::Toast::current()->message(), Plumwick::DrawManager::NotSavedOnBackMessage);
+  EXPECT_EQ(Plumwick::Toast::current()->message(), Plumwick::PaintingSaver::NotSavedOnBackMessage);
 
   c->app().engine().SendApplicationPause(true);
   c->app().Frames(1);
   ASSERT_NE(Plumwick::Toast::current(), nullptr);
-  EXPECT_EQ(Plumwick::Toast::current()->message(), Plumwick::DrawManager::NotSavedMessage);
+  EXPECT_EQ(Plumwick::Toast::current()->message(), Plumwick::PaintingSaver::NotSavedMessage);
   EXPECT_EQ(engine::Files::ReadAllBytes(file("image_full_8.png").string()), old);
 
   c->Click("Back");

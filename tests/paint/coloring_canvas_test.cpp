@@ -9,6 +9,7 @@ namespace painttest {
 namespace {
 
 using Plumwick::DrawManager;
+using Plumwick::PaintToolState;
 
 // Canvas fractions of the regions of the boxes picture, kept clear of the lines' fringe.
 constexpr engine::Rect kLeftInside{0.27f, 0.37f, 0.21f, 0.26f};
@@ -34,7 +35,7 @@ class ColoringCanvas : public ::testing::Test {
  protected:
   void SetUp() override { c = ColoringApp::Boxes(); }
   DrawManager& draw() { return c->draw(); }
-  engine::Color32 chosen() { return ToColor32(draw()._color); }
+  engine::Color32 chosen() { return ToColor32(draw().tools._color); }
   int CountColour(engine::Rect f, engine::Color32 colour) {
     return c->Count(f, [colour](engine::Color32 t) { return Near(t, colour); });
   }
@@ -44,7 +45,7 @@ class ColoringCanvas : public ::testing::Test {
 
 TEST_F(ColoringCanvas, FillBucketPaintsTheWholePressedRegionAndNothingElse) {
   c->Click("Fill");
-  ASSERT_EQ(draw().drawMode, DrawManager::DrawMode::Fill);
+  ASSERT_EQ(draw().tools.drawMode, PaintToolState::DrawMode::Fill);
   c->TapCanvas(kLeft);
 
   const int W = c->W(), H = c->H();
@@ -71,9 +72,9 @@ TEST_F(ColoringCanvas, FirstRegionHoldingTexelOneOneIsRememberedAsBackground) {
   c->Click("Fill");
   c->TapCanvas(kBackground);
   EXPECT_EQ(LogCount(*c, "is Background Area"), 1);
-  ASSERT_TRUE(draw().BackgroundArea.has_value());
-  EXPECT_TRUE(draw().BackgroundArea->CheckPixel(1, 1));
-  EXPECT_TRUE(draw().BackgroundArea->CheckPixel(c->W() - 1, c->H() - 1));
+  ASSERT_TRUE(draw().layer.BackgroundArea.has_value());
+  EXPECT_TRUE(draw().layer.BackgroundArea->CheckPixel(1, 1));
+  EXPECT_TRUE(draw().layer.BackgroundArea->CheckPixel(c->W() - 1, c->H() - 1));
 
   c->TapCanvas(kLeft);
   c->TapCanvas(kRight);
@@ -87,7 +88,7 @@ TEST_F(ColoringCanvas, PressOnAnOutlinePaintsNothingAndTheNextPressFillsAgain) {
   const engine::Image before = c->paint();
   c->Click("Fill");
   c->TapCanvas(kOnSplitLine);
-  EXPECT_TRUE(draw().finalMask()->empty());
+  EXPECT_TRUE(draw().layer.finalMask()->empty());
   EXPECT_EQ(c->paint().pixels().size(), before.pixels().size());
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
   c->TapCanvas(kLeft);
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, EveryTool,
 
 TEST_F(ColoringCanvas, StickerStampsOnceAtThePressAndMovingDrawsNothing) {
   c->Click("StickerMode");
-  EXPECT_EQ(draw()._BrushSize, 50);
+  EXPECT_EQ(draw().tools._BrushSize, 50);
   const engine::Vec2 a = c->Window({0.15f, 0.8f}), b = c->Window({0.85f, 0.85f});
   c->app().Press(a.x, a.y);
   const engine::Image stamped = c->paint();
@@ -175,8 +176,8 @@ TEST_F(ColoringCanvas, TapsAndDragsThatStartOnTheStripNeverPaint) {
 TEST_F(ColoringCanvas, PressAtTheFarCanvasEdgeIsHeldInsideTheCanvas) {
   c->Click("Fill");
   const int W = c->W(), H = c->H();
-  draw().FillArea({static_cast<float>(W), static_cast<float>(H)});
-  EXPECT_TRUE(draw().finalMask()->CheckPixel(W - 1, H - 1));
+  draw().layer.FillArea({static_cast<float>(W), static_cast<float>(H)});
+  EXPECT_TRUE(draw().layer.finalMask()->CheckPixel(W - 1, H - 1));
   EXPECT_EQ(Plumwick::HeldTexel(engine::Vec2{static_cast<float>(W), static_cast<float>(H)}, W, H),
             (engine::Vec2Int{W - 1, H - 1}));
 
@@ -190,11 +191,11 @@ TEST_F(ColoringCanvas, PressAtTheFarCanvasEdgeIsHeldInsideTheCanvas) {
 TEST_F(ColoringCanvas, SegmentBoxesNearTheEdgesAreClampedToTheCanvas) {
   c->Click("Futre");
   c->DragCanvas({0.004f, 0.004f}, {0.0f, 0.0f}, 0.1f);
-  EXPECT_EQ(draw().data.stX, 0.f);
-  EXPECT_EQ(draw().data.stY, 0.f);
+  EXPECT_EQ(draw().layer.data.stX, 0.f);
+  EXPECT_EQ(draw().layer.data.stY, 0.f);
   c->DragCanvas({0.996f, 0.996f}, {1.0f, 1.0f}, 0.1f);
-  EXPECT_EQ(draw().data.endX, static_cast<float>(c->W()));
-  EXPECT_EQ(draw().data.endY, static_cast<float>(c->H()));
+  EXPECT_EQ(draw().layer.data.endX, static_cast<float>(c->W()));
+  EXPECT_EQ(draw().layer.data.endY, static_cast<float>(c->H()));
   EXPECT_TRUE(Near(c->paint().GetPixel(c->W() - 1, c->H() - 1), chosen()));
   EXPECT_TRUE(Near(c->paint().GetPixel(1, 1), chosen()));
 }
@@ -215,7 +216,7 @@ TEST(ColoringLandscape, TheCanvasQuadFollowsTheCanvasRectangle) {
   EXPECT_LE(canvas->xMax(), tools->x);
   c->Click("Fill");
   c->TapCanvas(kRight);
-  const engine::Color32 colour = ToColor32(c->draw()._color);
+  const engine::Color32 colour = ToColor32(c->draw().tools._color);
   EXPECT_EQ(c->Count(kRightInside, [colour](engine::Color32 t) { return Near(t, colour); }),
             Area(kRightInside, c->W(), c->H()));
   EXPECT_EQ(c->Count(kLeftInside, IsWhite), Area(kLeftInside, c->W(), c->H()));

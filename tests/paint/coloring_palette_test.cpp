@@ -23,6 +23,7 @@ namespace painttest {
 namespace {
 
 using Plumwick::DrawManager;
+using Plumwick::PaintToolState;
 
 engine::Object* Palette(ColoringApp& c, const std::string& name) { return c.Palette(name); }
 
@@ -43,15 +44,15 @@ std::string CoinLabel() { return Plumwick::CoinManager::instance->CoinTexts.at(0
 TEST(ColoringPalettes, FirstRunStartsWithTheMarkerAndTheFirstColour) {
   auto c = ColoringApp::Boxes();
   DrawManager& d = c->draw();
-  EXPECT_EQ(d.drawMode, DrawManager::DrawMode::Futre);
-  EXPECT_EQ(d.playMode, DrawManager::PlayMode::Paint);
-  EXPECT_EQ(d.mode, DrawManager::Mode::Draw);
-  EXPECT_EQ(d._BrushSize, 15);
-  EXPECT_EQ(d._blitMaterial.GetFloat("_PlayMode"), 1.f);
+  EXPECT_EQ(d.tools.drawMode, PaintToolState::DrawMode::Futre);
+  EXPECT_EQ(d.tools.playMode, PaintToolState::PlayMode::Paint);
+  EXPECT_EQ(d.tools.mode, PaintToolState::Mode::Draw);
+  EXPECT_EQ(d.tools._BrushSize, 15);
+  EXPECT_EQ(d.layer._blitMaterial.GetFloat("_PlayMode"), 1.f);
   const engine::Color first = d.toolStrip.m_Colors.at(0).ToColor();
-  EXPECT_EQ(d._color, first);
-  EXPECT_EQ(d.SelectedNormalColor, first);
-  EXPECT_EQ(d.SelectedGlitterColor, first);
+  EXPECT_EQ(d.tools._color, first);
+  EXPECT_EQ(d.tools.SelectedNormalColor, first);
+  EXPECT_EQ(d.tools.SelectedGlitterColor, first);
   EXPECT_TRUE(Swatch(*c, "ColorsParent", 0)->toggle->isOn());
   EXPECT_TRUE(Swatch(*c, "GlitterParent", 0)->toggle->isOn());
   EXPECT_TRUE(Palette(*c, "ColorsParent")->activeSelf());
@@ -89,7 +90,7 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
   {
     auto c = ColoringApp::Boxes(data.str());
     SetCoins(100);
-    const engine::Color before = c->draw().SelectedNormalColor;
+    const engine::Color before = c->draw().tools.SelectedNormalColor;
     c->ClickItem("ColorsParent", 5);
     auto* plain = Swatch(*c, "ColorsParent", 5);
     EXPECT_TRUE(plain->LockedByCoins) << "nothing is spent before the child says yes";
@@ -102,11 +103,11 @@ TEST(ColoringPalettes, ExactlyHundredCoinsUnlockThePlainSwatchOnlyAndItStaysUnlo
     EXPECT_EQ(CoinLabel(), "0");
     EXPECT_EQ(Plumwick::StoredIdList::Read("UnlockedColors"), std::vector<int>{11});
     EXPECT_TRUE(Swatch(*c, "GlitterParent", 5)->LockedByCoins) << "key 10 is another item";
-    EXPECT_EQ(c->draw().SelectedNormalColor, before) << "unlocking does not choose";
+    EXPECT_EQ(c->draw().tools.SelectedNormalColor, before) << "unlocking does not choose";
     EXPECT_TRUE(c->app().LogContains("Pattern Locked By Coins"));
 
     c->ClickItem("ColorsParent", 5);
-    EXPECT_EQ(c->draw().SelectedNormalColor, c->draw().toolStrip.m_Colors[5].ToColor());
+    EXPECT_EQ(c->draw().tools.SelectedNormalColor, c->draw().toolStrip.m_Colors[5].ToColor());
   }
   auto again = ColoringApp::Boxes(data.str());
   EXPECT_FALSE(Swatch(*again, "ColorsParent", 5)->LockedByCoins);
@@ -125,11 +126,11 @@ TEST(ColoringPalettes, TappingTheSameSpotAgainChoosesTheSameColour) {
     const engine::Vec2 spot = swatch->center();
     c->app().Tap(spot.x, spot.y);
     c->app().Seconds(0.5f);
-    const engine::Color chosen = c->draw().SelectedNormalColor;
+    const engine::Color chosen = c->draw().tools.SelectedNormalColor;
     EXPECT_EQ(chosen, c->draw().toolStrip.m_Colors[static_cast<size_t>(item)].ToColor()) << item;
     c->app().Tap(spot.x, spot.y);
     c->app().Seconds(0.5f);
-    EXPECT_EQ(c->draw().SelectedNormalColor, chosen) << "the second tap on colour " << item;
+    EXPECT_EQ(c->draw().tools.SelectedNormalColor, chosen) << "the second tap on colour " << item;
   }
 }
 
@@ -156,7 +157,7 @@ TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
   SetCoins(99);
   c->Click("GlitterMode");
   c->ClickItem("GlitterParent", 10);
-  EXPECT_TRUE(c->draw().StorePopup->activeSelf());
+  EXPECT_TRUE(c->draw().panels.StorePopup->activeSelf());
   EXPECT_TRUE(Swatch(*c, "GlitterParent", 10)->LockedByCoins);
   EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 99);
   EXPECT_FALSE(engine::Settings::HasKey("UnlockedColors"));
@@ -165,7 +166,7 @@ TEST(ColoringPalettes, TooFewCoinsOpenTheStorePopupAndSpendNothing) {
   const engine::Image before = c->paint();
   c->TapCanvas({0.05f, 0.5f});  // beside the popup's card: its veil takes the tap
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
-  EXPECT_FALSE(c->draw().StorePopup->activeSelf());
+  EXPECT_FALSE(c->draw().panels.StorePopup->activeSelf());
 }
 
 // The store shows where coins are won: the memory game, with the painting kept on the way.
@@ -176,7 +177,7 @@ TEST(ColoringPalettes, TheStoreLeadsToTheMemoryGameAndKeepsThePainting) {
   c->TapCanvas({0.05f, 0.05f});
   c->Click("GlitterMode");
   c->ClickItem("GlitterParent", 10);
-  ASSERT_TRUE(c->draw().StorePopup->activeSelf());
+  ASSERT_TRUE(c->draw().panels.StorePopup->activeSelf());
   c->Click("StorePopup/EarnCoins");
   c->app().Seconds(2);
   EXPECT_EQ(c->app().SceneName(), "MemoryGame");
@@ -222,50 +223,50 @@ TEST(ColoringPalettes, ChoosingTheStickerToolAgainRebindsTheChosenSticker) {
   auto c = ColoringApp::Boxes();
   c->Click("StickerMode");
   auto* first = Palette(*c, "StickerParent")->GetChild(0)->GetComponent<Plumwick::SelectSticker>();
-  EXPECT_EQ(c->draw()._blitMaterial.GetImage("_BrushTex"), &first->StickerTex->image());
+  EXPECT_EQ(c->draw().layer._blitMaterial.GetImage("_BrushTex"), &first->StickerTex->image());
   c->ClickItem("StickerParent", 1);
   auto* second = Palette(*c, "StickerParent")->GetChild(1)->GetComponent<Plumwick::SelectSticker>();
   EXPECT_TRUE(second->Selected);
   EXPECT_FALSE(first->Selected);
 
   c->Click("Brush");
-  EXPECT_EQ(c->draw()._blitMaterial.GetImage("_BrushTex"), &c->draw().BrushTexture->image());
+  EXPECT_EQ(c->draw().layer._blitMaterial.GetImage("_BrushTex"), &c->draw().tools.BrushTexture->image());
   c->Click("StickerMode");
-  EXPECT_EQ(c->draw()._blitMaterial.GetImage("_BrushTex"), &second->StickerTex->image());
-  EXPECT_EQ(c->draw()._BrushSize, 50);
+  EXPECT_EQ(c->draw().layer._blitMaterial.GetImage("_BrushTex"), &second->StickerTex->image());
+  EXPECT_EQ(c->draw().tools._BrushSize, 50);
 }
 
 TEST(ColoringPalettes, SizesApplyToStrokesButNotToTheFillOrStickerTools) {
   auto c = ColoringApp::Boxes();
   c->Click("ShowBrushSizePanel");
-  EXPECT_TRUE(c->draw().BrushSizePanel->activeSelf());
+  EXPECT_TRUE(c->draw().panels.BrushSizePanel->activeSelf());
   c->Click("SizeLarge");
-  EXPECT_EQ(c->draw()._BrushSize, 32);
-  EXPECT_FALSE(c->draw().BrushSizePanel->activeSelf());
+  EXPECT_EQ(c->draw().tools._BrushSize, 32);
+  EXPECT_FALSE(c->draw().panels.BrushSizePanel->activeSelf());
 
   c->Click("ShowBrushSizePanel");
   c->TapCanvas({0.1f, 0.1f});
-  EXPECT_FALSE(c->draw().BrushSizePanel->activeSelf()) << "a press on the canvas puts it away";
+  EXPECT_FALSE(c->draw().panels.BrushSizePanel->activeSelf()) << "a press on the canvas puts it away";
 
   c->Click("Fill");
-  EXPECT_EQ(c->draw()._BrushSize, c->W() * c->H());
+  EXPECT_EQ(c->draw().tools._BrushSize, c->W() * c->H());
   c->Click("ShowBrushSizePanel");
-  EXPECT_FALSE(c->draw().BrushSizePanel->activeSelf());
+  EXPECT_FALSE(c->draw().panels.BrushSizePanel->activeSelf());
   c->draw().SizeValue(7);
-  EXPECT_EQ(c->draw()._BrushSize, c->W() * c->H());
+  EXPECT_EQ(c->draw().tools._BrushSize, c->W() * c->H());
   c->Click("Brush");
-  EXPECT_EQ(c->draw()._BrushSize, 32) << "the child's size comes back";
+  EXPECT_EQ(c->draw().tools._BrushSize, 32) << "the child's size comes back";
 }
 
 TEST(ColoringPalettes, ZoomStateStopsPaintingUntilAToolIsChosen) {
   auto c = ColoringApp::Boxes();
   c->Click("ActiverZoom");
-  EXPECT_EQ(c->draw().mode, DrawManager::Mode::Zoom);
+  EXPECT_EQ(c->draw().tools.mode, PaintToolState::Mode::Zoom);
   const engine::Image before = c->paint();
   c->DragCanvas({0.3f, 0.5f}, {0.45f, 0.5f});
   EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), c->paint().pixels().begin()));
   c->Click("Futre");
-  EXPECT_EQ(c->draw().mode, DrawManager::Mode::Draw);
+  EXPECT_EQ(c->draw().tools.mode, PaintToolState::Mode::Draw);
 }
 
 TEST(ColoringPalettes, BackClosesTheCurtainAndReturnsHome) {

@@ -45,7 +45,7 @@ TEST(ColoringResize, TurningTheScreenRearrangesTheToolsAndKeepsPaintUnderTheFing
   // The painting keeps its texels, and a tap lands in the region under it.
   c->Click("Fill");
   c->TapCanvas({0.37f, 0.5f});
-  const engine::Color32 chosen = ToColor32(c->draw()._color);
+  const engine::Color32 chosen = ToColor32(c->draw().tools._color);
   EXPECT_TRUE(Near(c->PaintAt({0.37f, 0.5f}), chosen));
   EXPECT_FALSE(Near(c->PaintAt({0.63f, 0.5f}), chosen)) << "the other half stays unpainted";
   const engine::Vec2 p = c->Window({0.3f, 0.6f});

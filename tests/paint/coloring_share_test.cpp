@@ -96,7 +96,7 @@ TEST_F(ColoringShare, AQuickTapOnCloseLeavesThePictureAlone) {
   const Image before = c->paint();
   c->app().QuickTap(centre.x, centre.y);
   c->app().Seconds(0.5f);
-  EXPECT_FALSE(c->draw().SharePanel->activeSelf());
+  EXPECT_FALSE(c->draw().panels.SharePanel->activeSelf());
   EXPECT_TRUE(Same(c->paint(), before)) << "the tap that closed the panel painted the picture";
 }
 
@@ -105,10 +105,10 @@ TEST_F(ColoringShare, DoneShowsTheFinishedPictureAndWritesNoFile) {
   OpenSharePanel();
   EXPECT_EQ(c->app().audio().PlayCount("ScreenShots"), 1);
   auto& draw = c->draw();
-  ASSERT_TRUE(draw.SharePanel->activeSelf());
-  ASSERT_TRUE(draw.ShareTexture);
-  EXPECT_TRUE(Same(draw.ShareTexture->image(), c->paint())) << "a fresh canvas already shows its lines";
-  EXPECT_EQ(draw.ShareRawimage->texture(), draw.ShareTexture);
+  ASSERT_TRUE(draw.panels.SharePanel->activeSelf());
+  ASSERT_TRUE(draw.saver.ShareTexture);
+  EXPECT_TRUE(Same(draw.saver.ShareTexture->image(), c->paint())) << "a fresh canvas already shows its lines";
+  EXPECT_EQ(draw.saver.ShareRawimage->texture(), draw.saver.ShareTexture);
 
   // The preview fills most of the screen's width and shows the paint.
   const auto preview = c->app().RectOf("ShareRawimage");
@@ -119,10 +119,10 @@ TEST_F(ColoringShare, DoneShowsTheFinishedPictureAndWritesNoFile) {
 
   c->app().Click("SharePanel/CloseSharePanel");
   c->app().Frames(2);
-  EXPECT_FALSE(draw.SharePanel->activeSelf());
+  EXPECT_FALSE(draw.panels.SharePanel->activeSelf());
   EXPECT_FALSE(fs::exists(data.path() / "MyCreation")) << "only leaving and pausing write the painting";
   c->TapCanvas({0.63f, 0.5f});
-  EXPECT_EQ(draw.UndoCount(), 2) << "the child paints on";
+  EXPECT_EQ(draw.layer.UndoCount(), 2) << "the child paints on";
 }
 
 TEST_F(ColoringShare, SaveToGalleryPutsThePictureInMyArtAndSaysSo) {
@@ -134,7 +134,7 @@ TEST_F(ColoringShare, SaveToGalleryPutsThePictureInMyArtAndSaysSo) {
   const fs::path saved = data.path() / "Pictures" / "My Art" / "My Art 01-05-09_04-03-25.png";
   const auto picture = ReadPicture(saved);
   ASSERT_TRUE(picture) << saved;
-  EXPECT_TRUE(Same(*picture, c->draw().ShareTexture->image()));
+  EXPECT_TRUE(Same(*picture, c->draw().saver.ShareTexture->image()));
   EXPECT_EQ(c->app().audio().PlayCount("ScreenshotSaved"), 1);
   ASSERT_NE(Plumwick::Toast::current(), nullptr);
   EXPECT_EQ(Plumwick::Toast::current()->message(), "Image Saved");
@@ -158,14 +158,14 @@ TEST_F(ColoringShare, ShareClearsOnlyOlderShareFilesAndOffersTheNewOne) {
   EXPECT_TRUE(fs::exists(data.path() / "MyCreation" / "image_full_2.png")) << "paintings are not share files";
   const auto shared = ReadPicture(shares / "04-03-2025_13:05:09_My Shared Art.png");
   ASSERT_TRUE(shared);
-  EXPECT_TRUE(Same(*shared, c->draw().ShareTexture->image()));
+  EXPECT_TRUE(Same(*shared, c->draw().saver.ShareTexture->image()));
   EXPECT_EQ(c->app().audio().PlayCount("ScreenshotShared"), 1);
   ASSERT_NE(Plumwick::ShareChooser::current(), nullptr);
   EXPECT_EQ(Plumwick::ShareChooser::current()->title(), "Select sharing app");
   c->app().Click("ShareChooser/Cancel");
   c->app().Frames(2);
   EXPECT_EQ(Plumwick::ShareChooser::current(), nullptr);
-  EXPECT_TRUE(c->draw().SharePanel->activeSelf()) << "back on the share panel";
+  EXPECT_TRUE(c->draw().panels.SharePanel->activeSelf()) << "back on the share panel";
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(SoundToolSelect, EachButtonPlaysItsToolsEffectAndChoosesNothing) {
       {&SoundToolSelect::Glitter, "GlitterMode"}, {&SoundToolSelect::Sticker, "StickerMode"}};
   auto c = ColoringApp::Boxes();
   auto* sounds = engine::Object::Create("SoundToolSelect")->AddComponent<SoundToolSelect>();
-  const auto drawMode = c->draw().drawMode;
-  const auto playMode = c->draw().playMode;
+  const auto drawMode = c->draw().tools.drawMode;
+  const auto playMode = c->draw().tools.playMode;
   for (const auto& [button, clip] : buttons) {
     SCOPED_TRACE(clip);
     c->app().audio().Clear();
@@ -54,8 +54,8 @@ TEST(SoundToolSelect, EachButtonPlaysItsToolsEffectAndChoosesNothing) {
     EXPECT_EQ(c->app().audio().PlayCount(clip), 1);
     EXPECT_EQ(c->app().audio().plays().size(), 1u);
   }
-  EXPECT_EQ(c->draw().drawMode, drawMode);
-  EXPECT_EQ(c->draw().playMode, playMode);
+  EXPECT_EQ(c->draw().tools.drawMode, drawMode);
+  EXPECT_EQ(c->draw().tools.playMode, playMode);
 }
 
 // The press sound follows the tool; every stroke ends with FinishDrawing.

@@ -22,7 +22,7 @@ bool Same(const Image& a, const Image& b) {
                     [](engine::Color32 x, engine::Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; });
 }
 
-bool UndoEnabled(ColoringApp& c) { return c.draw().UndoButton->interactable(); }
+bool UndoEnabled(ColoringApp& c) { return c.draw().panels.UndoButton->interactable(); }
 
 // Eleven marker dots in the background, each in the next palette colour, each far enough
 // from the others to change texels of its own.
@@ -42,7 +42,7 @@ TEST(ColoringUndo, ElevenPressesThenElevenUndosKeepTheFirstStroke) {
   auto c = ColoringApp::Boxes();
   EXPECT_FALSE(UndoEnabled(*c)) << "nothing to take back yet";
   const std::vector<Image> before = PaintElevenDots(*c);
-  EXPECT_EQ(c->draw().UndoCount(), 10);
+  EXPECT_EQ(c->draw().layer.UndoCount(), 10);
   EXPECT_TRUE(UndoEnabled(*c));
 
   // Undo k goes back to the canvas before press 12 - k: presses 11 down to 2.

@@ -13,6 +13,7 @@ namespace {
 
 using Plumwick::CameraZoom;
 using Plumwick::DrawManager;
+using Plumwick::PaintToolState;
 
 class ColoringZoom : public ::testing::Test {
  protected:
@@ -28,7 +29,7 @@ class ColoringZoom : public ::testing::Test {
   // The texel under a window point, as the zoomed and panned camera shows it.
   std::optional<engine::Vec2> TexelUnder(engine::Vec2 window) {
     const engine::Vec2 screen{window.x, static_cast<float>(engine::Screen::height()) - window.y};
-    return CameraZoom::ScreenToTexel(camera(), screen, *c->draw().RenderMesh, c->draw().TextureDimensions);
+    return CameraZoom::ScreenToTexel(camera(), screen, *c->draw().canvas.RenderMesh, c->draw().canvas.TextureDimensions);
   }
   testsupport::TempDir data;
   std::unique_ptr<ColoringApp> c;
@@ -38,8 +39,8 @@ TEST_F(ColoringZoom, TheWheelZoomsOnlyInTheZoomStateAndStaysBetweenTwoAndFive) {
   Wheel(1, 5);
   EXPECT_FLOAT_EQ(camera().orthographicSize, 5) << "painting, the wheel does nothing";
   c->Click("ActiverZoom");
-  ASSERT_EQ(c->draw().mode, DrawManager::Mode::Zoom);
-  EXPECT_TRUE(c->draw().ZoomIndicator->activeSelf());
+  ASSERT_EQ(c->draw().tools.mode, PaintToolState::Mode::Zoom);
+  EXPECT_TRUE(c->draw().panels.ZoomIndicator->activeSelf());
   Wheel(1, 40);
   EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 2);
   EXPECT_NEAR(camera().orthographicSize, 2, 0.01f);
@@ -47,8 +48,8 @@ TEST_F(ColoringZoom, TheWheelZoomsOnlyInTheZoomStateAndStaysBetweenTwoAndFive) {
   EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 5);
   EXPECT_NEAR(camera().orthographicSize, 5, 0.01f);
   c->Click("Futre");
-  EXPECT_EQ(c->draw().mode, DrawManager::Mode::Draw);
-  EXPECT_FALSE(c->draw().ZoomIndicator->activeSelf());
+  EXPECT_EQ(c->draw().tools.mode, PaintToolState::Mode::Draw);
+  EXPECT_FALSE(c->draw().panels.ZoomIndicator->activeSelf());
 }
 
 TEST_F(ColoringZoom, ADragInTheZoomStatePansAndPaintsNothing) {
@@ -95,7 +96,7 @@ TEST_F(ColoringZoom, AStrokeAfterZoomAndPanLandsUnderTheFinger) {
   ASSERT_TRUE(texel);
   const engine::Vec2Int t{static_cast<int>(texel->x), static_cast<int>(texel->y)};
   ASSERT_TRUE(Near(c->paint().GetPixel(t.x, t.y), {255, 255, 255, 255}, 0)) << "the finger is on blank paper";
-  const engine::Color32 marker = ToColor32(c->draw()._color);
+  const engine::Color32 marker = ToColor32(c->draw().tools._color);
   c->app().Tap(finger.x, finger.y);
   c->app().Frames(2);
 

@@ -14,6 +14,7 @@ namespace {
 using Plumwick::CameraDrag;
 using Plumwick::CameraZoom;
 using Plumwick::DrawManager;
+using Plumwick::PaintToolState;
 
 class HoldToZoom : public ::testing::Test {
  protected:
@@ -65,7 +66,7 @@ TEST_F(HoldToZoom, PlusMinusAndControlWheelZoomFromTheKeyboard) {
     input.KeyEvent(key, false);
     c->app().Frames(1);
   };
-  ASSERT_EQ(c->draw().mode, DrawManager::Mode::Draw);
+  ASSERT_EQ(c->draw().tools.mode, PaintToolState::Mode::Draw);
   input.Wheel(1);
   c->app().Frames(1);
   EXPECT_FLOAT_EQ(CameraZoom::currentOrthographicSize, 5) << "painting, the bare wheel does nothing";
@@ -75,7 +76,7 @@ TEST_F(HoldToZoom, PlusMinusAndControlWheelZoomFromTheKeyboard) {
   input.KeyEvent(engine::Key::Ctrl, false);
   const float wheeled = CameraZoom::currentOrthographicSize;
   EXPECT_LT(wheeled, 5);
-  EXPECT_EQ(c->draw().mode, DrawManager::Mode::Zoom) << "so that a drag now pans";
+  EXPECT_EQ(c->draw().tools.mode, PaintToolState::Mode::Zoom) << "so that a drag now pans";
   hold(engine::Key::Plus, 0.2f);
   const float zoomedIn = CameraZoom::currentOrthographicSize;
   EXPECT_LT(zoomedIn, wheeled);

@@ -53,7 +53,7 @@ class PairsGame {
   // A list of `count` pictures named "p0", "p1", ... (all with the first real picture).
   std::vector<PairsPicture> Pictures(int count) {
     std::vector<PairsPicture> pictures;
-    for (int i = 0; i < count; ++i) pictures.push_back({game().pairsImage.at(0).sprite, "p" + std::to_string(i), nullptr});
+    for (int i = 0; i < count; ++i) pictures.push_back({game().deal.pairsImage.at(0).sprite, "p" + std::to_string(i), nullptr});
     return pictures;
   }
   std::string Text(const std::string& path) {

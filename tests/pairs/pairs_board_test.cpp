@@ -59,7 +59,7 @@ TEST(PairsBoard, TwoDifferentCardsTurnBackAndNoCardReactsMeanwhile) {
   EXPECT_FALSE(PairsGame::FaceUp(third));
   EXPECT_TRUE(g.game().firstOfPair);
   EXPECT_TRUE(Interactable(a) && Interactable(b) && Interactable(third));
-  EXPECT_EQ(g.game().score, 0);
+  EXPECT_EQ(g.game().scoreboard.score, 0);
 }
 
 TEST(PairsBoard, APairStaysOpenOutOfPlayAndEarnsScoreAndFiveCoins) {
@@ -70,8 +70,8 @@ TEST(PairsBoard, APairStaysOpenOutOfPlayAndEarnsScoreAndFiveCoins) {
     EXPECT_TRUE(PairsGame::FaceUp(card));
     EXPECT_FALSE(Interactable(card));
   }
-  EXPECT_EQ(g.game().score, 10);
-  EXPECT_EQ(g.game().pairsLeft, 3);
+  EXPECT_EQ(g.game().scoreboard.score, 10);
+  EXPECT_EQ(g.game().deal.pairsLeft, 3);
   EXPECT_EQ(Plumwick::CoinManager::CoinCount(), 305);
   EXPECT_EQ(g.Text("CoinText"), "305");
   g.app.Seconds(1);
@@ -96,16 +96,16 @@ TEST(PairsBoard, DealTakesTheNextPicturesAndWrapsAt41) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto& game = g.game();
-    game.pairsImage = g.Pictures(c.pictures);
-    game.currentPair = c.from;
+    game.deal.pairsImage = g.Pictures(c.pictures);
+    game.deal.currentPair = c.from;
     game.pairsCount = c.count;
-    game.pairsLeft = 0;
+    game.deal.pairsLeft = 0;
     game.UpdateLevel();
     auto pairs = g.Pairs();
     EXPECT_EQ(pairs.size(), static_cast<size_t>(c.dealt));
     for (int i = 0; i < c.dealt; ++i) EXPECT_EQ(pairs[std::to_string(i)].size(), 2u) << i;
-    EXPECT_EQ(game.pairsLeft, c.dealt);
-    EXPECT_EQ(game.currentPair, c.nextFrom);
+    EXPECT_EQ(game.deal.pairsLeft, c.dealt);
+    EXPECT_EQ(game.deal.currentPair, c.nextFrom);
     EXPECT_EQ(engine::Settings::GetInt("pairsCount"), c.count);
     g.app.Frames(1);
   }
@@ -124,10 +124,10 @@ TEST(PairsBoard, BoardsGrowByTwoPairsUpToEightInTheNextColour) {
   EXPECT_NE(backColour(), first);
   // Boards of one picture make the growth quick to see: 8, then 8 again.
   g.game().endlessMode = true;
-  g.game().pairsImage = g.Pictures(1);
+  g.game().deal.pairsImage = g.Pictures(1);
   for (int expected : {8, 8}) {
-    g.game().currentPair = 0;
-    g.game().pairsLeft = 0;
+    g.game().deal.currentPair = 0;
+    g.game().deal.pairsLeft = 0;
     g.game().UpdateLevel();
     g.app.Frames(1);
     g.ClearBoard();
@@ -141,9 +141,9 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
     SCOPED_TRACE(endless ? "endless" : "victory");
     PairsGame g;
     g.game().endlessMode = endless;
-    g.game().pairsImage = g.Pictures(5);
-    g.game().currentPair = 0;
-    g.game().pairsLeft = 0;
+    g.game().deal.pairsImage = g.Pictures(5);
+    g.game().deal.currentPair = 0;
+    g.game().deal.pairsLeft = 0;
     g.game().UpdateLevel();
     g.app.Frames(1);
     g.ClearBoard();  // 4 pairs; one picture is left for level 2
@@ -152,14 +152,14 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
     g.app.Seconds(1);
     if (!endless) {
       EXPECT_TRUE(g.game().isGameOver);
-      EXPECT_TRUE(g.game().victoryCanvas->activeSelf());
+      EXPECT_TRUE(g.game().overlays.victoryCanvas->activeSelf());
       EXPECT_EQ(g.Text("victoryCanvas/TextScore"), "SCORE 50");
       EXPECT_EQ(g.Text("victoryCanvas/TextHighScore"), "HIGH SCORE 50");
       // Playing again starts the list over rather than dealing an empty board.
       g.app.Click("victoryCanvas/Restart");
       g.app.Frames(2);
       EXPECT_FALSE(g.game().isGameOver);
-      EXPECT_FALSE(g.game().victoryCanvas->activeSelf());
+      EXPECT_FALSE(g.game().overlays.victoryCanvas->activeSelf());
       EXPECT_EQ(g.Pairs().size(), 4u);  // a new game: the first board
     } else {
       EXPECT_FALSE(g.game().isGameOver);
@@ -172,11 +172,11 @@ TEST(PairsBoard, AUsedUpListEndsInVictoryOrStartsOverInEndlessMode) {
 TEST(PairsBoard, AnInterstitialIsDueOnlyWhenLeavingLevels5_10And15) {
   PairsGame g;
   g.game().endlessMode = true;
-  g.game().pairsImage = g.Pictures(1);  // one pair per board, and the level stays put
+  g.game().deal.pairsImage = g.Pictures(1);  // one pair per board, and the level stays put
   for (int level : {4, 5, 6, 10, 14, 15, 16}) {
     g.game().currentLevel = level;
-    g.game().currentPair = 0;
-    g.game().pairsLeft = 0;
+    g.game().deal.currentPair = 0;
+    g.game().deal.pairsLeft = 0;
     g.game().UpdateLevel();
     g.app.Frames(1);
     g.ClearBoard();
@@ -188,10 +188,10 @@ TEST(PairsBoard, AnInterstitialIsDueOnlyWhenLeavingLevels5_10And15) {
 TEST(PairsBoard, TimeRunningOutShowsTheScoreAndKeepsTheHighScore) {
   PairsGame g;
   g.FindPair("1");
-  g.game().timeLeft = 0.05f;
+  g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
   EXPECT_TRUE(g.game().isGameOver);
-  EXPECT_TRUE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   EXPECT_EQ(g.Text("gameOverCanvas/TextScore"), "SCORE 10");
   EXPECT_EQ(g.Text("gameOverCanvas/TextHighScore"), "HIGH SCORE 10");
   EXPECT_EQ(engine::Settings::GetFloat("MemoryGameHighScore"), 10);
@@ -204,15 +204,15 @@ TEST(PairsBoard, TimeRunningOutShowsTheScoreAndKeepsTheHighScore) {
 TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
   PairsGame g;
   g.FindPair("0");
-  g.game().timeLeft = 0.05f;
+  g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
   g.app.Click("gameOverCanvas/Restart");
   g.app.Frames(2);
   EXPECT_FALSE(g.game().isGameOver);
-  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
-  EXPECT_GT(g.game().timeLeft, g.game().time - 0.5f);
-  EXPECT_EQ(g.game().score, 0) << "a new game";
-  EXPECT_EQ(g.game().pairsLeft, 4);
+  EXPECT_FALSE(g.game().overlays.gameOverCanvas->activeSelf());
+  EXPECT_GT(g.game().scoreboard.timeLeft, g.game().scoreboard.time - 0.5f);
+  EXPECT_EQ(g.game().scoreboard.score, 0) << "a new game";
+  EXPECT_EQ(g.game().deal.pairsLeft, 4);
   auto pairs = g.Pairs();
   ASSERT_EQ(pairs.size(), 4u);
   int found = 0;
@@ -228,13 +228,13 @@ TEST(PairsBoard, RestartDealsAFreshBoardWhoseLastPairEndsIt) {
 
 TEST(PairsBoard, ReturnAfterTheGameEndsRestartsWithEveryCardFaceDown) {
   PairsGame g;
-  g.game().timeLeft = 0.05f;
+  g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
-  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  ASSERT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   g.app.Key("Return");
   g.app.Seconds(0.5f);
   EXPECT_FALSE(g.game().isGameOver);
-  EXPECT_FALSE(g.game().gameOverCanvas->activeSelf());
+  EXPECT_FALSE(g.game().overlays.gameOverCanvas->activeSelf());
   for (engine::Object* card : g.game().Cards()) EXPECT_FALSE(PairsGame::FaceUp(card)) << card->name;
   EXPECT_TRUE(g.game().firstOfPair);
 }
@@ -244,13 +244,13 @@ TEST(PairsBoard, TheHighScoreSurvivesARestartOfTheAppAndTheBoardStartsSmallAgain
   {
     PairsGame g(folder->str());
     g.ClearBoard();
-    g.game().timeLeft = 0.05f;
+    g.game().scoreboard.timeLeft = 0.05f;
     g.app.Seconds(1);
     EXPECT_EQ(g.Text("gameOverCanvas/TextHighScore"), "HIGH SCORE 40");
   }
   PairsGame again(folder->str());
   EXPECT_EQ(again.game().currentLevel, 1);
-  EXPECT_EQ(again.game().highScore, 40);
+  EXPECT_EQ(again.game().scoreboard.highScore, 40);
   EXPECT_EQ(again.Pairs().size(), 4u);
 }
 
@@ -261,16 +261,16 @@ TEST(PairsBoard, EveryNewGameStartsOnTheFirstBoardWithNoScore) {
   g.ClearBoard();
   g.ClearBoard();
   ASSERT_EQ(g.Pairs().size(), 8u);
-  ASSERT_GT(g.game().score, 0);
-  g.game().timeLeft = 0.05f;
+  ASSERT_GT(g.game().scoreboard.score, 0);
+  g.game().scoreboard.timeLeft = 0.05f;
   g.app.Seconds(1);
-  ASSERT_TRUE(g.game().gameOverCanvas->activeSelf());
+  ASSERT_TRUE(g.game().overlays.gameOverCanvas->activeSelf());
   g.app.Click("gameOverCanvas/Restart");
   g.app.Seconds(0.5f);
   EXPECT_EQ(g.Pairs().size(), 4u);
-  EXPECT_EQ(g.game().score, 0);
+  EXPECT_EQ(g.game().scoreboard.score, 0);
   EXPECT_EQ(g.game().currentLevel, 1);
-  EXPECT_EQ(g.Text("ScoreText"), g.game().scoreTextPadding) << "the display shows no score";
+  EXPECT_EQ(g.Text("ScoreText"), g.game().scoreboard.scoreTextPadding) << "the display shows no score";
 
   g.ClearBoard();
   g.ClearBoard();
@@ -283,7 +283,7 @@ TEST(PairsBoard, EveryNewGameStartsOnTheFirstBoardWithNoScore) {
   g.app.Seconds(2);
   ASSERT_EQ(g.app.SceneName(), "MemoryGame");
   EXPECT_EQ(g.Pairs().size(), 4u);
-  EXPECT_EQ(g.game().score, 0);
+  EXPECT_EQ(g.game().scoreboard.score, 0);
 }
 
 TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
@@ -291,10 +291,10 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   auto& game = g.game();
   g.app.Key("Escape");
   EXPECT_TRUE(game.isPaused);
-  EXPECT_TRUE(game.pauseCanvas->activeSelf());
-  const float frozen = game.timeLeft;
+  EXPECT_TRUE(game.overlays.pauseCanvas->activeSelf());
+  const float frozen = game.scoreboard.timeLeft;
   g.app.Seconds(1);
-  EXPECT_EQ(game.timeLeft, frozen);
+  EXPECT_EQ(game.scoreboard.timeLeft, frozen);
   // The keyboard cannot reach a card under the overlay.
   engine::Object* card = game.Cards().at(0);
   EXPECT_FALSE(card->GetComponent<engine::ui::Button>()->IsInteractable());
@@ -303,7 +303,7 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_TRUE(game.firstOfPair);
   g.app.Key("Escape");
   EXPECT_FALSE(game.isPaused);
-  EXPECT_FALSE(game.pauseCanvas->activeSelf());
+  EXPECT_FALSE(game.overlays.pauseCanvas->activeSelf());
   EXPECT_EQ(engine::Time::timeScale, 1);
 
   g.app.Click("PauseButton");
@@ -312,7 +312,7 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   g.app.Click("pauseCanvas/Unpause");
   EXPECT_FALSE(game.isPaused);
   g.app.Seconds(1);
-  EXPECT_LT(game.timeLeft, frozen);
+  EXPECT_LT(game.scoreboard.timeLeft, frozen);
 }
 
 // A paused game costs nothing, also after a pair was scored: the score display, which runs
@@ -321,7 +321,7 @@ TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
   PairsGame g;
   g.FindPair(g.Pairs().begin()->first);
   g.app.Seconds(3);
-  EXPECT_EQ(g.game().scoreCount, g.game().score) << "the display arrived at the score";
+  EXPECT_EQ(g.game().scoreboard.scoreCount, g.game().scoreboard.score) << "the display arrived at the score";
   g.app.Key("Escape");
   ASSERT_TRUE(g.game().isPaused);
   g.app.Seconds(engine::Engine::kDecorationSeconds + 1);
@@ -342,14 +342,14 @@ TEST(PairsBoard, ARunningClockWakesTheBoardOnlyNowAndThen) {
     if (arrowKey) {
       ASSERT_TRUE(g.game().cursor->gameObject()->activeSelf()) << "the keyboard's frame shows";
     }
-    const float left = g.game().timeLeft;
+    const float left = g.game().scoreboard.timeLeft;
     int wantedAtOnce = 0, frames = 0;
     for (; frames < 50; ++frames) {
       g.app.Frames(1);
       wantedAtOnce += g.app.engine().NextFrameDue() <= engine::Time::unscaledTime;
     }
     EXPECT_LT(wantedAtOnce, frames / 3) << "the clock asks for nearly every frame";
-    EXPECT_LT(g.game().timeLeft, left) << "the clock still runs";
+    EXPECT_LT(g.game().scoreboard.timeLeft, left) << "the clock still runs";
   }
 }
 

@@ -84,12 +84,12 @@ TEST(PairsMenuButtons, RestartLevelLeavesThePauseAndReloadsTheSceneOnTheFirstBoa
   engine::Settings::SetInt("pairsCount", 6);
   g.app.Key("Escape");
   ASSERT_TRUE(g.game().isPaused);
-  g.game().score = 30;
+  g.game().scoreboard.score = 30;
   button->RestartLevel();
   EXPECT_EQ(engine::Time::timeScale, 1);
   g.app.Seconds(0.6f);
   EXPECT_EQ(g.app.SceneName(), "MemoryGame");
-  EXPECT_EQ(g.game().score, 0) << "a fresh game";
+  EXPECT_EQ(g.game().scoreboard.score, 0) << "a fresh game";
   EXPECT_FALSE(g.game().isPaused);
   EXPECT_EQ(g.Pairs().size(), 4u) << "a stored board size does not decide a new game";
 }

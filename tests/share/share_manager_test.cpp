@@ -221,7 +221,8 @@ TEST(ShareManagerDesktopTest, SavesIntoThePicturesFolderAndSharesThroughTheInApp
   share->ShareYourArt(picture);
   ASSERT_TRUE(ShareChooser::current());
   EXPECT_EQ(ShareChooser::current()->title(), "Select sharing app");
-  EXPECT_EQ(ShareChooser::current()->choices().size(), 3u);
+  ASSERT_EQ(ShareChooser::current()->choices().size(), 4u);
+  EXPECT_EQ(ShareChooser::current()->choices().back().name, "PrintButton") << "printing sits beside the share targets";
   EXPECT_TRUE(fs::exists(home.path() / "cache" / "share" / "04-03-2025_13:05:09_My Shared Art.png"));
 }
 

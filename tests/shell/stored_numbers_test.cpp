@@ -111,7 +111,7 @@ TEST(StoredHighScore, ANonNumberIsNoHighScore) {
     DamagedStore data([stored] { engine::Settings::SetFloat("MemoryGameHighScore", stored); });
     testsupport::AppHarness app({.width = 360, .height = 640, .scene = "MemoryGame", .dataDir = data.str()});
     app.Seconds(0.5f);
-    EXPECT_EQ(TOKGameController::instance->highScore, 0) << stored;
+    EXPECT_EQ(TOKGameController::instance->scoreboard.highScore, 0) << stored;
   }
 }
 
