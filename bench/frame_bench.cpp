@@ -72,7 +72,7 @@ struct Run {
   // window draws and shows the frames asked for.
   void DrawnFrame() {
     if (windowed()) {
-      engine::Engine::Current().RequestFrames(0);
+      engine::Engine::Current().RequestFrames(0.05f);  // past this step's end: it is drawn
       app->host().Frame();
     } else {
       app->host().Frame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -125,7 +126,7 @@ engine::Object* BuildCard(engine::Object* parent) {
     sparkle->gameObject()->SetActive(false);
   }
 
-  // Dozens of small pieces that mostly lie still: drawn as one picture.
+  // Dozens of small pieces that mostly lie still: drawn as one picture (see LateUpdate).
   card->AddComponent<engine::ui::DrawCache>();
   auto* button = card->AddComponent<engine::ui::Button>();
   root->raycastTarget = true;
@@ -154,6 +155,27 @@ void PairsCard::SetTurn(float value) {
   for (int i = 0; i < front->childCount(); ++i)
     if (engine::Object* part = front->GetChild(i); part != back.get())
       if (auto* graphic = part->GetComponent<engine::ui::Graphic>()) graphic->SetEnabled(!backShown);
+}
+
+// A card lying still is drawn as one picture; while it turns, pops, shakes or sparkles its
+// pieces are drawn as they are, since a picture made again every frame would cost more.
+// Decided by what the card is doing, so a state drawn twice looks the same both times.
+void PairsCard::LateUpdate() {
+  auto* cache = GetComponent<engine::ui::DrawCache>();
+  if (!cache) return;
+  const bool still = LiesStill();
+  if (cache->enabled() != still) cache->SetEnabled(still);
+}
+
+bool PairsCard::LiesStill() const {
+  if (turn_ != 0 && turn_ != 1) return false;
+  const engine::TweenManager& tweens = engine::TweenManager::Current();
+  if (tweens.Animates(this) || tweens.Animates(gameObject())) return false;
+  for (int i = 0; i < kSparkles; ++i) {
+    const engine::Object* sparkle = gameObject()->Find("Sparkle " + std::to_string(i));
+    if (sparkle && (tweens.Animates(sparkle) || tweens.Animates(sparkle->GetComponent<engine::ui::Image>()))) return false;
+  }
+  return true;
 }
 
 void PairsCard::TakeColours(const engine::Object& cardTemplate) {

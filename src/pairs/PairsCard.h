@@ -44,7 +44,12 @@ class PairsCard : public engine::Component {
   // A newly dealt card pops onto the board, after `delay` seconds.
   static void PopIn(engine::Object* card, float delay);
 
+ protected:
+  void LateUpdate() override;
+
  private:
+  bool LiesStill() const;
+
   float turn_ = 0;
 };
 

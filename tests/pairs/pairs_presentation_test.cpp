@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawCache.h"
 #include "engine/ui/Image.h"
 #include "pairs/PairsGame.h"
 #include "pairs/TOKAnimateColors.h"
@@ -125,6 +126,23 @@ TEST(PairsCardSound, ATurnedCardPlaysItsOwnTune) {
   g.game().SelectObject(card);
   g.app.Frames(2);
   EXPECT_EQ(g.app.audio().PlayCount(clip->name()), 1);
+}
+
+// A card lying still is drawn as one picture; while it turns its pieces are drawn as they
+// are, and once it rests it is one picture again.
+TEST(PairsCardPicture, IsKeptOnlyWhileTheCardLiesStill) {
+  PairsGame pairs;
+  pairs.app.Seconds(1);
+  engine::Object* card = pairs.game().Cards().at(0);
+  auto* picture = card->GetComponent<engine::ui::DrawCache>();
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->enabled()) << "dealt and at rest";
+  pairs.game().SelectObject(card);
+  pairs.app.Frames(3);
+  EXPECT_FALSE(picture->enabled()) << "turning";
+  pairs.app.Seconds(0.5f);
+  ASSERT_TRUE(PairsGame::FaceUp(card));
+  EXPECT_TRUE(picture->enabled()) << "face up and at rest";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+
 #include <cassert>
 
 #include "engine/core/Engine.h"
@@ -47,6 +49,11 @@ int TweenManager::Kill(const Trackable* target, bool complete) {
     }
   }
   return killed;
+}
+
+bool TweenManager::Animates(const Trackable* target) const {
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [target](const TweenHandle& tween) { return !tween->Finished() && tween->HasTarget(target); });
 }
 
 void TweenManager::KillAll() {

@@ -32,6 +32,8 @@ class TweenManager : public Trackable {
   // Kills every tween of the target; returns how many.
   int Kill(const Trackable* target, bool complete);
   void KillAll();
+  // Whether a tween of the target is still to play (started or waiting out its delay).
+  bool Animates(const Trackable* target) const;
   size_t ActiveCount() const;
 
   // One frame: steps every tween, then drops the finished ones. Allocates nothing.

@@ -68,6 +68,7 @@ bool ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* source, const int (&
                        Color32 tint, Piece& piece) {
   const Key key{source, {region[0], region[1], region[2], region[3]}, width, height, tint};
   auto [found, fresh] = copies_.try_emplace(key);
+  if (fresh) ++perSource_[source];
   Copy& c = found->second;
   c.lastFrame = frame_;
   const long pixels = static_cast<long>(width) * height;
@@ -97,12 +98,14 @@ bool ScaledCopies::Scratch(SDL_Renderer* renderer, const Key& key, Piece& piece)
 }
 
 void ScaledCopies::Drop(const Key& key, const Copy& c) {
+  if (auto count = perSource_.find(key.source); count != perSource_.end() && --count->second == 0) perSource_.erase(count);
   if (!c.copy) return;
   pixels_ -= static_cast<long>(key.width) * key.height;
   SDL_DestroyTexture(c.copy);
 }
 
 void ScaledCopies::Forget(SDL_Texture* source) {
+  if (!perSource_.contains(source)) return;  // most uploads: a texture never drawn scaled
   std::erase_if(copies_, [&](const auto& entry) {
     if (entry.first.source != source) return false;
     Drop(entry.first, entry.second);
@@ -122,6 +125,7 @@ void ScaledCopies::EndFrame() {
 void ScaledCopies::Clear() {
   for (const auto& [key, c] : copies_) Drop(key, c);
   copies_.clear();
+  perSource_.clear();
   pixels_ = 0;
   if (scratch_) SDL_DestroyTexture(scratch_);
   scratch_ = nullptr;

@@ -66,6 +66,7 @@ class ScaledCopies {
   void Drop(const Key& key, const Copy& c);
 
   std::unordered_map<Key, Copy, KeyHash> copies_;
+  std::unordered_map<SDL_Texture*, int> perSource_;  // entries of copies_ by source
   SDL_Texture* scratch_ = nullptr;
   int scratchWidth_ = 0, scratchHeight_ = 0;
   unsigned frame_ = 0;
