@@ -123,6 +123,7 @@ void BM_Reference_FullQuad(benchmark::State& state) {
     run.device().SetTarget(nullptr);
     run.device().Clear(engine::Color::black());
     engine::Graphics::DrawTexture(run.device(), screen, &quad);
+    if (run.windowed()) run.device().Present();  // as a frame is: shown in the window
     run.Finish();
   };
   draw();
