@@ -180,6 +180,28 @@ TEST_F(StrokeKernelTest, StickerIsOneStampAHundredTexelsAcrossAtItsRotation) {
             std::vector<Color32>(expected.pixels().begin(), expected.pixels().end()));
 }
 
+// A sticker's soft rim, semi-transparent over transparent black texels, lays its own colour
+// thinner on the paper, never a darker one: red on white stays red to pink, no grey fringe.
+TEST_F(StrokeKernelTest, AStickersSoftRimKeepsItsColour) {
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const float d = std::hypot(x + 0.5f - 32, y + 0.5f - 32);
+      const auto alpha = static_cast<uint8_t>(255 * std::clamp((30 - d) / 6, 0.f, 1.f));
+      sticker.SetPixel(x, y, alpha ? Color32{255, 0, 0, alpha} : Color32{0, 0, 0, 0});
+    }
+  UseBlankCanvas();
+  const Image layer = Stamp({80, 60}, 30);
+  int rim = 0, darkened = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 1; x < W; ++x) {
+      const Color32 c = layer.GetPixel(x, y);
+      darkened += c.r < 254 || std::abs(c.g - c.b) > 1 ? 1 : 0;
+      rim += c.g > 10 && c.g < 245 ? 1 : 0;
+    }
+  EXPECT_GT(rim, 100) << "the fixture has no soft rim to look at";
+  EXPECT_EQ(darkened, 0) << "pixels of the rim darker than red over white";
+}
+
 TEST_F(StrokeKernelTest, PatternTilesFromTheCanvasOrigin) {
   Use(StrokeKind::Pattern);
   Image layer = picture;
