@@ -106,7 +106,7 @@ void AddStates(Animator& animator) {
 engine::Object* BuildCard(engine::Object* parent) {
   auto* root = UiFactory::Image(parent, "Card", Place::Centered({240, 300}), nullptr, engine::Color::clear());
   engine::Object* card = root->gameObject();
-  UiFactory::Shadow(card, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, kRadius, 0.22f, {0, -10});
+  auto* shadow = UiFactory::Shadow(card, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0}}, kRadius, 0.22f, {0, -10});
   auto* front = UiFactory::Image(card, "CardFront", Place::Fill(), Shapes::RoundedRect(), Theme::White, kRadius);
   UiFactory::Image(front->gameObject(), "Paper", Place::Fill(12), Shapes::RoundedRect(), Theme::White, kRadius - 8);
   auto* picture = UiFactory::Image(front->gameObject(), "Image", Place::Fill(24), nullptr, Theme::White);
@@ -136,6 +136,7 @@ engine::Object* BuildCard(engine::Object* parent) {
   auto* pairsCard = card->AddComponent<PairsCard>();
   pairsCard->front = front->gameObject();
   pairsCard->back = back->gameObject();
+  pairsCard->shadow = shadow->gameObject();
   pairsCard->SetTurn(0);
   card->AddComponent<TOKPlaySound>()->playOnStart = false;
   return card;
@@ -146,7 +147,10 @@ engine::Object* BuildCard(engine::Object* parent) {
 void PairsCard::SetTurn(float value) {
   turn_ = value;
   // 0 -> 90 degrees shows the back going edge-on; -90 -> 0 brings the face round.
-  if (front) front->localEulerAngles.y = value < 0.5f ? value * 180 : (value - 1) * 180;
+  const float degrees = value < 0.5f ? value * 180 : (value - 1) * 180;
+  if (front) front->localEulerAngles.y = degrees;
+  // The shadow lies under the card: as wide as the card looks, edge-on or flat.
+  if (shadow) shadow->localScale.x = std::abs(std::cos(degrees * engine::Mathf::Deg2Rad));
   const bool backShown = value < 0.5f;
   if (back) back->SetActive(backShown);
   // The back covers the whole face, so what lies under it costs no drawing.

@@ -29,6 +29,7 @@ class PairsCard : public engine::Component {
 
   engine::Ref<engine::Object> front;
   engine::Ref<engine::Object> back;
+  engine::Ref<engine::Object> shadow;  // narrows with the card as it turns
   // Part of a pair that has been found: it stays face up and out of play.
   bool found = false;
 
