@@ -14,7 +14,10 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/Activities.h"
@@ -33,6 +36,21 @@ using engine::Color;
 // everything, the ad manager's panels between the two.
 constexpr int kBannerOrder = CurtainSortingOrder - 1000;
 constexpr int kCardOrder = CurtainSortingOrder + 1000;
+
+// The "Ad" tag: a pill at least as wide as `place` asks, wider where the word is longer
+// ("Werbung"), so the word keeps its size in every language.
+void AdTag(engine::Object* parent, const Place& place, float fontSize, float radius) {
+  auto* tag = UiFactory::Image(parent, "AdTag", place, Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), radius);
+  const float pad = radius * 0.6f;
+  auto* row = tag->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row->padding = {pad, pad, 0, 0};
+  row->childControlWidth = row->childControlHeight = true;
+  tag->gameObject()->AddComponent<engine::ui::ContentSizeFitter>()->horizontalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* label = UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "", fontSize, Theme::Ink);
+  label->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetMinWidth(place.size.x - 2 * pad);
+  LiveText::On(label, N_("Ad"));
+}
 
 // The activity whose card comes on turn n.
 const Activity& PromoOf(int n) {
@@ -81,9 +99,7 @@ HouseAdScreen::Card HouseAdScreen::BuildCard(engine::Object* canvas, const std::
   face->raycastTarget = true;
   engine::Object* body = face->gameObject();
 
-  auto* tag = UiFactory::Image(body, "AdTag", Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), Shapes::RoundedRect(),
-                               Theme::AdInk.WithAlpha(0.12f), 38);
-  LiveText::On(UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "", 44, Theme::Ink), N_("Ad"));
+  AdTag(body, Place::At({0, 1}, {0, 1}, {50, -50}, {130, 76}), 44, 38);
 
   card.iconBack = UiFactory::Image(body, "IconBack", Place::Centered({600, 600}, {0, 200}), Shapes::Disc(), Theme::Sky);
   card.icon = UiFactory::Icon(card.iconBack->gameObject(), "Icon", "fireworks", Place::Fill(110));
@@ -132,9 +148,7 @@ void HouseAdScreen::BuildBanner(engine::Object* canvas) {
   bannerIcon_ = UiFactory::Icon(bannerIconBack_->gameObject(), "Icon", "fireworks", Place::Fill(12));
   bannerText_ = UiFactory::Label(banner_.get(), "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-400, -10}}, "", 46,
                                  Theme::Ink);
-  auto* tag = UiFactory::Image(banner_.get(), "AdTag", Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}),
-                               Shapes::RoundedRect(), Theme::AdInk.WithAlpha(0.12f), 30);
-  LiveText::On(UiFactory::Label(tag->gameObject(), "Text", Place::Fill(), "", 36, Theme::Ink), N_("Ad"));
+  AdTag(banner_.get(), Place::At({1, 0.5f}, {1, 0.5f}, {-30, 0}, {100, 60}), 36, 30);
   banner_->SetActive(false);
 }
 

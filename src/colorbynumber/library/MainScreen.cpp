@@ -21,13 +21,14 @@ constexpr float kNavBar = 210;
 
 MainScreenSubNavButton* NavButton(engine::Object* bar, const std::string& name, float anchorX, const std::string& icon,
                                   const std::string& label, std::function<void()> onClick, const engine::Trackable* owner) {
-  auto* button = UiFactory::ChunkyButton(bar, name, Place::At({anchorX, 0.5f}, {0.5f, 0.5f}, {0, 0}, {440, 150}), Theme::White, 75,
+  auto* button = UiFactory::ChunkyButton(bar, name, Place::At({anchorX, 0.5f}, {0.5f, 0.5f}, {0, 0}, {480, 150}), Theme::White, 75,
                                          std::move(onClick), owner);
   engine::Object* face = button->gameObject()->Find("Face");
   auto* nav = button->gameObject()->AddComponent<MainScreenSubNavButton>();
   nav->background = face->GetComponent<engine::ui::Image>();
   nav->buttonIcon = UiFactory::Icon(face, "Icon", icon, Place::At({0, 0.5f}, {0, 0.5f}, {30, 0}, {100, 100}));
-  nav->buttonText = UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55, 0}, {-130, 0}}, _(label.c_str()), 58, Theme::Ink);
+  // The text keeps clear of the icon and of the rounded end.
+  nav->buttonText = UiFactory::Label(face, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55, 0}, {-170, 0}}, _(label.c_str()), 58, Theme::Ink);
   nav->normalColor = Theme::Ink;
   nav->selectedColor = Theme::White;
   return nav;
