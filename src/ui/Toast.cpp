@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "common/SettingsKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -18,6 +21,14 @@ constexpr float kFadeInSeconds = 0.2f, kFadeOutSeconds = 0.3f;
 // Low at the bottom edge, under the panels' buttons: a message about a tap never hides the
 // buttons and labels beside the one tapped.
 constexpr float kBottom = 40;
+
+// The banner's room, in the units of the toast's canvas.
+float BannerRoom(const engine::ui::RectTransform& canvas) {
+  const float pixels = SettingsKeys::ReadStored(SettingsKeys::BannerHeight, SettingsKeys::BannerHeightLimits);
+  const float height = canvas.rect().height;
+  const int screen = engine::Screen::height();
+  return pixels > 0 && height > 0 && screen > 0 ? pixels * height / static_cast<float>(screen) : 0;
+}
 
 }  // namespace
 
@@ -41,6 +52,8 @@ Toast* Toast::Show(const std::string& message, float seconds, const std::string&
   toast->message_ = message;
   toast->seconds_ = std::max(seconds, kFadeInSeconds + kFadeOutSeconds);
   toast->group_ = group;
+  toast->panel_ = panel->rectTransform();
+  toast->Lift();
   current_ = toast;
   // The fade runs in Update: frames keep coming until the toast is gone.
   if (engine::Engine::Exists()) engine::Engine::Current().RequestFrames(toast->seconds_);
@@ -55,6 +68,14 @@ void Toast::Update() {
     return;
   }
   if (group_) group_->alpha = std::min({1.f, age_ / kFadeInSeconds, (seconds_ - age_) / kFadeOutSeconds});
+  Lift();
+}
+
+// Every frame: the banner may come, go or change height while the toast shows.
+void Toast::Lift() {
+  if (panel_)
+    if (const auto* canvas = gameObject()->GetComponent<engine::ui::RectTransform>())
+      panel_->SetAnchoredPositionY(kBottom + BannerRoom(*canvas));
 }
 
 }  // namespace Plumwick

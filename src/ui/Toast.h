@@ -7,6 +7,8 @@
 // An icon (ui/icons/<name>.png) beside the message tells a child who cannot read it what
 // happened.
 //
+// It sits above the banner's room ("BannerHeight"), so a banner never hides it.
+//
 // Objects: "Toast" (its own overlay canvas) / "Panel" / "Icon" (with an icon), "Message".
 #include <string>
 
@@ -15,7 +17,8 @@
 
 namespace engine::ui {
 class CanvasGroup;
-}
+class RectTransform;
+}  // namespace engine::ui
 
 namespace Plumwick {
 
@@ -34,11 +37,14 @@ class Toast : public engine::Component {
   void Update() override;
 
  private:
+  void Lift();
+
   static inline engine::Ref<Toast> current_;
   std::string message_;
   float seconds_ = 2;
   float age_ = 0;
   engine::Ref<engine::ui::CanvasGroup> group_;
+  engine::Ref<engine::ui::RectTransform> panel_;
 };
 
 }  // namespace Plumwick

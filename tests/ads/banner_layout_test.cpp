@@ -6,6 +6,7 @@
 
 #include "support/AppHarness.h"
 #include "support/TestPaths.h"
+#include "ui/Toast.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ TEST(BannerLayout, TheRoomFollowsTheBannerWhenTheWindowTurns) {
     app.Frames(2);
     ExpectMenuEndsAtBanner(app, width, height);
   }
+}
+
+// A toast (a failed print, a saved picture) is the parent's only word of what happened: it
+// shows above the banner, never behind it, and low on a screen without one.
+TEST(BannerLayout, AToastShowsAboveTheBanner) {
+  for (auto [width, height] : {std::pair{720, 1280}, std::pair{1280, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    testsupport::AppHarness app({.width = width, .height = height, .ads = "sim"});
+    OpenHome(app);
+    Plumwick::Toast::Show("Hello", 2);
+    app.Frames(2);
+    const auto banner = app.RectOf("HouseBanner");
+    const auto toast = app.RectOf("Toast/Panel");
+    ASSERT_TRUE(banner && toast);
+    EXPECT_LT(toast->y + toast->height, banner->y) << "the toast ends above the banner";
+    EXPECT_GT(toast->y + toast->height, banner->y - banner->height) << "and stays low";
+  }
+  testsupport::AppHarness app({.width = 720, .height = 1280, .ads = "off"});
+  OpenHome(app);
+  Plumwick::Toast::Show("Hello", 2);
+  app.Frames(2);
+  const auto toast = app.RectOf("Toast/Panel");
+  ASSERT_TRUE(toast);
+  EXPECT_GT(toast->y + toast->height, 1280 - 100) << "without a banner it sits at the bottom";
 }
 
 TEST(BannerLayout, NoRoomIsKeptForABannerThatNeverFills) {
