@@ -297,6 +297,8 @@ TEST_F(HomeStoredStateTest, CoinUnlockTakes100AndSurvivesARestart) {
     EXPECT_EQ(StoredIdList::Read(SettingsKeys::LockedImage), std::vector<int>{kCoinLocked});
     const auto stored = engine::Files::ReadAllText(dir.str() + "/settings.json");
     EXPECT_NE(stored.value_or("").find("LockedImage"), std::string::npos) << "the unlock is flushed";
+    EXPECT_NE(stored.value_or("").find(R"("CoinCount": {"t":"i","v":200})"), std::string::npos)
+        << "and the payment with it, so a kill now cannot give it away";
     app->Click("ScrollRectImage/Image 3/playButton");
     app->Seconds(1);
     EXPECT_EQ(app->SceneName(), "Coloring");
