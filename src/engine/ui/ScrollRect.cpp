@@ -140,8 +140,9 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
     delta.x = 0;
   }
+  // A row takes the wheel as a desktop's rows do: turned down, it goes on to the right.
   if (horizontal && !vertical) {
-    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = -delta.y;
     delta.y = 0;
   }
   Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
