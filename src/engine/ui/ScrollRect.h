@@ -45,6 +45,11 @@ class ScrollRect : public Component,
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 
+  // The content position (anchored) at which `child`, a child of content, shows whole in the
+  // viewport with `room` around it, moving as little as possible and never past content's
+  // ends. Content starts at the viewport's left (a row) and top (a list).
+  Vec2 PositionShowing(const RectTransform& child, float room);
+
   Vec2 normalizedPosition();
   float verticalNormalizedPosition() { return normalizedPosition().y; }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
