@@ -155,6 +155,16 @@ TEST_F(FireworksTest, ReEnteringTheSurfaceLeavesAGapInTheLine) {
   for (const engine::Vec3& p : points) EXPECT_GT(p.x, -2.4f) << "nothing recorded off the surface";
 }
 
+// The night sky covers a turned window to its edges, as it covers one opened that way.
+TEST_F(FireworksTest, TheSkyCoversATurnedWindow) {
+  app->Resize(1280, 720);
+  app->Frames(2);
+  const engine::Color32 middle = app->ScreenPixel(640, 300), side = app->ScreenPixel(60, 300);
+  EXPECT_NEAR(side.r, middle.r, 2);
+  EXPECT_NEAR(side.g, middle.g, 2);
+  EXPECT_NEAR(side.b, middle.b, 2);
+}
+
 // A window turned from portrait to landscape is drawn on to its new edges, the line where
 // the finger went.
 TEST_F(FireworksTest, ATurnedWindowIsDrawnOnToItsEdges) {
