@@ -25,6 +25,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/tween/Tweens.h"
 #include "fireworks/FireworkRocket.h"
@@ -45,7 +46,7 @@ void FireworksManager::Awake() {
 
 void FireworksManager::Start() {
   if (SetDisablePanel::instance) SetDisablePanel::instance->FadeIN();
-  CreateQuad();
+  FitToScreen();
   // The drawing takes the whole screen: no banner here, not even one that loads later.
   AdManager::KeepBannerAway(*this);
 }
@@ -68,6 +69,13 @@ void FireworksManager::CreateQuad() {
   quadWidth_ = engine::Screen::width();
   quadHeight_ = engine::Screen::height();
   if (!GetComponent<engine::MeshCollider>()) gameObject()->AddComponent<engine::MeshCollider>();
+}
+
+// The sky exactly covers the view: the software renderer pays for every pixel a triangle's
+// box covers, and a turned screen must not show the bare background beside it.
+void FireworksManager::FitToScreen() {
+  CreateQuad();
+  if (Sky && Maincam) Sky->size = Maincam->viewRect().size();
 }
 
 engine::Vec3 FireworksManager::PixelToWorld(float x, float y) const {
@@ -97,8 +105,8 @@ void FireworksManager::PayFirework() {
 }
 
 void FireworksManager::Update() {
-  // A turned or resized window gets a new surface, or the new part could not be drawn on.
-  if (engine::Screen::width() != quadWidth_ || engine::Screen::height() != quadHeight_) CreateQuad();
+  // A turned or resized window gets a new surface and sky, or the new part could not be drawn on.
+  if (engine::Screen::width() != quadWidth_ || engine::Screen::height() != quadHeight_) FitToScreen();
   // Escape closes the coins panel when it can stay closed, else leaves.
   if (engine::Input::GetButtonDown("Cancel") && !BackKey::OverlayTakesIt()) {
     if (GogetSomeCoins && GogetSomeCoins->activeSelf() && CanStartLine()) {

@@ -21,6 +21,7 @@
 namespace engine {
 class Camera;
 class MeshRenderer;
+class SpriteRenderer;
 class Texture;
 }  // namespace engine
 
@@ -47,6 +48,7 @@ class FireworksManager : public engine::Component {
   engine::Vec2 NewPos, OldPos;
   engine::Ref<engine::MeshRenderer> myRenderer;
   engine::Ref<engine::Object> GogetSomeCoins;
+  engine::Ref<engine::SpriteRenderer> Sky;  // the night sky behind the drawing: the whole view
   float Speed = 0.03f;
   float Scale = 0.3f;
   int Offset = 4;
@@ -75,6 +77,8 @@ class FireworksManager : public engine::Component {
   int quadWidth_ = 0, quadHeight_ = 0;  // the screen the surface quad was made for
 
   void BannerBack();
+  // The surface and the sky fitted to the screen as it is now.
+  void FitToScreen();
   void MousePaint();
   // The press and hold steps, while the wallet can pay for a line.
   void PressAndHold();

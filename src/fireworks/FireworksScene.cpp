@@ -1,7 +1,5 @@
 #include "fireworks/FireworksScene.h"
 
-#include <algorithm>
-
 #include "common/CoinManager.h"
 #include "common/Line.h"
 #include "common/Translate.h"
@@ -10,7 +8,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -32,7 +29,7 @@ constexpr float kMargin = 40;
 const engine::Color kSkyTop = engine::Color::FromHex(0x1B1650);
 const engine::Color kSkyBottom = engine::Color::FromHex(0x060518);
 
-engine::Camera* Sky() {
+engine::Camera* Sky(FireworksManager& manager) {
   engine::Object* o = engine::Object::Create("Main Camera");
   o->tag = "MainCamera";
   o->localPosition = {0, 0, -10};
@@ -43,11 +40,8 @@ engine::Camera* Sky() {
   auto* sky = engine::Object::Create("Sky")->AddComponent<engine::SpriteRenderer>();
   sky->sprite = Shapes::Gradient(kSkyBottom, kSkyTop);
   sky->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
-  // Exactly the view: the software renderer pays for every pixel a triangle's box covers.
-  const engine::Vec2Int screen = engine::Screen::size();
-  const float aspect = static_cast<float>(screen.x) / static_cast<float>(std::max(1, screen.y));
-  sky->size = {2 * kCameraSize * aspect, 2 * kCameraSize};
   sky->sortingOrder = -100;
+  manager.Sky = sky;  // sized to the view by the manager, whenever the screen changes
   return camera;
 }
 
@@ -103,14 +97,13 @@ void NotEnoughCoins(engine::Object* canvas, FireworksManager& manager) {
 void BuildFireworksScene(engine::Scene&) {
   // The canvas and its event system first: they take a press before the drawing looks at it.
   engine::Object* canvas = UiFactory::Canvas("Canvas", 0, true);
-  engine::Camera* camera = Sky();
 
   engine::Object* controller = engine::Object::Create("FireworksManager");
   controller->AddComponent<engine::MeshFilter>();
   // The quad only takes the pointer's rays; the sky shows through it.
   controller->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
   auto* manager = controller->AddComponent<FireworksManager>();
-  manager->Maincam = camera;
+  manager->Maincam = Sky(*manager);
   manager->LinePrefab = FireLine();
   manager->Mecha = FireworksEffects::Rocket();
   manager->Fire = FireworksEffects::Bursts();

@@ -31,7 +31,6 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/AppIdentity.h"
 #include "platform/DesktopMediaGallery.h"
-#include "platform/LinkOpener.h"
 #include "platform/ProgramLauncher.h"
 #include "share/ShareManager.h"
 #include "shell/PromotionSlideshow.h"
@@ -486,7 +485,7 @@ void GameManager::OpenGalleryFolder() {
 // Already past the gate: the corner opens its page at once.
 void GameManager::OpenPrivacyPage() {
   Click();
-  if (!UrlPrivacyPolicy.empty()) LinkOpener::Current().Open(UrlPrivacyPolicy);
+  if (!UrlPrivacyPolicy.empty()) GrownUpGate::OpenPassed(UrlPrivacyPolicy);
 }
 void GameManager::ShowMoreGame(bool State) { ShowPanel(MoreGamePanel.get(), State); }
 void GameManager::ShowNotEnoughCoins() { ShowPanel(NotEnoughCoinsPopup.get(), true); }

@@ -4,6 +4,7 @@
 
 #include "common/BackKey.h"
 #include "common/SoundManager.h"
+#include "common/Translate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "platform/LinkOpener.h"
 #include "ui/Shapes.h"
 #include "ui/Theme.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -40,7 +42,11 @@ GrownUpGate* GrownUpGate::Ask(std::function<void()> onPassed) {
 }
 
 void GrownUpGate::OpenLink(const std::string& link) {
-  Ask([link] { LinkOpener::Current().Open(link); });
+  Ask([link] { OpenPassed(link); });
+}
+
+void GrownUpGate::OpenPassed(const std::string& link) {
+  if (!LinkOpener::Current().Open(link)) Toast::Show(_("Sorry, no program here can open this page."), 3);
 }
 
 void GrownUpGate::Build() {

@@ -27,6 +27,9 @@ class GrownUpGate : public engine::Component {
   static GrownUpGate* Ask(std::function<void()> onPassed);
   // The link, once a grown-up has passed the gate.
   static void OpenLink(const std::string& link);
+  // The link for a grown-up already past the gate. When nothing here can open it, a toast
+  // says so: the parent who asked for a page is never left with no answer.
+  static void OpenPassed(const std::string& link);
   static GrownUpGate* current() { return current_.get(); }
 
   int answer() const { return left_ + right_; }

@@ -66,7 +66,13 @@ class UiEventsTest : public ::testing::Test {
   }
   void Press(Vec2 p) { Input::state().MouseButton(0, true, p); Frame(); }
   void Move(Vec2 p) { Input::state().MouseMove(p); Frame(); }
-  void Release(Vec2 p) { Input::state().MouseButton(0, false, p); Frame(); }
+  // A release away from where the held pointer was last seen comes a frame later: the frame
+  // between sees the pointer held there.
+  void Release(Vec2 p) {
+    Input::state().MouseButton(0, false, p);
+    Frame();
+    Frame();
+  }
   void Tap(Vec2 p) { Press(p); Release(p); }
   // A drag in steps of one frame each.
   void Drag(Vec2 from, Vec2 to, int steps, bool release = true) {

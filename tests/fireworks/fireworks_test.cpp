@@ -105,6 +105,37 @@ TEST_F(FireworksTest, PauseClearsEveryShowAndTakesNoCoins) {
 
 // Leaving the drawing surface (here, the window) and coming back continues the same line from
 // the re-entry point, with no points across the gap.
+// Quick lines: the last move and the lift in one frame, or the whole line before a frame ran.
+// Each launches the whole line, from where the finger came down to where it lifted.
+TEST_F(FireworksTest, AQuickLineRunsFromWhereTheFingerCameDownToWhereItLifted) {
+  Coins(100);
+  manager->Speed = 1;  // the rocket stays at the line's start while it is looked at
+  struct Quick {
+    const char* name;
+    float y;
+    bool flick;
+  };
+  for (const Quick& quick : {Quick{"a lift with the last move", 300, false}, Quick{"a flick within one frame", 600, true}}) {
+    SCOPED_TRACE(quick.name);
+    if (quick.flick) {
+      app->Flick(100, quick.y, 440, quick.y);
+    } else {
+      app->Press(100, quick.y);
+      app->Release(440, quick.y);
+    }
+    app->Frames(3);
+    Line* line = nullptr;
+    for (int i = manager->gameObject()->childCount() - 1; i >= 0 && !line; --i)
+      line = manager->gameObject()->GetChild(i)->GetComponent<Line>();
+    ASSERT_TRUE(line && line->points);
+    ASSERT_FALSE(line->points->empty());
+    const engine::Vec3 start = manager->Maincam->WorldToScreenPoint(line->points->front());
+    const engine::Vec3 end = manager->Maincam->WorldToScreenPoint(line->points->back());
+    EXPECT_LT(start.x, 110) << "it starts where the finger came down";
+    EXPECT_NEAR(end.x, 440, 6) << "it ends where the finger lifted";
+  }
+}
+
 TEST_F(FireworksTest, ReEnteringTheSurfaceLeavesAGapInTheLine) {
   manager->Speed = 1;
   app->Press(100, 500);
@@ -122,6 +153,16 @@ TEST_F(FireworksTest, ReEnteringTheSurfaceLeavesAGapInTheLine) {
     jumps += engine::Vec2::Distance(points[i - 1].xy(), points[i].xy()) > 1.f ? 1 : 0;
   EXPECT_EQ(jumps, 1u) << "one gap, from the exit to the re-entry";
   for (const engine::Vec3& p : points) EXPECT_GT(p.x, -2.4f) << "nothing recorded off the surface";
+}
+
+// The night sky covers a turned window to its edges, as it covers one opened that way.
+TEST_F(FireworksTest, TheSkyCoversATurnedWindow) {
+  app->Resize(1280, 720);
+  app->Frames(2);
+  const engine::Color32 middle = app->ScreenPixel(640, 300), side = app->ScreenPixel(60, 300);
+  EXPECT_NEAR(side.r, middle.r, 2);
+  EXPECT_NEAR(side.g, middle.g, 2);
+  EXPECT_NEAR(side.b, middle.b, 2);
 }
 
 // A window turned from portrait to landscape is drawn on to its new edges, the line where

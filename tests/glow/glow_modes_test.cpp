@@ -1,6 +1,7 @@
 // The glow modes driven as a child drives them: strokes, their numbers after undo, a tap's
 // dot, the pen modes and the snapshot's size.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/Line.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -166,6 +168,43 @@ TEST(Neon, TheSnapshotSizeComesFromTruncatedCorners) {
   EXPECT_EQ(creator->screenshot->height(), static_cast<int>(std::trunc(corners[1].y)) - static_cast<int>(std::trunc(corners[0].y)));
   EXPECT_LT(std::abs(creator->screenshot->width() - (corners[3].x - corners[0].x)), 1.f);
   EXPECT_TRUE(app->Find("SharePanel"));
+}
+
+// Quick strokes: the last move and the lift reach the app together, or the whole stroke comes
+// before a frame ran. Each still runs from where the finger came down to where it lifted, in
+// both glow modes.
+struct QuickStroke {
+  const char* name;
+  std::function<void(testsupport::AppHarness&)> draw;  // from (100, 400) to (440, 400)
+};
+
+const QuickStroke kQuickStrokes[] = {
+    {"a lift with the last move", [](testsupport::AppHarness& app) { app.Press(100, 400); app.Release(440, 400); }},
+    {"a flick within one frame", [](testsupport::AppHarness& app) { app.Flick(100, 400, 440, 400); }},
+};
+
+TEST(GlowModes, AQuickStrokeRunsFromWhereTheFingerCameDownToWhereItLifted) {
+  struct Mode {
+    const char* scene;
+    const char* stroke;  // the line whose points are kept
+  };
+  for (const Mode& mode : {Mode{"Neon", "LineCreator/Glow line 1"}, Mode{"Glow", "GlowManager/White line "}}) {
+    for (const QuickStroke& quick : kQuickStrokes) {
+      SCOPED_TRACE(std::string(mode.scene) + ", " + quick.name);
+      auto app = Start(mode.scene);
+      quick.draw(*app);
+      app->Frames(3);
+      engine::Object* stroke = app->Find(mode.stroke);
+      ASSERT_TRUE(stroke);
+      const auto* glow = stroke->GetComponent<GlowLine>();
+      const auto* line = stroke->GetComponent<Line>();
+      const auto& points = glow ? *glow->points : *line->points;
+      ASSERT_FALSE(points.empty());
+      const engine::Camera* camera = engine::Camera::main();
+      EXPECT_NEAR(camera->WorldToScreenPoint(points.front()).x, 100, 2) << "it starts where the finger came down";
+      EXPECT_NEAR(camera->WorldToScreenPoint(points.back()).x, 440, 2) << "it ends where the finger lifted";
+    }
+  }
 }
 
 TEST(Glow, OrderCountRisesByTwoPerStrokeAndUndoTakesTwo) {

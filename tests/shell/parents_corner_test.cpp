@@ -1,10 +1,12 @@
 // The parents' corner, as a parent meets it: behind the grown-up gate from the settings
 // panel; its sound switch is the settings panel's; "Activity tips" switched off means the
 // next start makes no ad objects and the home menu keeps no banner room, switched on again
-// the house cards come back; the pictures folder, with no program to show it, is a toast.
+// the house cards come back; a page or the pictures folder with no program to show it is a
+// toast.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -118,19 +120,46 @@ TEST(ParentsCorner, ActivityTipsOffMeansNoAdObjectsFromTheNextStartAndOnBringsTh
   }
 }
 
-TEST(ParentsCorner, ThePicturesFolderWithNoProgramToShowItIsAToast) {
+// A link of a home menu panel, opened past the gate.
+void PastTheGate(testsupport::AppHarness& app, const std::string& panelButton, const std::string& link) {
+  app.Click(panelButton);
+  app.Seconds(0.6f);
+  app.Click(link);
+  app.Seconds(0.3f);
+  testsupport::AnswerGate(app);
+}
+
+// With no program to show a page or a folder, a parent who asked is told so by a toast: the
+// pictures folder and the privacy page from the corner, the privacy page and "rate us" past
+// the settings panel's gate.
+TEST(ParentsCorner, APageOrFolderWithNoProgramToShowItIsAToast) {
+  struct Case {
+    const char* name;
+    std::function<void(testsupport::AppHarness&)> ask;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"the pictures folder", [](testsupport::AppHarness& app) { OpenCorner(app); app.Click("OpenGalleryFolder"); },
+       "No handler for showing the pictures folder (xdg-open)"},
+      {"the corner's privacy page", [](testsupport::AppHarness& app) { OpenCorner(app); app.Click("PrivacyPage"); },
+       "No handler for link: "},
+      {"the settings panel's privacy page",
+       [](testsupport::AppHarness& app) { PastTheGate(app, "SettingsButton", "PrivacyPolicy"); }, "No handler for link: "},
+      {"rate us", [](testsupport::AppHarness& app) { PastTheGate(app, "RateUsButton", "RateUS"); },
+       "No handler for link: market://"},
+  };
   testsupport::TempDir noTools, pictures;
   const char* path = std::getenv("PATH");
   const std::string oldPath = path ? path : "";
   setenv("PATH", noTools.str().c_str(), 1);
   setenv("XDG_PICTURES_DIR", pictures.str().c_str(), 1);
-  {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     testsupport::AppHarness app({.scene = "New"});
     app.Seconds(2);
-    OpenCorner(app);
-    app.Click("OpenGalleryFolder");
+    c.ask(app);
     app.Seconds(0.3f);
-    EXPECT_TRUE(app.LogContains("No handler for showing the pictures folder (xdg-open)"));
+    EXPECT_TRUE(app.LogContains(c.log));
     EXPECT_TRUE(Shows(app, "Toast"));
   }
   setenv("PATH", oldPath.c_str(), 1);

@@ -101,6 +101,15 @@ void AppHarness::QuickTap(float x, float y) {
   Frames(1);
 }
 
+void AppHarness::Flick(float x0, float y0, float x1, float y1) {
+  auto from = ToEngine(app_->host(), x0, y0), to = ToEngine(app_->host(), x1, y1);
+  app_->host().input().MouseMove(from);
+  app_->host().input().MouseButton(0, true, from);
+  app_->host().input().MouseMove(to);
+  app_->host().input().MouseButton(0, false, to);
+  Frames(1);
+}
+
 void AppHarness::Drag(float x0, float y0, float x1, float y1, float seconds) {
   Press(x0, y0);
   int steps = std::max(1, static_cast<int>(seconds / options_.fixedDt));

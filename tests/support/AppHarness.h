@@ -55,6 +55,8 @@ class AppHarness {
   void Tap(float x, float y);
   // A tap quicker than a frame: press and release both before the next frame runs.
   void QuickTap(float x, float y);
+  // A stroke quicker than a frame: press, move and release all before the next frame runs.
+  void Flick(float x0, float y0, float x1, float y1);
   void Press(float x, float y);
   void Move(float x, float y);
   void Release(float x, float y);

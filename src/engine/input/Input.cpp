@@ -19,7 +19,14 @@ void InputState::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  // Releases held back from the frame that saw their press: now the next frame sees them.
+  // A move held back from the frame of a press: the press was seen where it came down.
+  if (moveNextFrame_) {
+    const Vec2 to = *moveNextFrame_;
+    moveNextFrame_.reset();
+    MouseMove(to);
+  }
+  // Releases held back from the frame that saw their press or their last move: now the next
+  // frame sees them.
   for (int b = 0; b < 3; ++b) {
     if (!releaseNextFrame_[b]) continue;
     releaseNextFrame_[b] = false;
@@ -45,6 +52,12 @@ bool InputState::TakeActivity() {
 
 void InputState::MouseMove(Vec2 position) {
   fed_ = true;
+  // A move after a press in the same frame waits for the next one, so the frame of the press
+  // sees where the finger came down (a quick stroke starts there, a button is hit there).
+  if (moveNextFrame_ || (std::ranges::any_of(downThisFrame_, [](bool d) { return d; }) && position != mousePosition_)) {
+    moveNextFrame_ = position;
+    return;
+  }
   mousePosition_ = position;
   if (simulateTouchWithMouse && buttons_[0]) TouchEvent(-1, TouchPhase::Moved, position);
 }
@@ -52,11 +65,20 @@ void InputState::MouseMove(Vec2 position) {
 void InputState::MouseButton(int button, bool down, Vec2 position) {
   if (button < 0 || button > 2) return;
   fed_ = true;
+  if (moveNextFrame_ && !down) {
+    // Behind a held-back move: the release waits with it, where it happened.
+    moveNextFrame_ = position;
+    releaseNextFrame_[button] = true;
+    return;
+  }
   mousePosition_ = position;
   // A quick tap (press and release before one frame ran) is a press in this frame and a
   // release in the next: seen at once, a UI element it closes would be gone before the rest
   // of the frame asked what the press was over, and the press would reach the scene below.
-  if (!down && downThisFrame_[button]) {
+  // Likewise a release that comes after the pointer moved in this frame: the frame sees the
+  // button held where it went, so a quick stroke reaches the point where the finger lifted.
+  const bool movedWhileHeld = buttons_[button] && position != previousMouse_;
+  if (!down && (downThisFrame_[button] || movedWhileHeld)) {
     releaseNextFrame_[button] = true;
     return;
   }

@@ -2,6 +2,7 @@
 // Input as the app reads it: pointer, touches, wheel, axes and buttons, in engine screen
 // space (pixels, origin bottom-left, y up). The backend (or an app script, or a test) feeds
 // raw events into InputState; Input is the read side, frozen for the duration of a frame.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,9 +54,12 @@ class InputState {
   bool keysDown_[static_cast<int>(Key::Other) + 1] = {};
   bool keysUp_[static_cast<int>(Key::Other) + 1] = {};
   bool fed_ = false;
-  // A press's release, or a finger's end, that came in the frame it began: applied by the
-  // next BeginFrame, so every press is seen down for one frame.
+  // A press's release, or a finger's end, that came in the frame it began, a release that
+  // came after a move of the held pointer, and a move that came after a press: applied by the
+  // next BeginFrame, so every press is seen down for one frame where it came down, and every
+  // place the pointer reached while held is seen held.
   bool releaseNextFrame_[3] = {};
+  std::optional<Vec2> moveNextFrame_;
   std::vector<std::pair<int, TouchPhase>> endNextFrame_;
   Vec2 FingerPosition(int fingerId) const;
 };
