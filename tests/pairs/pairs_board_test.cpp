@@ -315,6 +315,25 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_LT(game.scoreboard.timeLeft, frozen);
 }
 
+// A minimised window is the desktop's background: the game pauses with its overlay and the
+// clock stands still, also once the window is back, until the child plays on.
+TEST(PairsBoard, AMinimisedWindowPausesTheGameUntilTheChildPlaysOn) {
+  PairsGame g;
+  auto& game = g.game();
+  const float before = game.scoreboard.timeLeft;
+  for (const bool away : {true, false}) {
+    g.app.Background(away);
+    g.app.Seconds(30);
+    EXPECT_TRUE(game.isPaused);
+    EXPECT_TRUE(game.overlays.pauseCanvas->activeSelf());
+    EXPECT_NEAR(game.scoreboard.timeLeft, before, 0.1f);
+  }
+  g.app.Click("pauseCanvas/Unpause");
+  g.app.Seconds(1);
+  EXPECT_FALSE(game.isPaused);
+  EXPECT_LT(game.scoreboard.timeLeft, before);
+}
+
 // A paused game costs nothing, also after a pair was scored: the score display, which runs
 // after the score, must arrive and not creep towards it for ever.
 TEST(PairsBoard, APausedGameWantsNoFramesAfterAPairWasScored) {
