@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/CoinManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/app/AppHost.h"
@@ -332,6 +333,29 @@ TEST(PairsBoard, AMinimisedWindowPausesTheGameUntilTheChildPlaysOn) {
   g.app.Seconds(1);
   EXPECT_FALSE(game.isPaused);
   EXPECT_LT(game.scoreboard.timeLeft, before);
+}
+
+// Sent to the background while the curtain rises on the board or falls on the way home, the
+// app never leaves the curtain hanging over the game, nor the child in a scene it was leaving.
+TEST(PairsBoard, TheAppSentAwayMidFadeNeverLeavesTheCurtainHanging) {
+  {
+    testsupport::AppHarness app({.width = 360, .height = 640, .scene = "MemoryGame"});
+    app.Frames(2);
+    app.Background(true);
+    app.Seconds(1);
+    app.Background(false);
+    app.Seconds(1);
+    ASSERT_TRUE(TOKGameController::instance->isPaused);
+    EXPECT_EQ(Plumwick::SetDisablePanel::instance->m_Image->color().a, 0) << "the curtain hides the pause";
+    app.Click("pauseCanvas/Unpause");
+    EXPECT_FALSE(TOKGameController::instance->isPaused) << "the curtain took the tap";
+  }
+  PairsGame g;
+  g.app.Click("HomeBack");
+  g.app.Background(true);
+  g.app.Seconds(2);
+  EXPECT_EQ(g.app.SceneName(), "New");
+  EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 // A paused game costs nothing, also after a pair was scored: the score display, which runs
