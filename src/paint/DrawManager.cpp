@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "paint/CameraZoom.h"
 #include "paint/PaintTools.h"
@@ -89,6 +90,8 @@ void DrawManager::OnPress() {
   if (!canvas.PointerTexel(p)) return;
   panels.ShowBrushSize(false);
   SaveUndo();
+  strokeScreen_ = engine::Screen::size();
+  restartStroke_ = false;
   layer.FillArea(p);
   layer._blitMaterial.SetVector("_FirstPos", {p.x, p.y, 0, 0});
   layer.Line(p, p, tools._color, tools._BrushSize);
@@ -96,9 +99,22 @@ void DrawManager::OnPress() {
   PlayPressSound();
 }
 
+// The picture moves under a held finger when the screen changes shape: the stroke goes on
+// from where the finger is on the picture then, never in a streak from where it was. Until the
+// canvas is fitted to the new screen, the finger's texel is not known at all.
 void DrawManager::OnHold() {
+  if (engine::Screen::size() != strokeScreen_) {
+    strokeScreen_ = engine::Screen::size();
+    restartStroke_ = true;
+    return;
+  }
   engine::Vec2 p;
   if (!canvas.PointerTexel(p)) return;
+  if (restartStroke_) {
+    restartStroke_ = false;
+    lastPosition_ = p;
+    return;
+  }
   if ((p - lastPosition_).SqrLength() < kMinSampleDistance2) return;
   if (tools.PaintsWhileHeld()) layer.Line(p, lastPosition_, tools._color, tools._BrushSize);
   lastPosition_ = p;
@@ -192,6 +208,7 @@ void DrawManager::RefitCanvas() {
   if (!setupDone_) return;
   canvas.Refit();
   panels.FitShareBordure(canvas.TextureDimensions);
+  restartStroke_ = true;
 }
 
 // Undo.

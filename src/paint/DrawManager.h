@@ -90,7 +90,8 @@ class DrawManager : public engine::Component {
   bool Zooming() const { return tools.mode == PaintToolState::Mode::Zoom; }
   bool IsPointerOverUIObject() const;
   // After the canvas moved or changed size on screen (a resize): the painting is shown,
-  // and taken from, the canvas where it is now. Nothing before the set-up.
+  // and taken from, the canvas where it is now, and a held stroke goes on from the finger's
+  // new place on the picture. Nothing before the set-up.
   void RefitCanvas();
 
   // The undo and trash buttons.
@@ -141,6 +142,8 @@ class DrawManager : public engine::Component {
   void ResetCamera();
 
   engine::Vec2 lastPosition_;  // the previous sample of the stroke
+  engine::Vec2Int strokeScreen_;  // the screen's size when the stroke's samples were taken
+  bool restartStroke_ = false;    // the canvas moved: the next sample only starts the stroke again
   bool isOverUIObject_ = false;
   bool setupDone_ = false;
   bool leaving_ = false;

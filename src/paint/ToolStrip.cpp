@@ -1,6 +1,5 @@
 #include "paint/ToolStrip.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -169,16 +168,8 @@ void ToolStrip::BringIntoView(engine::ui::RectTransform* child) {
   if (!child || !ToolsScrollRect || !ToolsScrollRect->content || !ToolsScrollRect->viewport) return;
   engine::ui::Canvas::ForceUpdateCanvases();
   engine::ui::RectTransform* content = ToolsScrollRect->content.get();
-  const float viewWidth = ToolsScrollRect->viewport->rect().width;
-  const float childCentre = child->gameObject()->localPosition.x - content->rect().x;
-  const float half = child->rect().width / 2 + kBringIntoViewRoom;
-  const float lowest = std::min(0.f, viewWidth - content->rect().width);
-  const float now = content->anchoredPosition().x;
-  float target = now;
-  if (childCentre - half < -now) target = half - childCentre;
-  if (childCentre + half > viewWidth - now) target = viewWidth - childCentre - half;
-  target = std::clamp(target, lowest, 0.f);
-  if (target == now) return;
+  const float target = ToolsScrollRect->PositionShowing(*child, kBringIntoViewRoom).x;
+  if (target == content->anchoredPosition().x) return;
   engine::Tweens::Kill(content);
   engine::Tweens::To<float>(
       content, [content] { return content->anchoredPosition().x; },

@@ -42,7 +42,7 @@ void DesktopNativeShare::Share(const std::string& filePath, const std::string& c
   }
   std::vector<ShareChoice> choices;
   for (ShareTarget& target : Targets(absolute.string()))
-    choices.push_back({target.label, [target] { Send(target); }});
+    choices.push_back({target.label, [target] { return Send(target); }});
   chooser_(chooserTitle, std::move(choices));
 }
 

@@ -4,7 +4,8 @@
 // arguments (ProgramLauncher): an e-mail with the file attached (xdg-email --attach FILE),
 // the default viewer (xdg-open FILE) and the file's folder (xdg-open DIR). The file is
 // passed as an absolute path, so no name can pass for an option. A tool that is not
-// installed is logged ("No handler for Send by e-mail (xdg-email)") and nothing else happens.
+// installed is logged ("No handler for Send by e-mail (xdg-email)"), and its choice tells the
+// chooser it went nowhere.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace Plumwick {
 
 struct ShareChoice {
   std::string label;
-  std::function<void()> choose;
+  std::function<bool()> choose;  // false: the picture went nowhere (no program took it)
   std::string name = "";  // of its button; the label when empty
   std::string icon = "";  // beside the label, for a child who cannot read it
 };

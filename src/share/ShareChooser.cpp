@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "ui/GrownUpGate.h"
 #include "ui/Theme.h"
+#include "ui/Toast.h"
 #include "ui/UiFactory.h"
 
 namespace Plumwick {
@@ -68,8 +69,12 @@ void ShareChooser::Choose(size_t index) {
   PlayClick();
   ShareChoice choice = choices_[index];
   Close();
-  // Every choice hands the picture to another program: a grown-up's decision.
-  if (choice.choose) GrownUpGate::Ask(std::move(choice.choose));
+  // Every choice hands the picture to another program: a grown-up's decision, who is told
+  // when there is none to take it.
+  if (!choice.choose) return;
+  GrownUpGate::Ask([choose = std::move(choice.choose)] {
+    if (!choose()) Toast::Show(_(NoProgramMessage), Toast::LongSeconds);
+  });
 }
 
 void ShareChooser::Cancel() {

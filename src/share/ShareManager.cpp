@@ -195,8 +195,10 @@ void ShareManager::Clear_SavedScreenShots() {
 
 void ShareManager::ShowChooser(const std::string& title, std::vector<ShareChoice> choices) {
   engine::Ref<ShareManager> self(this);
+  // Printing tells the parent how it went itself.
   choices.push_back({PrintLabel, [self] {
                        if (self) self->PrintYourArt(self->SharedTexture);
+                       return true;
                      }, "PrintButton", "printer"});
   ShareChooser::Show(title, std::move(choices));
 }

@@ -284,13 +284,19 @@ void GameManager::Return_From_Coloring() {
   BlockInput(false);
 }
 
-// The entry of the picture the child was painting gets its frame.
+// The entry of the picture the child was painting gets its frame, in view: the child sees
+// the painting there at once, however far down the list it is.
 void GameManager::MarkPictureCameBackFrom() {
   engine::ui::ScrollRect* list = ListOf(typeOfImage);
   const int id = SetDisablePanel::instance ? SetDisablePanel::instance->SelectedImageID : -1;
   engine::Object* entry = list && list->content ? list->content->gameObject()->Find("Image " + std::to_string(id)) : nullptr;
-  if (auto* selection = entry ? entry->GetComponent<ButtonSelctHandler>() : nullptr)
-    selection->OnSelect(id, static_cast<int>(typeOfImage));
+  if (!entry) return;
+  if (auto* selection = entry->GetComponent<ButtonSelctHandler>()) selection->OnSelect(id, static_cast<int>(typeOfImage));
+  // Centred, so that the banner over the foot of the list never hides it.
+  auto* rect = entry->GetComponent<engine::ui::RectTransform>();
+  if (!rect || !list->viewport) return;
+  const float room = std::max(0.f, (list->viewport->rect().height - rect->rect().height) / 2);
+  list->content->SetAnchoredPosition(list->PositionShowing(*rect, room));
 }
 
 void GameManager::ShowList(TypeOfImage type) {

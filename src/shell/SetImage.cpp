@@ -155,11 +155,12 @@ void SetImage::BuyWithCoins() {
   if (!GameManager::instance || !SetDisablePanel::instance || !CoinManager::instance) return;
   if (CoinManager::CoinCount() < CoinManager::UnlockPrice) return;
   WriteSelection();
+  // Spent first: the unlock's write of the store then carries the payment with it.
+  CoinManager::instance->AddCoin(-CoinManager::UnlockPrice);
   if (isGlowImage)
     GameManager::instance->UnlockGlowImage();
   else
     GameManager::instance->UnlockImage();
-  CoinManager::instance->AddCoin(-CoinManager::UnlockPrice);
 }
 
 }  // namespace Plumwick

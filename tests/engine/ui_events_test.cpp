@@ -281,6 +281,30 @@ TEST_F(UiScrollTest, DragOnAButtonScrollsTheListInsteadOfClicking) {
   EXPECT_NEAR(y(), 50, 0.01f);
 }
 
+// The wheel turned down goes on: down a list, and along a row (to the right) as a desktop's
+// rows do, so the tool strip's further colours come into view.
+TEST_F(UiScrollTest, TheWheelTurnedDownGoesOnDownAListAndAlongARow) {
+  Move({540, 960});
+  Input::state().Wheel(-1);
+  Frame();
+  EXPECT_GT(y(), 0) << "the list moved up: what lies below comes into view";
+
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({2000, 0});
+  content->SetAnchoredPosition({0, 0});
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  Frame();
+  Input::state().Wheel(-1);
+  Frame();
+  const float along = content->anchoredPosition().x;
+  EXPECT_LT(along, 0) << "the row moved left: what lies to the right comes into view";
+  Input::state().Wheel(1);
+  Frame();
+  EXPECT_GT(content->anchoredPosition().x, along) << "and up goes back";
+}
+
 TEST_F(UiScrollTest, ClampedStopsAtTheEdges) {
   scroll->movementType = ScrollRect::MovementType::Clamped;
   scroll->inertia = false;

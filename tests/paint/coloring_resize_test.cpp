@@ -58,6 +58,37 @@ TEST(ColoringResize, TurningTheScreenRearrangesTheToolsAndKeepsPaintUnderTheFing
   EXPECT_EQ(ToolGrid(*c), portrait);
 }
 
+// A finger held through the turn: the picture moved under it, so the stroke goes on from
+// where the finger is on the picture now, never in a streak from where it was (nor from
+// where the moment of the turn itself, before the canvas moved, put it). Turned upright,
+// the canvas moves down: the finger, held still, is higher up the picture.
+TEST(ColoringResize, AStrokeHeldThroughATurnDrawsNoStreakAcrossThePicture) {
+  auto c = ColoringApp::Boxes("", 960, 540);
+  const engine::Color32 chosen = ToColor32(c->draw().tools._color);
+  const engine::Vec2 start = c->Window({0.08f, 0.05f}), held = c->Window({0.12f, 0.05f});
+  c->app().Press(start.x, start.y);
+  c->app().Frames(2);
+  c->app().Move(held.x, held.y);
+  c->app().Frames(2);
+
+  c->app().Resize(540, 960);
+  c->app().Frames(3);
+  for (const float dx : {10.f, 20.f, 30.f}) c->app().Move(held.x + dx, held.y);
+  c->app().Release(held.x + 30, held.y);
+  c->app().Frames(2);
+
+  const auto painted = [&](engine::Color32 p) { return Near(p, chosen); };
+  const engine::Rect canvas = *c->app().RectOf("_CustomSize");
+  const float nowAt = 1 - (held.y - canvas.y) / canvas.height;  // the finger's height on the picture now
+  ASSERT_GT(nowAt, 0.25f);
+  EXPECT_GT(c->Count({0.05f, 0.02f, 0.1f, 0.06f}, painted), 0) << "the stroke before the turn";
+  EXPECT_GT(c->Count({0.12f, nowAt - 0.03f, 0.06f, 0.06f}, painted), 0) << "the stroke after it";
+  // Everywhere else on the picture's background: below the box, and beside it up to the
+  // finger's height, but for the two strokes.
+  const int strokes = c->Count({0.04f, 0, 0.14f, 0.1f}, painted) + c->Count({0.1f, nowAt - 0.05f, 0.1f, 0.1f}, painted);
+  EXPECT_EQ(c->Count({0, 0, 1, nowAt + 0.05f}, painted), strokes) << "no streak across the picture";
+}
+
 TEST(ColoringResize, TheSharePanelCardFitsAWideScreen) {
   auto c = ColoringApp::Boxes("", 1280, 800);
   c->Click("Valide");

@@ -1,6 +1,6 @@
 // The desktop share sheet and bridge: each target hands the file to its tool as separate
-// arguments (no shell reads the name), a missing tool is only logged, the in-app chooser
-// sends through the target picked, and toasts show in the app for an Android toast's time.
+// arguments (no shell reads the name), a missing tool is logged and the in-app chooser says
+// so, the chooser sends through the target picked, and toasts show in the app for an Android toast's time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +114,28 @@ TEST(ShareChooserTest, TheChooserSendsTheFileThroughTheTargetPickedAsAnAbsoluteP
   Frames(engine, 1);
   EXPECT_FALSE(engine::Object::FindGlobal("ShareChooser"));
   EXPECT_FALSE(tools.Ran("xdg-email"));
+}
+
+// The parent answered the gate for a program this desktop lacks: a toast says so, rather
+// than nothing at all. The print choice, which tells how it went itself, adds none.
+TEST(ShareChooserTest, AChoiceNoProgramTakesSaysSoOnceAGrownUpHasAnswered) {
+  engine::Engine engine;
+  testsupport::TempDir empty;
+  ScopedEnv path("PATH", empty.str().c_str());
+  DesktopNativeShare share(ShareChooser::Show);
+  for (const char* name : {"Send by e-mail", "Open in the picture viewer", "Show in its folder"}) {
+    share.Share("/tmp/share.png", "Select sharing app");
+    ASSERT_TRUE(Child(name)) << name;
+    Child(name)->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    Frames(engine, 1);
+    EXPECT_FALSE(Toast::current()) << "nothing is tried before the gate: " << name;
+    testsupport::AnswerGate();
+    Frames(engine, 1);
+    ASSERT_TRUE(Toast::current()) << name;
+    EXPECT_EQ(Toast::current()->message(), "Sorry, no program here can take the picture.") << name;
+    engine::Object::Destroy(Toast::current()->gameObject());
+    Frames(engine, 1);
+  }
 }
 
 TEST(DesktopShinecraftTest, ToastsShowInTheAppForAnAndroidToastsTime) {

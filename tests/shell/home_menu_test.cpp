@@ -12,6 +12,7 @@
 #include "common/SettingsKeys.h"
 #include "common/SoundManager.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
@@ -192,6 +193,39 @@ TEST_F(HomeMenuTest, GlowPlayLeavesImageTypeAndHomeBackReopensTheGlowList) {
   EXPECT_EQ(GameManager::instance->ModeGameParent->localScale.x, 0);
 }
 
+// Back from painting a picture far down its list: the list opens where that picture is, so
+// the child sees the painting, framed, at once: in the middle, clear of the banner over the
+// list's foot, as far as the list's ends allow (the first picture leaves it at the top).
+TEST_F(HomeMenuTest, ComingBackShowsThePicturePaintedInItsList) {
+  struct Case {
+    TypeOfImage type;
+    const char* list;
+    size_t id;
+  };
+  const Case cases[] = {{TypeOfImage::Full, "ScrollRectImage", ImageManager::instance->coloringImage.size() - 1},
+                        {TypeOfImage::Empty, "EmptyScrollRectImage", ImageManager::instance->emptyImage.size() - 2},
+                        {TypeOfImage::Full, "ScrollRectImage", 14},
+                        {TypeOfImage::Full, "ScrollRectImage", 0}};
+  for (const Case& c : cases) {
+    SetDisablePanel::instance->typeOfImage = c.type;
+    SetDisablePanel::instance->SelectedImageID = static_cast<int>(c.id);
+    engine::SceneManager::LoadScene("New");
+    app->Seconds(1);
+    const std::string entry = std::string(c.list) + "/Image " + std::to_string(c.id);
+    const auto shown = app->RectOf(entry);
+    const auto view = app->RectOf(std::string(c.list) + "/Viewport");
+    ASSERT_TRUE(shown && view) << entry;
+    EXPECT_GE(shown->y, view->y) << entry << " is in view";
+    EXPECT_LE(shown->yMax(), view->yMax()) << entry << " is in view";
+    if (c.id == 14) {
+      EXPECT_NEAR(shown->center().y, view->center().y, view->height * 0.1f) << "in the middle";
+    }
+    if (c.id == 0) {
+      EXPECT_FLOAT_EQ(GameManager::instance->ScrollRectImage->content->anchoredPosition().y, 0) << "the top stays";
+    }
+  }
+}
+
 TEST_F(HomeMenuTest, OtherActivitiesLeaveWithTheDefaultListType) {
   SetDisablePanel::instance->typeOfImage = TypeOfImage::Glow;
   const std::pair<const char*, const char*> scenes[] = {
@@ -297,6 +331,8 @@ TEST_F(HomeStoredStateTest, CoinUnlockTakes100AndSurvivesARestart) {
     EXPECT_EQ(StoredIdList::Read(SettingsKeys::LockedImage), std::vector<int>{kCoinLocked});
     const auto stored = engine::Files::ReadAllText(dir.str() + "/settings.json");
     EXPECT_NE(stored.value_or("").find("LockedImage"), std::string::npos) << "the unlock is flushed";
+    EXPECT_NE(stored.value_or("").find(R"("CoinCount": {"t":"i","v":200})"), std::string::npos)
+        << "and the payment with it, so a kill now cannot give it away";
     app->Click("ScrollRectImage/Image 3/playButton");
     app->Seconds(1);
     EXPECT_EQ(app->SceneName(), "Coloring");

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -131,6 +132,30 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
 
 void ScrollRect::OnDisable() { dragging_ = false; velocity_ = {}; }
 
+Vec2 ScrollRect::PositionShowing(const RectTransform& child, float room) {
+  LayoutRebuilder::Update();
+  RectTransform* view = viewRect();
+  if (!content || !view) return {};
+  const Vec2 now = content->anchoredPosition();
+  const Rect c = content->rect(), v = view->rect();
+  // How far the child's centre lies along the row from content's left, and down from its top.
+  const Vec3 at = child.gameObject()->localPosition;
+  const float along = at.x - c.x, down = c.yMax() - at.y;
+  const float halfWidth = child.rect().width / 2 + room, halfHeight = child.rect().height / 2 + room;
+  Vec2 target = now;
+  if (horizontal) {
+    if (along - halfWidth < -now.x) target.x = halfWidth - along;
+    if (along + halfWidth > v.width - now.x) target.x = v.width - along - halfWidth;
+    target.x = std::clamp(target.x, std::min(0.f, v.width - c.width), 0.f);
+  }
+  if (vertical) {
+    if (down - halfHeight < now.y) target.y = down - halfHeight;
+    if (down + halfHeight > now.y + v.height) target.y = down + halfHeight - v.height;
+    target.y = std::clamp(target.y, 0.f, std::max(0.f, c.height - v.height));
+  }
+  return target;
+}
+
 void ScrollRect::OnScroll(PointerEventData& data) {
   if (!isActiveAndEnabled() || !content) return;
   LayoutRebuilder::Update();
@@ -140,8 +165,9 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
     delta.x = 0;
   }
+  // A row takes the wheel as a desktop's rows do: turned down, it goes on to the right.
   if (horizontal && !vertical) {
-    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    if (std::abs(delta.y) > std::abs(delta.x)) delta.x = -delta.y;
     delta.y = 0;
   }
   Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;

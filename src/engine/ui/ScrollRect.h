@@ -1,6 +1,7 @@
 #pragma once
-// A scroll view: drags (and the mouse wheel) move content inside viewport (default: its own
-// rectangle; give the viewport a RectMask2D to clip). Each LateUpdate:
+// A scroll view: drags (and the mouse wheel: turned down, a list goes on down and a row to
+// the right) move content inside viewport (default: its own rectangle; give the viewport a
+// RectMask2D to clip). Each LateUpdate:
 //   - not dragging and out of bounds: Elastic springs back within `elasticity` seconds,
 //     Clamped snaps back at once; inside bounds, inertia keeps the release velocity and
 //     decays it by decelerationRate per second until it is below 1 unit/s, then stops;
@@ -43,6 +44,11 @@ class ScrollRect : public Component,
 
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
+
+  // The content position (anchored) at which `child`, a child of content, shows whole in the
+  // viewport with `room` around it, moving as little as possible and never past content's
+  // ends. Content starts at the viewport's left (a row) and top (a list).
+  Vec2 PositionShowing(const RectTransform& child, float room);
 
   Vec2 normalizedPosition();
   float verticalNormalizedPosition() { return normalizedPosition().y; }
