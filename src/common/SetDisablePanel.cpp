@@ -35,7 +35,8 @@ engine::TweenHandle SetDisablePanel::FadeTo(float alpha) {
         curtain->SetColor(c);
       },
       alpha, Speed);
-  tween_->SetEase(engine::Ease::Linear);
+  // A paused game (time scale 0) must not hold the curtain half drawn over its pause overlay.
+  tween_->SetEase(engine::Ease::Linear).SetUpdate(true);
   return tween_;
 }
 

@@ -10,7 +10,9 @@
 // Fades: FadeIN (opaque white -> clear, then input passes) when a scene starts; FadeOut
 // (-> opaque, then CallBack, which loads the next scene; the curtain stays opaque and
 // blocking) when one is left. A fade started by FadeIN or FadeOut replaces the one running,
-// so a finishing fade-in never lets input through in the middle of a fade-out.
+// so a finishing fade-in never lets input through in the middle of a fade-out. Fades run on
+// unscaled time: a game paused meanwhile (the app sent away) still gets its curtain out of
+// the way, and a scene it was leaving still loads.
 #include <functional>
 #include <memory>
 #include <string>

@@ -136,6 +136,10 @@ void TOKGameController::SetPaused(bool paused, bool touchOverlay) {
   PlayEffect(soundSelect, SoundManager::Sound::soundSelect);
 }
 
+void TOKGameController::OnApplicationPause(bool paused) {
+  if (paused && !isPaused && !isGameOver) Pause(true);
+}
+
 void TOKGameController::Pause(bool showMenu) { SetPaused(true, showMenu); }
 void TOKGameController::Unpause() { SetPaused(false, true); }
 void TOKGameController::CoinsPause() { SetPaused(true, false); }

@@ -10,7 +10,8 @@
 // board and opens the curtain. Update runs the score display, the keyboard cursor, the timer
 // and the pause button. Turns, comparisons, level ups and the end states are routines of this
 // component, so they stop with the scene. A canvas group on the controller's object takes the
-// board out of play while an overlay shows.
+// board out of play while an overlay shows. The app sent to the background pauses the game
+// with its overlay, so the child comes back to the clock where it stood.
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ class TOKGameController : public engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   engine::Routine Compare(engine::Ref<engine::Object> selectedObject);

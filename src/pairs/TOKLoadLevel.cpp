@@ -26,7 +26,7 @@ void TOKLoadLevel::Begin(Step step) {
 }
 
 engine::Routine TOKLoadLevel::After(Step step) {
-  co_await engine::Seconds{loadDelay};
+  co_await engine::RealSeconds{loadDelay};
   switch (step) {
     case Step::OpenUrl:
       GrownUpGate::OpenLink(urlName);

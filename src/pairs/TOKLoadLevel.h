@@ -1,7 +1,8 @@
 #pragma once
 // Menu buttons of the pairs scene that leave after a short delay: each sets the time scale
 // back to 1 (leaving a pause), plays `soundLoad`, then after `loadDelay` seconds opens
-// `urlName`, goes home to "New" through the curtain, or reloads the active scene.
+// `urlName`, goes home to "New" through the curtain, or reloads the active scene. The delay
+// is wall time: a pause met on the way (the app sent away) does not hold the child back.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/CoinManager.h"
+#include "common/SetDisablePanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/app/AppHost.h"
@@ -313,6 +314,48 @@ TEST(PairsBoard, EscapeAndThePauseButtonPauseAndResume) {
   EXPECT_FALSE(game.isPaused);
   g.app.Seconds(1);
   EXPECT_LT(game.scoreboard.timeLeft, frozen);
+}
+
+// A minimised window is the desktop's background: the game pauses with its overlay and the
+// clock stands still, also once the window is back, until the child plays on.
+TEST(PairsBoard, AMinimisedWindowPausesTheGameUntilTheChildPlaysOn) {
+  PairsGame g;
+  auto& game = g.game();
+  const float before = game.scoreboard.timeLeft;
+  for (const bool away : {true, false}) {
+    g.app.Background(away);
+    g.app.Seconds(30);
+    EXPECT_TRUE(game.isPaused);
+    EXPECT_TRUE(game.overlays.pauseCanvas->activeSelf());
+    EXPECT_NEAR(game.scoreboard.timeLeft, before, 0.1f);
+  }
+  g.app.Click("pauseCanvas/Unpause");
+  g.app.Seconds(1);
+  EXPECT_FALSE(game.isPaused);
+  EXPECT_LT(game.scoreboard.timeLeft, before);
+}
+
+// Sent to the background while the curtain rises on the board or falls on the way home, the
+// app never leaves the curtain hanging over the game, nor the child in a scene it was leaving.
+TEST(PairsBoard, TheAppSentAwayMidFadeNeverLeavesTheCurtainHanging) {
+  {
+    testsupport::AppHarness app({.width = 360, .height = 640, .scene = "MemoryGame"});
+    app.Frames(2);
+    app.Background(true);
+    app.Seconds(1);
+    app.Background(false);
+    app.Seconds(1);
+    ASSERT_TRUE(TOKGameController::instance->isPaused);
+    EXPECT_EQ(Plumwick::SetDisablePanel::instance->m_Image->color().a, 0) << "the curtain hides the pause";
+    app.Click("pauseCanvas/Unpause");
+    EXPECT_FALSE(TOKGameController::instance->isPaused) << "the curtain took the tap";
+  }
+  PairsGame g;
+  g.app.Click("HomeBack");
+  g.app.Background(true);
+  g.app.Seconds(2);
+  EXPECT_EQ(g.app.SceneName(), "New");
+  EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 // A paused game costs nothing, also after a pair was scored: the score display, which runs

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -122,6 +124,19 @@ void AppHarness::Drag(float x0, float y0, float x1, float y1, float seconds) {
 
 void AppHarness::Resize(int width, int height) {
   EXPECT_TRUE(app_->host().Resize(width, height)) << width << "x" << height;
+  Frames(1);
+}
+
+void AppHarness::Background(bool away, bool phone) {
+  SDL_Event e{};
+  if (phone) {
+    e.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+  }
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = away ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&e);
   Frames(1);
 }
 

@@ -64,6 +64,10 @@ class AppHarness {
   void Key(const std::string& name);
   // The window at a new size (a resized window, a turned tablet), then one frame.
   void Resize(int width, int height);
+  // The app sent to the background (away) or back, as the system says it, then one frame: a
+  // desktop minimises and restores the window; a phone sends its background notices together
+  // with its window's.
+  void Background(bool away, bool phone = false);
   // Taps the centre of a visible object found by name or path ("ScrollRectImage/Image 3").
   // Fails the test when there is none.
   void Click(const std::string& objectPath);

@@ -157,11 +157,15 @@ bool AppHost::Frame() {
   InputState& in = Input::state();
   AppEvents events = SdlEvents::Pump(in, screenSize(), systems_->window->pixelScale());
   if (events.quit) quit_ = true;
-  if (events.paused) {
+  if (events.paused && !background_) {
+    background_ = true;
     engine.SendApplicationPause(true);
     Settings::Save();  // a phone may end a background app without another word
   }
-  if (events.resumed) engine.SendApplicationPause(false);
+  if (events.resumed && background_) {
+    background_ = false;
+    engine.SendApplicationPause(false);
+  }
   if (events.lowMemory) engine.SendLowMemory();
   if (events.any) engine.RequestFrames(0);  // shown, exposed, resized: draw it again
   if (script_) {

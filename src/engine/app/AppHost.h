@@ -86,6 +86,7 @@ class AppHost {
   std::unique_ptr<Systems> systems_;
   std::unique_ptr<ScriptRunner> script_;
   bool quit_ = false;
+  bool background_ = false;  // told the app it went to the background, not yet that it came back
   bool vSyncAsked_ = true;  // FrameRate::vSync as last applied to the window
   std::optional<float> quitAfter_;
   double lastTicks_ = 0;  // wall clock of the last step (a frame, or the one after a sleep)

@@ -61,11 +61,15 @@ AppEvents SdlEvents::Pump(InputState& input, Vec2Int screen, Vec2 scale) {
     events.any = true;
     switch (e.type) {
       case SDL_QUIT: case SDL_APP_TERMINATING: events.quit = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: events.paused = true; break;
+      case SDL_APP_WILLENTERBACKGROUND: events.paused = true; events.resumed = false; break;
       case SDL_APP_DIDENTERFOREGROUND: events.resumed = true; break;
       case SDL_APP_LOWMEMORY: events.lowMemory = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.resized = true;
+        // A desktop has no background: a minimised window is the nearest thing, and nobody
+        // sees it play on (a memory clock running out, an ad's play time passing).
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) { events.paused = true; events.resumed = false; }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.resumed = true;
         break;
       // A finger also moves SDL's mouse; it then updates the pointer but is no second touch.
       case SDL_MOUSEMOTION: {

@@ -8,7 +8,10 @@ class InputState;
 
 struct AppEvents {
   bool quit = false;
-  bool paused = false;    // the app went to the background this frame
+  // The app went to the background (a phone's, or a minimised window) this frame, or came
+  // back; both when it went and came back within the frame. A phone reports both kinds at
+  // once, and a window is also restored from maximised: only a change counts (AppHost).
+  bool paused = false;
   bool resumed = false;
   bool lowMemory = false;
   bool resized = false;
