@@ -479,7 +479,7 @@ void GameManager::OpenGalleryFolder() {
     return;
   }
   engine::Log::Warn("No handler for showing the pictures folder (xdg-open)");
-  Toast::Show(_("Sorry, no program here can show the pictures folder."), 3);
+  Toast::Show(_("Sorry, no program here can show the pictures folder."), Toast::LongSeconds);
 }
 
 // Already past the gate: the corner opens its page at once.

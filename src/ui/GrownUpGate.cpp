@@ -46,7 +46,7 @@ void GrownUpGate::OpenLink(const std::string& link) {
 }
 
 void GrownUpGate::OpenPassed(const std::string& link) {
-  if (!LinkOpener::Current().Open(link)) Toast::Show(_("Sorry, no program here can open this page."), 3);
+  if (!LinkOpener::Current().Open(link)) Toast::Show(_("Sorry, no program here can open this page."), Toast::LongSeconds);
 }
 
 void GrownUpGate::Build() {
